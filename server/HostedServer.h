@@ -1,0 +1,46 @@
+/// The stand-in server on the network: the game connection over TCP and the HTTP services, in threads of their own.
+#pragma once
+
+#include "server/ServerOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace ironshoal {
+class Clock;
+class GameTables;
+} // namespace ironshoal
+
+namespace ironshoal::server {
+
+struct HostOptions {
+    /// The IP address to listen on.
+    std::string bind = "127.0.0.1";
+    /// The host name that clients are told to use; the address above when empty.
+    std::string publicHost;
+    /// A port of 0 takes any that is free.
+    int gamePort = 0;
+    int servicesPort = 0;
+};
+
+/// Listens from its construction to its destruction.
+class HostedServer {
+public:
+    /// The tables and the clock are read from the server's thread: they must outlive it and stay unchanged. Throws
+    /// `std::runtime_error` for an unusable database or address.
+    HostedServer(const GameTables& tables, const Clock& clock, ServerOptions options, const HostOptions& host = {});
+    ~HostedServer();
+
+    /// "tcp://127.0.0.1:40001"
+    std::string gameAddress() const;
+    /// "http://127.0.0.1:40002/"
+    std::string servicesUrl() const;
+    /// The key, in hex, to which the user check is sealed.
+    std::string publicKey() const;
+
+private:
+    class Host;
+    std::unique_ptr<Host> host_;
+};
+
+} // namespace ironshoal::server

@@ -1,0 +1,38 @@
+/// How a stand-in server is set up.
+#pragma once
+
+#include "base/ByteBuffer.h"
+#include "base/Edition.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ironshoal::server {
+
+/// A signed package that the update service offers; see `makePackage`.
+struct UpdatePackage {
+    std::string version;
+    Bytes content;
+};
+
+struct ServerOptions {
+    /// The database file, made when it is missing. With none, everything is kept in memory.
+    std::string database;
+    /// Decides the world, its computer-run commanders and all luck. A database keeps the seed that it was made with.
+    std::uint64_t seed = 1;
+    /// The language of the mails, notices and error texts that the server writes.
+    Edition edition = Edition::English;
+    /// Every new account comes with the developed sample base, and so skips commander creation.
+    bool sample = false;
+    /// Hashes passwords with the least effort that the library allows. For tests only.
+    bool cheapHashing = false;
+    /// The names of the commanders who may use the operator's commands.
+    std::vector<std::string> operators;
+    /// The client version that is current.
+    std::string version = "1.1.3";
+    /// In the order in which they apply.
+    std::vector<UpdatePackage> packages;
+};
+
+} // namespace ironshoal::server
