@@ -1,0 +1,1 @@
+"""Turns what the families describe into files: caching, rendering, packing."""
