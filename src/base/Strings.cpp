@@ -1,5 +1,6 @@
 #include "base/Strings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,6 +47,14 @@ std::optional<std::int64_t> parseInteger(std::string_view text, int base) {
 std::optional<double> parseNumber(std::string_view text) {
     const auto value = parseWhole<double>(text, std::chars_format::general);
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+Color mcolor(std::string_view text) {
+    const std::string digits = std::string(text) + "000000";
+    const auto channel = [&digits](std::size_t at) {
+        return static_cast<std::uint8_t>(std::max<std::int64_t>(parseInteger(digits.substr(at, 2), 16).value_or(0), 0));
+    };
+    return {channel(0), channel(2), channel(4)};
 }
 
 } // namespace ironshoal

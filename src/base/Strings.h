@@ -1,6 +1,8 @@
 /// Cutting texts apart and reading numbers from them, without regard to the locale.
 #pragma once
 
+#include "base/Color.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,5 +20,8 @@ std::vector<std::int64_t> findnmb(std::string_view text);
 /// The number that is the whole of `text`, or nothing.
 std::optional<std::int64_t> parseInteger(std::string_view text, int base = 10);
 std::optional<double> parseNumber(std::string_view text);
+
+/// The colour "RRGGBB". A short text is padded with zeros, and a pair that is not hexadecimal counts as 0.
+Color mcolor(std::string_view text);
 
 } // namespace ironshoal
