@@ -28,6 +28,20 @@ std::optional<std::string> readFile(const std::string& file) {
     return std::move(content).str();
 }
 
+bool writeFile(const std::string& file, std::string_view content) {
+    std::error_code error;
+    fs::create_directories(fs::path(file).parent_path(), error);
+    const auto draft = file + ".new";
+    std::ofstream stream(draft, std::ios::binary);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, error);
+    stream << content;
+    stream.close();
+    if (stream && !error) {
+        fs::rename(draft, file, error);
+    }
+    return stream && !error;
+}
+
 std::string programFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }

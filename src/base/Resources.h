@@ -16,6 +16,10 @@ bool staysInside(std::string_view path);
 /// The whole of a file on the device, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& file);
 
+/// Replaces a file in one step, so that no crash leaves half of it, and makes its folder when needed. Only its owner
+/// may read it. False when it could not be written.
+[[nodiscard]] bool writeFile(const std::string& file, std::string_view content);
+
 /// The folder of the running program, which holds the shipped "res".
 std::string programFolder();
 

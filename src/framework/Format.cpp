@@ -1,0 +1,98 @@
+#include "framework/Format.h"
+
+#include "base/Utf8.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <array>
+
+namespace ironshoal {
+namespace {
+
+struct MoneyUnit {
+    std::uint64_t size;
+    char letter;
+};
+
+constexpr std::array MONEY_UNITS{MoneyUnit{1'000'000'000, 'b'}, MoneyUnit{1'000'000, 'm'}, MoneyUnit{1'000, 'k'}};
+
+std::uint64_t magnitude(std::int64_t number) {
+    return number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+}
+
+// Cuts digits rather than a quotient, which as a double would make 4,100 into 4.09k.
+std::string inUnits(std::uint64_t amount, MoneyUnit unit) {
+    constexpr std::size_t SIGNIFICANT_DIGITS = 3;
+    const auto whole = std::to_string(amount / unit.size);
+    auto decimals = fmt::format("{:02}", amount % unit.size / (unit.size / 100));
+    decimals.resize(SIGNIFICANT_DIGITS - std::min(whole.size(), SIGNIFICANT_DIGITS));
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    return whole + (decimals.empty() ? "" : ".") + decimals + unit.letter;
+}
+
+int takeWidth(std::string_view& text) {
+    constexpr char32_t LAST_ASCII = 0x7F;
+    return utf8::take(text) > LAST_ASCII ? 2 : 1;
+}
+
+} // namespace
+
+std::string moneyFormat(std::int64_t amount) {
+    for (const auto unit : MONEY_UNITS) {
+        if (magnitude(amount) >= unit.size) {
+            return (amount < 0 ? "-" : "") + inUnits(magnitude(amount), unit);
+        }
+    }
+    return std::to_string(amount);
+}
+
+std::string thousandsFormat(std::int64_t number) {
+    constexpr std::size_t GROUP = 3;
+    auto digits = std::to_string(magnitude(number));
+    for (auto end = digits.size(); end > GROUP; end -= GROUP) {
+        digits.insert(end - GROUP, 1, ',');
+    }
+    return (number < 0 ? "-" : "") + digits;
+}
+
+std::string timeFormat(std::int64_t seconds) {
+    if (seconds >= SECONDS_PER_DAY) {
+        return fmt::format("{}d{}h", seconds / SECONDS_PER_DAY, seconds % SECONDS_PER_DAY / SECONDS_PER_HOUR);
+    }
+    if (seconds >= SECONDS_PER_HOUR) {
+        return fmt::format("{}h{}m", seconds / SECONDS_PER_HOUR, seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
+    }
+    if (seconds >= SECONDS_PER_MINUTE) {
+        return fmt::format("{}m{}s", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+    }
+    return fmt::format("{}s", seconds);
+}
+
+std::string global_numberToTimeFormat(std::int64_t seconds, std::string_view separator, bool withoutSeconds) {
+    const auto text = fmt::format("{:02}{}{:02}", seconds / SECONDS_PER_HOUR, separator,
+                                  seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
+    return withoutSeconds ? text : fmt::format("{}{}{:02}", text, separator, seconds % SECONDS_PER_MINUTE);
+}
+
+std::string dataTimeFormat(Timestamp time) {
+    return fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(time + Clock::getInstance().zoneOffset()));
+}
+
+int mlen(std::string_view text) {
+    int width = 0;
+    while (!text.empty()) {
+        width += takeWidth(text);
+    }
+    return width;
+}
+
+DisplaySplit splitDisplayString(std::string_view text, int width) {
+    auto rest = text;
+    for (auto next = rest; !next.empty() && (width -= takeWidth(next)) >= 0;) {
+        rest = next;
+    }
+    return {text.substr(0, text.size() - rest.size()), rest};
+}
+
+} // namespace ironshoal

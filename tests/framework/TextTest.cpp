@@ -1,0 +1,110 @@
+#include "base/Log.h"
+#include "base/Resources.h"
+#include "base/TempFolder.h"
+#include "framework/Flags.h"
+#include "framework/Format.h"
+#include "framework/Language.h"
+#include "framework/Version.h"
+#include "framework/debug/DebugCache.h"
+#include "platform/KeyStore.h"
+#include "platform/SystemManager.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+using display::trans;
+
+TEST(Format, AmountsAreCutNotRounded) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {999, "999"},      {1000, "1k"},     {1050, "1.05k"},   {4100, "4.1k"},        {12345, "12.3k"}, {10050, "10k"},
+        {100000, "100k"}, {999999, "999k"}, {1500000, "1.5m"}, {1234567890, "1.23b"}, {-5, "-5"},       {-1500, "-1.5k"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(moneyFormat(amount), text);
+    }
+    EXPECT_EQ(thousandsFormat(-123456), "-123,456");
+    EXPECT_EQ(thousandsFormat(1234567), "1,234,567");
+}
+
+TEST(Format, DurationsAndDates) {
+    for (const auto& [seconds, text] : {std::pair{59, "59s"}, {60, "1m0s"}, {3600, "1h0m"}, {90061, "1d1h"}}) {
+        EXPECT_EQ(timeFormat(seconds), text);
+    }
+    EXPECT_EQ(global_numberToTimeFormat(360000), "100:00:00");
+    EXPECT_EQ(global_numberToTimeFormat(3725, "-", true), "01-02");
+    const ManualClock eightHoursEast(0, 8 * SECONDS_PER_HOUR);
+    EXPECT_EQ(dataTimeFormat(ManualClock::DEFAULT_START + 309), "2027-03-10 18:05");
+}
+
+TEST(Format, WideCharactersAreNeverCutInHalf) {
+    EXPECT_EQ(mlen("a机甲"), 5);
+    EXPECT_EQ(splitDisplayString("a机甲", 4).head, "a机");
+    EXPECT_EQ(splitDisplayString("a机甲", 3).rest, "甲");
+    EXPECT_EQ(splitDisplayString("a机甲", 0).head, "");
+}
+
+struct Device : testing::Test {
+    void write(const std::string& path, std::string_view content) {
+        ASSERT_TRUE(writeFile(folder.path() + "/" + path, content));
+    }
+
+    TempFolder folder;
+    Resources resources{{folder.path()}};
+    Log log;
+    Scope scope;
+};
+
+TEST_F(Device, TextsAreLookedUpAndFilled) {
+    write("res/text/a.json", R"({
+"1": {"en": "Text ", "fr": "Texte "},
+"7": {"en": "#2 {of} #1: \"#2\"", "fr": "sept"}
+})");
+    LanguageTranform language(Edition::English);
+    EXPECT_EQ(trans(7, "100%", 0), "0 {of} 100%: \"0\"");
+    EXPECT_EQ(trans("##7", 2.5), "#2 {of} 2.5: \"#2\"");
+    for (const auto plain : {"", "7", "a ##7", "##x"}) {
+        EXPECT_EQ(trans(plain, 1), plain);
+    }
+
+    int faults = 0;
+    log.faulted.addEventListener(handler(&scope, [&] { ++faults; }));
+    language.setLanguage(Edition::French);
+    EXPECT_EQ(trans(7), "sept");
+    EXPECT_EQ(trans(8), "Texte 8");
+    EXPECT_EQ(faults, 1);
+}
+
+TEST_F(Device, KeysOutlastTheRunAndADamagedFile) {
+    write("keys.json", "{\"a\": ");
+    KeyStore(folder.path() + "/keys.json").set("b", "two\n'");
+    const KeyStore next(folder.path() + "/keys.json");
+    EXPECT_EQ(next.get("a"), "");
+    EXPECT_EQ(next.get("b"), "two\n'");
+}
+
+TEST_F(Device, EditionFollowsTheLocaleAndVersionTheLastPackage) {
+    EXPECT_EQ(SystemManager::editionOfLocale("zh_HK.UTF-8"), Edition::TraditionalChinese);
+    EXPECT_EQ(SystemManager::editionOfLocale("zh_CN"), Edition::SimplifiedChinese);
+    EXPECT_EQ(SystemManager::editionOfLocale("fr_CA"), Edition::French);
+    EXPECT_EQ(SystemManager::editionOfLocale("frr_DE"), Edition::English);
+    EXPECT_EQ(getVersion(), "1.1.3");
+    write("src/version", "1.2.0\n");
+    EXPECT_EQ(getVersion(), "1.2.0");
+}
+
+TEST_F(Device, LinesAreKeptOnlyInDebugMode) {
+    const ManualClock clock;
+    Flags flags;
+    const DebugCache cache;
+    ASSERT("unheard");
+    flags.DEBUG_TAG = true;
+    ASSERT("plain");
+    ASSERT("careful", DEBUG_WARN);
+    EXPECT_EQ(cache.getCache().size(), 2);
+    ASSERT_EQ(cache.getCache(DEBUG_WARN).size(), 1);
+    EXPECT_EQ(cache.getCache(DEBUG_WARN)[0].msg, "<span color='0' size='24'>[10:00:00]:</span>careful");
+}
+
+} // namespace
+} // namespace ironshoal
