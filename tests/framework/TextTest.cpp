@@ -17,9 +17,10 @@ namespace {
 using display::trans;
 
 TEST(Format, AmountsAreCutNotRounded) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {999, "999"},      {1000, "1k"},     {1050, "1.05k"},   {4100, "4.1k"},        {12345, "12.3k"}, {10050, "10k"},
-        {100000, "100k"}, {999999, "999k"}, {1500000, "1.5m"}, {1234567890, "1.23b"}, {-5, "-5"},       {-1500, "-1.5k"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{999, "999"},          {1000, "1k"},     {1050, "1.05k"},
+                                                          {4100, "4.1k"},        {12345, "12.3k"}, {10050, "10k"},
+                                                          {100000, "100k"},      {999999, "999k"}, {1500000, "1.5m"},
+                                                          {1234567890, "1.23b"}, {-5, "-5"},       {-1500, "-1.5k"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(moneyFormat(amount), text);
     }
