@@ -13,7 +13,8 @@
 
 namespace ironshoal {
 
-/// Bytes from pairs of hex digits, spaced at will. Between single quotes stands a text, which gets its length before it:
+/// Bytes from pairs of hex digits, spaced at will. Between single quotes stands a text, which gets its length before
+/// it:
 ///     hex("02 0007 'Ann'") is 02 00 07 00 03 41 6e 6e.
 Bytes hex(std::string_view notation);
 
