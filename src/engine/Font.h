@@ -1,0 +1,80 @@
+/// The game's type: Play, with WenQuanYi Micro Hei for the characters that it lacks.
+#pragma once
+
+#include "base/Service.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ironshoal {
+
+struct FontStyle {
+    float size = 24;
+    bool bold = false;
+
+    bool operator==(const FontStyle&) const = default;
+
+    float lineHeight() const { return size * 1.2F; }
+    /// How far the baseline lies above the bottom of its line.
+    float baseline() const { return size * 0.27F; }
+};
+
+/// One character at a size in pixels. A glyph with an outline is the character grown by that many pixels.
+struct GlyphKey {
+    /// The number of places within a pixel at which a glyph can start.
+    static constexpr int PHASES = 3;
+
+    char32_t character;
+    float pixelSize;
+    float outline;
+    int phase;
+    bool bold;
+
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+struct GlyphImage {
+    int left = 0;
+    int top = 0; ///< Above the baseline.
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+/// Measures are in design units and the same at every window size.
+class Font : public Service<Font> {
+public:
+    /// The start of a text that goes on one line.
+    struct Line {
+        std::size_t length = 0; ///< The bytes to show.
+        std::size_t next = 0;   ///< Where the next line begins: past the blanks or the line feed that end this one.
+        float width = 0;
+    };
+
+    enum class LongWord {
+        Break, ///< Break a first word that is too wide, and take at least one character.
+        Leave, ///< Give an empty line instead, for a caller that has a fresh line to offer.
+    };
+
+    /// Throws when a font file cannot be read.
+    Font();
+    ~Font();
+
+    float advance(char32_t character, FontStyle style);
+    /// The width of a text on one line.
+    float measure(std::string_view text, FontStyle style);
+    /// Lines break at a line feed, at blanks, after hyphens and between Chinese characters, but never before closing
+    /// punctuation.
+    Line firstLine(std::string_view text, FontStyle style, float maxWidth, LongWord longWord = LongWord::Break);
+
+    GlyphImage rasterize(const GlyphKey& key);
+
+private:
+    struct Faces;
+
+    std::unique_ptr<Faces> faces_;
+};
+
+} // namespace ironshoal

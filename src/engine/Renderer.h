@@ -1,0 +1,57 @@
+/// Turns what nodes ask to have drawn into batches of triangles.
+#pragma once
+
+#include "base/Color.h"
+#include "engine/Font.h"
+#include "engine/Sprite.h"
+
+#include <functional>
+
+struct SDL_Renderer;
+
+namespace ironshoal {
+
+/// What a node inherits from its ancestors.
+struct DrawState {
+    Transform transform; ///< From the node's space to the design space.
+    Color tint;
+    Blend blend = Blend::Normal;
+    bool grey = false;
+};
+
+class Renderer {
+public:
+    /// Throws when the device lacks the blend modes that we need.
+    explicit Renderer(SDL_Renderer* device);
+    ~Renderer();
+
+    /// Starts a picture: the design space as large as fits into `pixels`, centred on black.
+    void begin(Size designSize, Size pixels);
+    /// Sends what is still waiting to the device.
+    void end();
+
+    /// Stretches a frame over `box`, in nine slices if it has caps.
+    void drawImage(const SpriteFrame& frame, Rect box, const DrawState& state);
+    void fill(Rect box, Color color, const DrawState& state);
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color, const DrawState& state);
+    /// One line from the left end of its baseline, in glyphs made for the pixels that it covers.
+    void drawText(std::string_view text, FontStyle style, float outline, Vec2 origin, Color color,
+                  const DrawState& state);
+
+    /// The part of the design space that can be drawn on at the moment.
+    Rect getClip() const;
+    /// Narrows the clip to `box` of the design space while `content` draws.
+    void clipped(Rect box, const std::function<void()>& content);
+    /// Lets `content` draw everywhere but where the images that `stencil` draws have more alpha than `threshold`.
+    void masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold);
+
+    /// Hands a texture to the device ahead of its first drawing.
+    void preload(const Ref<Texture>& texture);
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ironshoal

@@ -1,0 +1,47 @@
+/// The program's window: it shows the director's scene, and feeds it the mouse, the fingers and the keyboard.
+#pragma once
+
+#include "base/Geometry.h"
+#include "engine/Texture.h"
+
+#include <functional>
+#include <string_view>
+
+namespace ironshoal {
+
+class Director;
+
+/// The window can be resized, and the picture keeps its shape. A screen may outlive any number of directors.
+class Screen {
+public:
+    enum class Mode {
+        Window,   ///< On the display, shrunk to fit it if need be.
+        Offscreen ///< Of exactly the given size, and needing no display.
+    };
+
+    /// Throws, with a line for the player, when there is no display or no OpenGL.
+    Screen(std::string_view title, Size pixels, Mode mode);
+    ~Screen();
+
+    void setIcon(const std::string& file);
+
+    /// Runs until the player closes the window: sixty calls of `frame` a second, which must step the director, and a
+    /// picture whenever something has changed.
+    void run(Director& director, const std::function<void()>& frame);
+
+    /// Draws the scene and shows it.
+    void present(Director& director);
+    /// Only our own share of `present`: the scene's walk and its draw calls.
+    void render(Director& director);
+    /// The rest of `present`: the device's work.
+    void flip();
+    /// Draws the scene and reads it back.
+    Bitmap capture(Director& director);
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ironshoal
