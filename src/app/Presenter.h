@@ -42,6 +42,7 @@ struct Alert {
         Retry,   ///< With a worded button.
         Loss,    ///< In larger letters.
         Spaced,  ///< With room between the lines.
+        Hint,    ///< In acid blue, and closed by a tap anywhere.
         KickOut, ///< Ahead of every other dialog.
     };
 

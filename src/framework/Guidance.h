@@ -16,6 +16,10 @@ struct Guidance : Service<Guidance> {
     Callback<bool(int step)> check;
     /// Makes the node the target of the step, and launches it.
     Callback<void(int step, Node& target)> launchStepAt;
+    /// A login record has brought the step that the new-player guide was saved at.
+    Callback<void(int step)> setCurrentStep;
+    /// Finishes the step and goes on to the next, if the new-player guide stands at it.
+    Callback<void(int step)> finishStep;
 };
 
 } // namespace ironshoal

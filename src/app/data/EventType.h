@@ -8,10 +8,12 @@
 #include "framework/api/IEventListener.h"
 
 #include <string>
+#include <vector>
 
 namespace ironshoal {
 
 class Activity;
+class AwardItem;
 class Buff;
 class Building;
 class ChatElement;
@@ -106,5 +108,8 @@ inline constexpr EventId<RouteProgress> COMMAND_WAR_ATTACK_ICON_MOVE{152};
 // The item bag.
 inline constexpr EventId<> COMMAND_BUNDLE_UPDATE{160};
 inline constexpr EventId<> COMMAND_BUNDLE_PROP_UPDATE{161};
+
+// The model's one call on the screens: show the player what was just received.
+inline constexpr EventId<std::vector<Ref<AwardItem>>> COMMAND_AWARDS_RECEIVED{170, Deferral::Separate};
 
 } // namespace ironshoal

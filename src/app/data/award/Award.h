@@ -1,9 +1,9 @@
 /// A list of item and mecha rewards, from a lottery's reply or from a table.
 #pragma once
 
+#include "app/config/Reward.h"
 #include "app/data/award/AwardItem.h"
 
-#include <cstdint>
 #include <span>
 
 namespace ironshoal {
@@ -15,8 +15,8 @@ class Award {
 public:
     void bytesRead(ByteBuffer& data);
     void mostBytesRead(ByteBuffer& data);
-    /// Takes the numbers in threes: the kind (2 an item, 3 a mecha), the sid and the count.
-    void initWithList(std::span<const std::int64_t> numbers);
+    /// Takes the items and the mechas among a table's rewards.
+    void initWithList(std::span<const Reward> rewards);
 
     const AwardList& getAwards() const { return awards_; }
 

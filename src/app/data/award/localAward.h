@@ -1,24 +1,18 @@
 /// The summary of what a task or a used item gives, as the reward popup lists it.
 #pragma once
 
-#include <cstdint>
+#include "app/config/Reward.h"
+
 #include <vector>
 
 namespace ironshoal {
 
 struct localAward {
-    struct Entry {
-        int sid;
-        int count;
-
-        bool operator==(const Entry&) const = default;
-    };
-
     void addPropId(int sid, int count) { propids.push_back({sid, count}); }
     void addemchaId(int sid, int count) { mechaIds.push_back({sid, count}); }
 
-    std::vector<Entry> propids;
-    std::vector<Entry> mechaIds;
+    std::vector<SidCount> propids;
+    std::vector<SidCount> mechaIds;
     std::int64_t gold = 0; ///< Coin.
     std::int64_t metail = 0;
     std::int64_t oil = 0;

@@ -1,7 +1,7 @@
 /// A timed effect on the player: a kind of the table, or one that is running.
 #pragma once
 
-ROWS
+#include "app/config/BuildingRows.h"
 #include "base/Clock.h"
 #include "base/Ref.h"
 

@@ -1,7 +1,7 @@
 /// One building of the base: its level, the construction that runs on it and its production queue.
 #pragma once
 
-ROWS
+#include "app/config/BuildingRows.h"
 #include "app/data/Consume.h"
 #include "app/data/product/ProductionBox.h"
 #include "framework/api/IEventListener.h"

@@ -52,7 +52,7 @@ public:
 private:
     Ref<Building> readRecord(ByteBuffer& data);
     BuildingList select(const std::function<bool(const Building&)>& wanted) const;
-    double sumWithCentre(BuildingKind kind, double Consume::*column) const;
+    double sumWithCentre(BuildingKind kind, const std::function<double(const Consume&)>& column) const;
 
     std::map<int, Ref<Building>> buildings_;
 };

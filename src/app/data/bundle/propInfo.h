@@ -1,10 +1,10 @@
 /// A kind of item and a number of them: in the bag, in a shop or in a reward.
 #pragma once
 
+#include "app/config/ItemRows.h"
 #include "app/data/Consume.h"
 #include "app/data/award/AwardItem.h"
 #include "app/data/award/localAward.h"
-ROWS
 
 namespace ironshoal {
 

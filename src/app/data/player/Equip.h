@@ -1,8 +1,7 @@
 /// One piece of equipment, which raises an attribute of every mecha of a series while it is worn.
 #pragma once
 
-ROWS
-#include "app/config/GameConstants.h"
+#include "app/config/ArmyRows.h"
 #include "app/data/award/AwardItem.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 /// One military rank: what it gives, and what reaching it takes.
 #pragma once
 
-ROWS
+#include "app/config/CampaignRows.h"
 
 #include <string>
 

@@ -1,9 +1,8 @@
 /// The player who is logged in: identity, wealth and standing, and every box of game state.
 #pragma once
 
-#include "app/config/GameConstants.h"
+#include "app/config/ResourceAmounts.h"
 #include "app/config/StatusKeys.h"
-#include "app/data/ResourceAmounts.h"
 #include "base/Ref.h"
 #include "base/Service.h"
 
@@ -115,11 +114,11 @@ public:
     int tempcharge() const { return tempcharge_; }
     const VipRow& getVipConfig() const { return *vipConfig_; }
     bool checkVIPMax() const;
-    int getMaxBuildCount() const;    ///< Build queues.
+    int getMaxBuildCount() const;     ///< Build queues.
     int getMaxGingerBuyCount() const; ///< Energy purchases in a day.
-    int getMaxProductCount() const;  ///< Orders in a production queue.
-    int getMaxFightCount() const;    ///< Fleets out at once.
-    int getFreeBuildtime() const;    ///< The last seconds of a construction, which are finished for free.
+    int getMaxProductCount() const;   ///< Orders in a production queue.
+    int getMaxFightCount() const;     ///< Fleets out at once.
+    int getFreeBuildtime() const;     ///< The last seconds of a construction, which are finished for free.
 
     // The alliance; the id is 0 without one.
     int teamid() const { return teamid_; }

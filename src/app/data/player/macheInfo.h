@@ -1,8 +1,7 @@
 /// A kind of mecha and a number of them: at home, in a fleet, on offer in a camp or in a reward.
 #pragma once
 
-ROWS
-#include "app/config/GameConstants.h"
+#include "app/config/ArmyRows.h"
 #include "app/data/Consume.h"
 #include "app/data/award/AwardItem.h"
 

@@ -1,16 +1,13 @@
 /// One line of the universe lab: attack or life for the mechas of one mecha level.
 #pragma once
 
-ROWS
-#include "app/config/GameConstants.h"
+#include "app/config/ArmyRows.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
 namespace ironshoal {
-
-enum class EnhancementKind { Attack, Life };
 
 class Enhancement {
 public:
@@ -34,7 +31,7 @@ public:
 
     const MechaEnhanceRow& row;
     const int sid;
-    const EnhancementKind type;
+    const EnhanceType type;
     /// The mecha of each series that it serves.
     const std::array<int, SERIES_COUNT> mechasids;
     int level = 0;

@@ -12,15 +12,15 @@ class ByteBuffer;
 
 class MechaEnhancementBox {
 public:
-    static constexpr EnhancementKind ATTACK_ADD = EnhancementKind::Attack;
-    static constexpr EnhancementKind BLOOD_ADD = EnhancementKind::Life;
+    static constexpr EnhanceType ATTACK_ADD = EnhanceType::Attack;
+    static constexpr EnhanceType BLOOD_ADD = EnhanceType::Life;
 
     MechaEnhancementBox();
 
     /// Null when there is no such line.
-    Ref<Enhancement> getEnhancement(EnhancementKind type, int mechaLevel) const;
+    Ref<Enhancement> getEnhancement(EnhanceType type, int mechaLevel) const;
     /// By rising mecha level.
-    std::vector<Ref<Enhancement>> getUnits(EnhancementKind type) const;
+    std::vector<Ref<Enhancement>> getUnits(EnhanceType type) const;
     double getAttackAdd(int series, int mechaLevel) const { return getAdd(ATTACK_ADD, series, mechaLevel); }
     double getBloodAdd(int series, int mechaLevel) const { return getAdd(BLOOD_ADD, series, mechaLevel); }
 
@@ -29,7 +29,7 @@ public:
     void bytesRead(ByteBuffer& data);
 
 private:
-    double getAdd(EnhancementKind type, int series, int mechaLevel) const;
+    double getAdd(EnhanceType type, int series, int mechaLevel) const;
 
     std::vector<Ref<Enhancement>> units_;
 };

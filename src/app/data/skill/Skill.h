@@ -1,7 +1,7 @@
 /// One of the commander's skills, which are learnt with medals and raise an attribute of the mechas.
 #pragma once
 
-ROWS
+#include "app/config/ArmyRows.h"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 /// The lasting bonuses that the stars of a campaign earn.
 #pragma once
 
-ROWS
-#include "app/config/GameConstants.h"
+#include "app/config/CampaignRows.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 /// One research of the technology centre, each level of which raises an effect by a twentieth.
 #pragma once
 
-ROWS
+#include "app/config/BuildingRows.h"
 #include "app/data/Consume.h"
 
 #include <string>
