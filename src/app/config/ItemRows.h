@@ -4,7 +4,6 @@
 #include "app/config/ResourceAmounts.h"
 #include "app/config/Reward.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,8 @@ struct PropRow {
     /// The items and the resources that using the item grants.
     std::vector<SidCount> prop;
     ResourceAmounts resources;
-    /// The buff that using the item starts or extends, and by how many seconds.
-    std::optional<int> buffsid;
+    /// The buffs that using the item starts or extends, and by how many seconds.
+    std::vector<int> buffs;
     int buffTime = 0;
     std::string icon;
     int name = 0;

@@ -1,6 +1,8 @@
 /// One table of game data: its rows in the order of their `sid`.
 #pragma once
 
+#include "base/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,15 @@ public:
     const Row* find(int sid) const {
         const auto row = std::lower_bound(begin(), end(), sid, [](const Row& row, int sid) { return row.sid < sid; });
         return row != end() && row->sid == sid ? &*row : nullptr;
+    }
+
+    /// As `find`, and logs a miss as `complaint` followed by the sid. Like all logging, for the frame thread only.
+    const Row* findOrLog(int sid, std::string_view complaint) const {
+        const Row* row = find(sid);
+        if (!row) {
+            ASSERT(std::string(complaint) + std::to_string(sid), DEBUG_ERROR);
+        }
+        return row;
     }
 
     /// Throws when there is no such row: for a sid that the code or another table names.
