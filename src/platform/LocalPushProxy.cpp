@@ -2,8 +2,23 @@
 
 #include "base/Clock.h"
 #include "engine/Scheduler.h"
+#include "platform/KeyStore.h"
 
 namespace ironshoal {
+namespace {
+
+constexpr const char* BUILD_KEY = "localpush_build";
+constexpr const char* ENERGY_KEY = "localpush_energy";
+
+bool isOn(const char* key) {
+    return KeyStore::getInstance().get(key) == "1";
+}
+
+void setSwitch(const char* key, bool on) {
+    KeyStore::getInstance().set(key, on ? "1" : "0");
+}
+
+} // namespace
 
 LocalPushProxy::LocalPushProxy() {
     Scheduler::getInstance().schedule(handler(this, &LocalPushProxy::announceDue), 1);
@@ -23,19 +38,19 @@ const LocalPushProxy::Notification* LocalPushProxy::find(LocalPushKind kind, con
 }
 
 bool LocalPushProxy::getBuildState() const {
-    return build_;
+    return isOn(BUILD_KEY);
 }
 
 void LocalPushProxy::setBuildState(bool on) {
-    build_ = on;
+    setSwitch(BUILD_KEY, on);
 }
 
 bool LocalPushProxy::getEnergyState() const {
-    return energy_;
+    return isOn(ENERGY_KEY);
 }
 
 void LocalPushProxy::setEnergyState(bool on) {
-    energy_ = on;
+    setSwitch(ENERGY_KEY, on);
 }
 
 void LocalPushProxy::announceDue() {

@@ -40,8 +40,6 @@ private:
     void announceDue();
 
     std::map<std::pair<LocalPushKind, std::string>, Notification> scheduled_;
-    bool build_ = false;
-    bool energy_ = false;
 };
 
 } // namespace ironshoal

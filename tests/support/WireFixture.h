@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "framework/api/NoticeCenter.h"
+#include "platform/KeyStore.h"
 #include "platform/LocalPushProxy.h"
 #include "platform/net/PortServerInstance.h"
 
@@ -79,6 +80,7 @@ protected:
     Scheduler scheduler;
     NoticeCenter bus;
     NoticeToolkit notices;
+    KeyStore keyStore;
     LocalPushProxy localPush;
     RecordingPresenter screen;
     Ref<MemoryPipe> pipe;

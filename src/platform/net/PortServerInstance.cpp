@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Scheduler.h"
+#include "platform/Crypto.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,7 @@
 
 namespace ironshoal {
 
-PortServerInstance::PortServerInstance(Dialer dialer) : dialer_(std::move(dialer)) {
+PortServerInstance::PortServerInstance(Dialer dialer, std::string serverKey) : dialer_(std::move(dialer)), serverKey_(std::move(serverKey)) {
     Scheduler::getInstance().schedule(handler(this, &PortServerInstance::poll));
 }
 
@@ -38,6 +39,15 @@ void PortServerInstance::send(FrameKind kind, int port, const ByteBuffer& body, 
 
 void PortServerInstance::registerChannel(int channel, PushHandler handler) {
     channels_[channel] = std::move(handler);
+}
+
+void PortServerInstance::encode(ByteBuffer& body, std::string_view credential, int certifyCode) const {
+    const Bytes plain = ByteBuffer().writeInt(certifyCode).writeUTF(credential).bytes();
+    const auto box = crypto::sealTo(serverKey_, std::string(plain.begin(), plain.end()));
+    if (!box) {
+        throw WireError("the server's key is missing or malformed");
+    }
+    body.writeBytes(Bytes(box->begin(), box->end()));
 }
 
 void PortServerInstance::poll() {

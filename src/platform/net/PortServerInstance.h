@@ -16,7 +16,8 @@ public:
     using ReplyHandler = std::function<void(ByteBuffer&)>;
     using PushHandler = Callback<void(ByteBuffer&)>;
 
-    explicit PortServerInstance(Dialer dialer);
+    /// `serverKey` is the X25519 key, in hex, to which credentials are sealed.
+    explicit PortServerInstance(Dialer dialer, std::string serverKey = {});
 
     /// Replaces the connection. Messages may be sent at once.
     void openSocket(const std::string& address);
@@ -28,6 +29,10 @@ public:
     void send(FrameKind kind, int port, const ByteBuffer& body, ReplyHandler onReply = {});
     /// The handler stays through later connections.
     void registerChannel(int channel, PushHandler handler);
+
+    /// Writes the user check's body, which only the server can read and only on this connection accepts. Throws
+    /// `WireError` when the server's key is unusable: a credential never leaves unsealed.
+    void encode(ByteBuffer& body, std::string_view credential, int certifyCode) const;
 
     /// Handles what has arrived. The scheduler calls this at every frame.
     void poll();
@@ -43,6 +48,7 @@ private:
     void fail(LinkLoss reason);
 
     Dialer dialer_;
+    std::string serverKey_;
     std::unique_ptr<Link> link_;
     FrameReader reader_;
     std::map<int, Awaited> awaited_; ///< By serial.
