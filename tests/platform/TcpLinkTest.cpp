@@ -60,7 +60,8 @@ protected:
 TEST_F(OverTcp, ARequestSentWhileConnectingGetsItsReplyByteByByte) {
     int answer = 0;
     connection.openSocket(address());
-    connection.send(FrameKind::Request, 201, ByteBuffer().writeByte(9), [&](ByteBuffer& reply) { answer = reply.readShort(); });
+    connection.send(FrameKind::Request, 201, ByteBuffer().writeByte(9),
+                    [&](ByteBuffer& reply) { answer = reply.readShort(); });
     accept();
     Bytes request(12);
     ASSERT_TRUE(runUntil([&] { return peer.available() == request.size(); }));

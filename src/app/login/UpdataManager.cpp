@@ -39,7 +39,9 @@ std::optional<std::vector<PackageEntry>> parsePackages(std::string_view text) {
     } catch (const json::exception&) {
         return std::nullopt;
     }
-    const auto isSound = [](const PackageEntry& entry) { return entry.version.empty() || isPlainVersion(entry.version); };
+    const auto isSound = [](const PackageEntry& entry) {
+        return entry.version.empty() || isPlainVersion(entry.version);
+    };
     if (!std::ranges::all_of(packages, isSound)) {
         return std::nullopt;
     }

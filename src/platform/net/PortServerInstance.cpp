@@ -10,7 +10,8 @@
 
 namespace ironshoal {
 
-PortServerInstance::PortServerInstance(Dialer dialer, std::string serverKey) : dialer_(std::move(dialer)), serverKey_(std::move(serverKey)) {
+PortServerInstance::PortServerInstance(Dialer dialer, std::string serverKey)
+    : dialer_(std::move(dialer)), serverKey_(std::move(serverKey)) {
     Scheduler::getInstance().schedule(handler(this, &PortServerInstance::poll));
 }
 

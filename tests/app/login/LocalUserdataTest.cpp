@@ -38,8 +38,9 @@ std::vector<int> sidsOf(const std::optional<std::vector<ServerEntry>>& servers) 
 }
 
 TEST(AccountRecord, HasItsTwoStoredForms) {
-    EXPECT_EQ(t2s({.user = "a'b\\", .loginserverlists = {5, 7}}),
-              "{ \n\tuser = 'a\\'b\\\\',\n\tvisitorID = '',\n\tloginserverlists = { \n\t\t[1] = 5,\n\t\t[2] = 7\n\t}\n}");
+    EXPECT_EQ(
+        t2s({.user = "a'b\\", .loginserverlists = {5, 7}}),
+        "{ \n\tuser = 'a\\'b\\\\',\n\tvisitorID = '',\n\tloginserverlists = { \n\t\t[1] = 5,\n\t\t[2] = 7\n\t}\n}");
     EXPECT_EQ(toKeychainForm("abc"), "99:99:99");
     EXPECT_EQ(fromKeychainForm("99:99:99"), "abc");
     EXPECT_EQ(parseAccountRecord("{ later = { [1] = 'x' }, loginserverlists = { [2] = 7, [1] = 5 }, user = 'u' }"),
@@ -106,7 +107,8 @@ TEST(LocalUserdata, TakesOverAnOlderClientsAccountOnce) {
 
     const AccountRecord expected{"u", "p", "v", ServerEntry{.sid = 8, .address = "a"}, {8, 2}};
     EXPECT_EQ(LocalUserdata().record(), expected);
-    EXPECT_EQ(device.keychain.get("password") + device.keychain.get("visitorid") + device.keys.get("earlyserver_3"), "");
+    EXPECT_EQ(device.keychain.get("password") + device.keychain.get("visitorid") + device.keys.get("earlyserver_3"),
+              "");
     EXPECT_EQ(LocalUserdata().record(), expected);
 }
 
