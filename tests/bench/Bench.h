@@ -1,0 +1,27 @@
+/// Speed figures. Each domain keeps its own file of them in this folder, and `./run bench` prints them all.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+namespace ironshoal::bench {
+
+bool add(std::string_view name, double (*measure)());
+
+/// The mean wall-clock time of a call.
+template <class Work>
+double millisecondsPer(int calls, Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < calls; ++call) {
+        work();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+} // namespace ironshoal::bench
+
+/// `BENCH(login_ms) { ...; return value; }`. A name ends in its unit.
+#define BENCH(name) \
+    static double measure_##name(); \
+    [[maybe_unused]] static const bool added_##name = ::ironshoal::bench::add(#name, measure_##name); \
+    static double measure_##name()
