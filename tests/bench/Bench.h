@@ -21,7 +21,7 @@ double millisecondsPer(int calls, Work&& work) {
 } // namespace ironshoal::bench
 
 /// `BENCH(login_ms) { ...; return value; }`. A name ends in its unit.
-#define BENCH(name) \
-    static double measure_##name(); \
-    [[maybe_unused]] static const bool added_##name = ::ironshoal::bench::add(#name, measure_##name); \
+#define BENCH(name)                                                                                                    \
+    static double measure_##name();                                                                                    \
+    [[maybe_unused]] static const bool added_##name = ::ironshoal::bench::add(#name, measure_##name);                  \
     static double measure_##name()
