@@ -69,7 +69,8 @@ TEST_F(ShippedTables, GettersOrderRowsAndLogAMiss) {
     }
 
     Log log;
-    Owner owner;
+    struct : Owner {
+    } owner;
     std::string line;
     log.written.addEventListener(handler(&owner, [&](std::string_view message, LogLevel) { line = message; }));
     EXPECT_EQ(ConfigManager::getCampaignById(14), nullptr);
