@@ -1,6 +1,6 @@
 /// Reads the game's markup into a flat list of styled records.
 ///
-///     <span class='red' color='60e334' size='24' name='font'>text</span>
+///     <span class='red' color='60e334' size='24'>text</span>
 ///     <p align='0'>a paragraph: 0 centre, 1 left, 2 right</p>
 ///     <event e='value'>a link</event>
 ///     <img src='frame.png'/>   <img imgtype='0' src='res/images/file.png'/>

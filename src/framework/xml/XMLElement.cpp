@@ -41,7 +41,6 @@ void XMLElement::inheritFrom(XMLElement& outer) {
     const XMLRecord inherited = outer.takeRecord();
     content_.linefeed = content_.linefeed || inherited.linefeed;
     inherit(content_.className, inherited.className);
-    inherit(content_.name, inherited.name);
     inherit(content_.color, inherited.color);
     inherit(content_.size, inherited.size);
     inherit(content_.align, inherited.align);
@@ -94,8 +93,6 @@ bool XMLElement::setKeyValue(std::string_view piece) {
 void XMLElement::setAttribute(std::string_view key, std::string value) {
     if (key == "class") {
         content_.className = std::move(value);
-    } else if (key == "name") {
-        content_.name = std::move(value);
     } else if (key == "color") {
         content_.color = mcolor(value);
     } else if (key == "size") {

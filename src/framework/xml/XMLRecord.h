@@ -14,7 +14,6 @@ struct XMLRecord {
     bool linefeed = false; ///< The record starts a new line.
 
     std::string className;
-    std::string name; ///< Of the font.
     std::optional<Color> color;
     std::optional<double> size;
     std::optional<double> align; ///< 0 centre, 1 left, 2 right.

@@ -1,0 +1,211 @@
+#include "framework/mComponent/LabelElement.h"
+
+#include "base/Log.h"
+#include "base/Resources.h"
+#include "engine/Text.h"
+#include "framework/DynamicImage.h"
+#include "framework/xml/XMLDecode.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ironshoal {
+
+namespace {
+
+// Markup may come from the server, and must not be able to ask for glyphs of any size.
+constexpr double SMALLEST_FONT = 1;
+constexpr double LARGEST_FONT = 200;
+
+Alignment alignmentOfCode(double code) {
+    if (code == 0) {
+        return ALIGN_CENTER;
+    }
+    return code == 2 ? ALIGN_RIGHT : ALIGN_LEFT;
+}
+
+/// The share of a line's spare room that lies to its left.
+float leftShare(Alignment alignment) {
+    if (alignment == ALIGN_CENTER) {
+        return 0.5F;
+    }
+    return alignment == ALIGN_RIGHT ? 1 : 0;
+}
+
+} // namespace
+
+/// Collects the pieces line by line, and places them once every line's height is known.
+class LabelElement::Lines {
+public:
+    enum class Seat { Bottom, Middle };
+
+    explicit Lines(const LabelElement& label) : label_(label) { startLine(); }
+
+    bool isLineEmpty() const { return lines_.back().items.empty(); }
+    float room() const { return label_.dimentWidth_ - lines_.back().size.w; }
+
+    void startLine() { lines_.push_back({.alignment = label_.hortype_}); }
+    void align(Alignment alignment) { lines_.back().alignment = alignment; }
+
+    void append(Node& piece, Seat seat) {
+        Line& line = lines_.back();
+        line.items.push_back({&piece, line.size.w, seat});
+        line.size.w += piece.getSize().w;
+        line.size.h = std::max({line.size.h, piece.getSize().h, seat == Seat::Middle ? label_.fontSize_ : 0});
+    }
+
+    /// Gives the size of the block.
+    Size place() const {
+        const bool bounded = label_.dimentWidth_ != UNBOUNDED_WIDTH;
+        float y = 0;
+        for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+            const float spare = bounded ? std::max(0.0F, label_.dimentWidth_ - line->size.w) : 0;
+            for (const Item& item : line->items) {
+                const float lift = item.seat == Seat::Middle ? (line->size.h - item.piece->getSize().h) / 2 : 0;
+                item.piece->setPosition({spare * leftShare(line->alignment) + item.x, y + lift});
+            }
+            y += line->size.h + label_.leading_;
+        }
+        return {bounded ? label_.dimentWidth_ : lines_.front().size.w, y};
+    }
+
+private:
+    struct Item {
+        Node* piece;
+        float x;
+        Seat seat;
+    };
+
+    struct Line {
+        Alignment alignment;
+        Size size = {};
+        std::vector<Item> items = {};
+    };
+
+    const LabelElement& label_;
+    std::vector<Line> lines_;
+};
+
+LabelElement::LabelElement(std::string text, float fontSize, Color color, StyleSet style)
+    : text_(std::move(text)), fontSize_(fontSize), fontColor_(color), style_(style) {}
+
+void LabelElement::init() {
+    Widget::init();
+    setAnchorPoint(ANCHOR_CENTER);
+    markDirty();
+}
+
+std::string LabelElement::getPlainText() const {
+    std::string plain;
+    for (const XMLRecord& record : XMLDecode::decodexml(text_)) {
+        plain += (record.linefeed && !plain.empty() ? "\n" : "") + record.text;
+    }
+    return plain;
+}
+
+void LabelElement::setStyle(StyleSet style) {
+    style_ = style;
+    markDirty();
+}
+
+const MarkupStyle* LabelElement::getStyleByKey(std::string_view key) const {
+    const auto found = std::ranges::find(style_, key, &MarkupStyle::key);
+    return found == style_.end() ? nullptr : &*found;
+}
+
+void LabelElement::markDirty() {
+    dirty_ = true;
+    requestLayout();
+}
+
+void LabelElement::updataViewRightNow() {
+    if (!std::exchange(dirty_, false)) {
+        return;
+    }
+    for (const auto& piece : std::exchange(pieces_, {})) {
+        piece->removeFromParent();
+    }
+    Lines lines(*this);
+    for (const XMLRecord& record : XMLDecode::decodexml(text_)) {
+        if (record.linefeed) {
+            lines.startLine();
+        }
+        if (record.src.empty()) {
+            addText(lines, record);
+        } else {
+            addImage(lines, record);
+        }
+    }
+    setSize(lines.place());
+}
+
+MarkupStyle LabelElement::styleOf(const XMLRecord& record) const {
+    MarkupStyle style{record.className, fontColor_};
+    if (record.className.empty()) {
+        style.color = record.color.value_or(fontColor_);
+        if (record.size > 0) {
+            style.size = static_cast<float>(std::clamp(*record.size, SMALLEST_FONT, LARGEST_FONT));
+        }
+    } else if (const MarkupStyle* named = getStyleByKey(record.className)) {
+        style = *named;
+    } else {
+        ASSERT("class:<LabelElement> can not find style by key:" + record.className);
+    }
+    return style;
+}
+
+void LabelElement::addText(Lines& lines, const XMLRecord& record) {
+    Font& font = Font::getInstance();
+    const MarkupStyle style = styleOf(record);
+    const FontStyle type{style.size.value_or(fontSize_)};
+    for (std::string_view rest = record.text; !rest.empty();) {
+        // On an empty line at least one character is taken, so the layout always advances.
+        const auto longWord = lines.isLineEmpty() ? Font::LongWord::Break : Font::LongWord::Leave;
+        const Font::Line line = font.firstLine(rest, type, std::max(0.0F, lines.room()), longWord);
+        const bool isLast = line.next >= rest.size();
+        // Blanks at the end of a record are kept: they part it from the next one.
+        const std::string_view shown = isLast ? rest : rest.substr(0, line.length);
+        if (!shown.empty()) {
+            const auto label = create<Text>(std::string(shown), type.size, style.color);
+            adopt(label, record);
+            lines.append(*label, Lines::Seat::Bottom);
+            if (record.align) {
+                lines.align(alignmentOfCode(*record.align));
+            }
+        }
+        if (isLast) {
+            return;
+        }
+        rest.remove_prefix(line.next);
+        lines.startLine();
+    }
+}
+
+void LabelElement::addImage(Lines& lines, const XMLRecord& record) {
+    if (!staysInside(record.src)) {
+        ASSERT("<LabelElement> image outside the resource folders: " + record.src, DEBUG_WARN);
+        return;
+    }
+    const Ref<Sprite> image = record.imgtype == 0 ? create<DynamicImage>(record.src) : create<Sprite>(record.src);
+    if (image->getSize().w > lines.room()) {
+        lines.startLine();
+    }
+    adopt(image, record);
+    lines.append(*image, Lines::Seat::Middle);
+    if (record.align) {
+        lines.align(alignmentOfCode(*record.align));
+    }
+}
+
+void LabelElement::adopt(const Ref<Widget>& piece, const XMLRecord& record) {
+    piece->setAnchorPoint(ANCHOR_BOTTOM_LEFT);
+    if (!record.e.empty()) {
+        piece->setTouchEnabled(true);
+        piece->addTouchEventListener(
+            handler(this, [this, link = record.e](TouchEventType phase) { listener_(link, phase); }));
+    }
+    addChild(piece);
+    pieces_.push_back(piece);
+}
+
+} // namespace ironshoal
