@@ -237,7 +237,7 @@ private:
     void exit();
     void cleanup();
     void insertChild(const Ref<Node>& child);
-    void stepActions();
+    void stepAction(const Ref<Action>& action);
     void drawContent(Renderer& renderer, const DrawState& state);
     void reportMissingChild(std::string_view name) const;
 

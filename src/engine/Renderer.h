@@ -48,6 +48,10 @@ public:
     /// Hands a texture to the device ahead of its first drawing.
     void preload(const Ref<Texture>& texture);
 
+    // Between the design space and the pixels of the last picture, counted from its top left.
+    Vec2 toDesignSpace(Vec2 pixel) const;
+    Rect toPixels(Rect box) const;
+
 private:
     struct Impl;
 

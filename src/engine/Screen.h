@@ -28,6 +28,8 @@ public:
     /// Runs until the player closes the window: sixty calls of `frame` a second, which must step the director, and a
     /// picture whenever something has changed.
     void run(Director& director, const std::function<void()>& frame);
+    /// Ends `run` after the current frame.
+    void stop();
 
     /// Draws the scene and shows it.
     void present(Director& director);
@@ -35,6 +37,8 @@ public:
     void render(Director& director);
     /// The rest of `present`: the device's work.
     void flip();
+    /// Waits until the device has drawn all that it was given, which only a measurement needs.
+    void finish();
     /// Draws the scene and reads it back.
     Bitmap capture(Director& director);
 

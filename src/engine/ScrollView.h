@@ -41,7 +41,7 @@ public:
     void setSize(Size size) override;
 
     Direction getDirection() const { return direction_; }
-    virtual void setDirection(Direction direction) { direction_ = direction; }
+    void setDirection(Direction direction) { direction_ = direction; }
     void setBounceEnabled(bool bounces) { bounces_ = bounces; }
     void setInertiaScrollEnabled(bool inertia) { inertia_ = inertia; }
     /// A locked view holds still, while its children can be tapped as ever.
@@ -68,7 +68,6 @@ public:
     void stopScrolling();
 
 protected:
-    void init() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -92,9 +91,10 @@ private:
     Vec2 lowestPosition() const;
     Vec2 nearestInRange(Vec2 position) const;
     Vec2 overshoot() const;
+    void place(Vec2 position);
     void push(Vec2 offset);
     void announceEdges(Vec2 beyond, ScrollEvent topEvent);
-    void startMotion(Callback<> everyFrame);
+    void beginDrag(const Touch& touch);
     void trackFinger();
     void coast();
     void endDrag(Vec2 velocity);
@@ -104,11 +104,13 @@ private:
     Size contentSize_;
     Vec2 velocity_;
     Vec2 draggedThisFrame_;
+    std::optional<int> finger_;
     Direction direction_;
     bool bounces_ = false;
     bool inertia_ = true;
     bool locked_ = false;
     bool dragging_ = false;
+    bool coasting_ = false;
     bool bounceAnnounced_ = false;
 };
 

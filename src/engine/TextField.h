@@ -52,14 +52,12 @@ public:
     void setComposition(std::string_view text);
 
 protected:
-    void init() override;
     void onExit() override { detachWithIME(); }
     void onTouchEnded(const Touch& touch) override;
 
 private:
     bool accepts(char32_t character) const;
     void refresh();
-    void placeLabel();
     void showCursor();
     void hideCursor();
     void refreshCursor();

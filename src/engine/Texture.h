@@ -34,6 +34,8 @@ struct Texture {
     int density = 1;
     /// The pixels, between a load in the background and the renderer's taking them.
     std::optional<Bitmap> decoded;
+    /// Whether a renderer has taken them.
+    bool drawn = false;
 
     /// Null when the file is no PNG.
     static Ref<Texture> open(const std::string& file);

@@ -1,0 +1,140 @@
+#include "engine/DeviceTextures.h"
+
+#include "base/Log.h"
+
+#include <cmath>
+
+namespace ironshoal {
+namespace {
+
+constexpr int CHANNELS = 4;
+
+template <class Function>
+void forEachPixel(Bitmap& bitmap, Function change) {
+    for (std::size_t index = 0; index < bitmap.pixels.size(); index += CHANNELS) {
+        change(&bitmap.pixels[index]);
+    }
+}
+
+void turnGrey(std::uint8_t* pixel) {
+    std::fill_n(pixel, 3, static_cast<std::uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8));
+}
+
+GlyphImage makeDisc() {
+    constexpr int SIDE = 16;
+    constexpr float RADIUS = SIDE / 2.0F;
+    GlyphImage disc{0, 0, SIDE, SIDE, {}};
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const float inside = RADIUS - Vec2(x + 0.5 - RADIUS, y + 0.5 - RADIUS).length();
+            disc.coverage.push_back(static_cast<std::uint8_t>(255 * std::clamp(inside / 2 + 0.25F, 0.0F, 1.0F)));
+        }
+    }
+    return disc;
+}
+
+} // namespace
+
+DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL_TextureAccess access) {
+    DeviceTexture texture(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!texture) {
+        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void DeviceTextures::beginFrame(float pixelsPerUnit) {
+    constexpr float HALVING_LIMIT = 1.05F;
+    if (const bool halving = pixelsPerUnit <= HALVING_LIMIT; std::exchange(halving_, halving) != halving) {
+        uploads_.clear();
+    }
+    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+const DeviceTextures::Upload& DeviceTextures::get(const Ref<Texture>& texture, Variant variant) {
+    auto known = uploads_.find(texture);
+    if (known == uploads_.end()) {
+        known = uploads_.try_emplace(texture).first;
+    }
+    const auto [entry, isNew] = known->second.try_emplace(variant);
+    if (isNew) {
+        entry->second = upload(*texture, variant);
+    }
+    texture->decoded.reset();
+    return entry->second;
+}
+
+DeviceTextures::Upload DeviceTextures::upload(Texture& texture, Variant variant) const {
+    Bitmap bitmap = texture.decoded ? std::move(*texture.decoded) : Bitmap::load(texture.file);
+    texture.drawn = true;
+    if (bitmap.pixels.empty()) {
+        reportFault("<Renderer> cannot decode " + texture.file);
+        return {};
+    }
+    if (halving_ && texture.density > 1) {
+        bitmap = bitmap.halved();
+    }
+    if (variant.grey) {
+        forEachPixel(bitmap, turnGrey);
+    }
+    if (variant.threshold) {
+        forEachPixel(bitmap, [&](std::uint8_t* pixel) {
+            std::fill_n(pixel, CHANNELS, pixel[3] > *variant.threshold ? 255 : 0);
+        });
+    }
+    auto handle = makeDeviceTexture(device_, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * CHANNELS);
+    return {std::move(handle), static_cast<float>(bitmap.width) / texture.size.w, bitmap.opaque()};
+}
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* device, std::function<void()> beforeReuse)
+    : texture_(makeDeviceTexture(device, static_cast<int>(SIZE.w), static_cast<int>(SIZE.h), SDL_TEXTUREACCESS_STATIC)),
+      beforeReuse_(std::move(beforeReuse)) {
+    reset();
+}
+
+GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        return known->second;
+    }
+    const GlyphImage image = Font::getInstance().rasterize(key);
+    auto pixels = image.coverage.empty() ? Rect() : store(image);
+    if (!pixels) {
+        beforeReuse_();
+        reset();
+        pixels = store(image);
+    }
+    return glyphs_[key] = {pixels.value_or(Rect()), Vec2(image.left, image.top)};
+}
+
+void GlyphAtlas::reset() {
+    glyphs_.clear();
+    pen_ = {};
+    rowHeight_ = 0;
+    disc_ = *store(makeDisc());
+}
+
+std::optional<Rect> GlyphAtlas::store(const GlyphImage& image) {
+    // A clear border keeps the filter from reaching a neighbour, or what lay here before.
+    const SDL_Point size{image.width + 2, image.height + 2};
+    if (pen_.x + size.x > static_cast<int>(SIZE.w)) {
+        pen_ = {0, pen_.y + std::exchange(rowHeight_, 0)};
+    }
+    if (pen_.y + size.y > static_cast<int>(SIZE.h) || size.x > static_cast<int>(SIZE.w)) {
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            pixels[(y + 1) * size.x + x + 1] = image.coverage[y * image.width + x] * 0x01010101U;
+        }
+    }
+    const SDL_Rect place{pen_.x, pen_.y, size.x, size.y};
+    SDL_UpdateTexture(texture_.get(), &place, pixels.data(), size.x * CHANNELS);
+    pen_.x += size.x;
+    rowHeight_ = std::max(rowHeight_, size.y);
+    return Rect(place.x + 1, place.y + 1, image.width, image.height);
+}
+
+} // namespace ironshoal

@@ -1,0 +1,85 @@
+/// The renderer's images on the device: the textures that nodes show, and the atlas of glyphs.
+#pragma once
+
+#include "engine/Font.h"
+#include "engine/Texture.h"
+
+#include <SDL_render.h>
+
+#include <array>
+#include <functional>
+#include <map>
+
+namespace ironshoal {
+
+struct DeviceTextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+using DeviceTexture = std::unique_ptr<SDL_Texture, DeviceTextureDeleter>;
+
+/// Throws when the device refuses.
+DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL_TextureAccess access);
+
+/// Uploads each texture when it is first drawn, and frees it once nothing holds it any more.
+class DeviceTextures {
+public:
+    struct Variant {
+        bool grey = false;
+        /// For a stencil: the alpha above which a pixel is solid, and up to which it is clear.
+        std::optional<int> threshold;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    struct Upload {
+        DeviceTexture handle; ///< Null when the file could not be decoded.
+        float density = 1;
+        bool opaque = false;
+    };
+
+    explicit DeviceTextures(SDL_Renderer* device) : device_(device) {}
+
+    /// Call before each picture. In a small window, textures of double density are kept at half their size.
+    void beginFrame(float pixelsPerUnit);
+    const Upload& get(const Ref<Texture>& texture, Variant variant);
+
+private:
+    Upload upload(Texture& texture, Variant variant) const;
+
+    SDL_Renderer* device_;
+    std::map<Weak<Texture>, std::map<Variant, Upload>, std::owner_less<>> uploads_;
+    bool halving_ = false;
+};
+
+/// One texture that fills up with glyphs, row by row, and starts over when it is full.
+class GlyphAtlas {
+public:
+    static constexpr Size SIZE{2048, 1024};
+
+    struct Glyph {
+        Rect pixels;
+        Vec2 bearing; ///< From the pen to the top left corner, with y up.
+    };
+
+    /// `beforeReuse` must draw whatever still refers to the old contents.
+    GlyphAtlas(SDL_Renderer* device, std::function<void()> beforeReuse);
+
+    SDL_Texture* texture() const { return texture_.get(); }
+    Glyph get(const GlyphKey& key);
+    /// A smooth disc that fills its rectangle.
+    Rect disc() const { return disc_; }
+
+private:
+    void reset();
+    std::optional<Rect> store(const GlyphImage& image);
+
+    DeviceTexture texture_;
+    std::function<void()> beforeReuse_;
+    std::map<GlyphKey, Glyph> glyphs_;
+    Rect disc_;
+    SDL_Point pen_{};
+    int rowHeight_ = 0;
+};
+
+} // namespace ironshoal

@@ -1,0 +1,296 @@
+#include "engine/Renderer.h"
+
+#include "base/Utf8.h"
+#include "engine/DeviceTextures.h"
+
+#include <cmath>
+
+namespace ironshoal {
+namespace {
+
+SDL_BlendMode blendMode(SDL_BlendFactor source) {
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// All colours are multiplied by their alpha, so light that only adds is simply colour with no alpha.
+SDL_Color vertexColor(Color color, const DrawState& state) {
+    if (state.grey) {
+        const auto level = static_cast<std::uint8_t>((color.r + 2 * color.g + color.b) / 4);
+        color = {level, level, level, color.a};
+    }
+    color = color * state.tint;
+    color = color * Color{color.a, color.a, color.a};
+    return {color.r, color.g, color.b, state.blend == Blend::Additive ? std::uint8_t{0} : color.a};
+}
+
+/// One axis of a slice: where it goes, and what it shows.
+struct Span {
+    float from;
+    float to;
+    float sourceFrom;
+    float sourceTo;
+
+    /// Keeps a stretched slice from smearing the texels next to it.
+    Span sharpened(float pixelsPerUnit, float texelsPerUnit) const {
+        constexpr float STRETCHED = 1.5F;
+        const float texels = (sourceTo - sourceFrom) * texelsPerUnit;
+        const bool stretched = std::abs(to - from) * pixelsPerUnit > texels * STRETCHED;
+        const float inset = stretched ? std::min(0.5F, texels / 2) / texelsPerUnit : 0;
+        return {from, to, sourceFrom + inset, sourceTo - inset};
+    }
+};
+
+/// Cuts an axis into two ends that keep their length, as far as there is room, and a middle that takes up the rest.
+std::array<Span, 3> slice(const Span& whole, float middleStart, float middleLength) {
+    const float sourceLength = whole.sourceTo - whole.sourceFrom;
+    const float head = std::clamp(middleStart, 0.0F, sourceLength);
+    const float tail = std::max(0.0F, sourceLength - head - middleLength);
+    const float length = whole.to - whole.from;
+    const float share = std::copysign(head + tail > std::abs(length) ? std::abs(length) / (head + tail) : 1, length);
+    const Span middle{whole.from + head * share, whole.to - tail * share, whole.sourceFrom + head,
+                      whole.sourceTo - tail};
+    return {Span{whole.from, middle.from, whole.sourceFrom, middle.sourceFrom}, middle,
+            Span{middle.to, whole.to, middle.sourceTo, whole.sourceTo}};
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    /// What a batch of triangles shares.
+    struct Material {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device, [this] { flush(); }) {}
+
+    /// Adds a rectangle of some space, which `toPixels` maps to the device. `sourceSize` is the texture's whole extent.
+    void quad(Material wanted, const Transform& toPixels, Span x, Span y, Size sourceSize, SDL_Color color) {
+        if (x.from == x.to || y.from == y.to) {
+            return;
+        }
+        if (material != wanted) {
+            flush();
+            material = wanted;
+        }
+        const auto corner = [&](float atX, float atY, float u, float v) {
+            const Vec2 point = toPixels.apply(Vec2(atX, atY));
+            return SDL_Vertex{{point.x, point.y}, color, {u / sourceSize.w, v / sourceSize.h}};
+        };
+        const SDL_Vertex first = corner(x.from, y.from, x.sourceFrom, y.sourceFrom);
+        const SDL_Vertex opposite = corner(x.to, y.to, x.sourceTo, y.sourceTo);
+        vertices.insert(vertices.end(), {first, corner(x.to, y.from, x.sourceTo, y.sourceFrom), opposite, first,
+                                         opposite, corner(x.from, y.to, x.sourceFrom, y.sourceTo)});
+    }
+
+    void flush() {
+        if (vertices.empty()) {
+            return;
+        }
+        if (material.texture) {
+            SDL_SetTextureBlendMode(material.texture, material.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(device, material.blend);
+        }
+        SDL_RenderGeometry(device, material.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        vertices.clear();
+    }
+
+    void setClip(Rect box) {
+        flush();
+        clip = box;
+        const Rect area = view.apply(box);
+        const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+        const SDL_Rect rect{round(area.x), round(area.y), round(area.right()) - round(area.x),
+                            round(area.top()) - round(area.y)};
+        SDL_RenderSetClipRect(device, &rect);
+    }
+
+    void setTarget(SDL_Texture* target) {
+        flush();
+        SDL_SetRenderTarget(device, target);
+        setClip(clip);
+    }
+
+    void clear(std::uint8_t alpha) const {
+        SDL_SetRenderDrawColor(device, 0, 0, 0, alpha);
+        SDL_RenderClear(device);
+    }
+
+    bool outsideClip(Rect box, const DrawState& state) const { return !state.transform.apply(box).intersects(clip); }
+
+    SDL_Renderer* device;
+    const SDL_BlendMode over = blendMode(SDL_BLENDFACTOR_ONE);
+    const SDL_BlendMode erase = blendMode(SDL_BLENDFACTOR_ZERO);
+    DeviceTextures textures;
+    GlyphAtlas glyphs;
+    Material material;
+    std::vector<SDL_Vertex> vertices;
+    Transform view; ///< From the design space to pixels, whose y points down.
+    Size pixels;
+    Rect clip;
+    std::vector<DeviceTexture> spareLayers;
+    std::optional<int> stencilThreshold; ///< Set while a stencil is drawn.
+};
+
+Renderer::Renderer(SDL_Renderer* device) : impl_(std::make_unique<Impl>(device)) {
+    if (SDL_SetRenderDrawBlendMode(device, impl_->over) != 0) {
+        throw std::runtime_error("the graphics driver lacks the blend modes that the game needs");
+    }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin(Size designSize, Size pixels) {
+    const float scale = std::min(pixels.w / designSize.w, pixels.h / designSize.h);
+    const Vec2 margin = pixels.center() - (designSize * scale).center();
+    if (std::exchange(impl_->pixels, pixels) != pixels) {
+        impl_->spareLayers.clear();
+    }
+    impl_->view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
+    impl_->textures.beginFrame(scale);
+    impl_->setClip({{}, designSize});
+    impl_->clear(255);
+}
+
+void Renderer::end() {
+    impl_->flush();
+}
+
+void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& state) {
+    if (!frame || impl_->outsideClip(box, state)) {
+        return;
+    }
+    const auto& upload = impl_->textures.get(frame.texture, {state.grey, impl_->stencilThreshold});
+    if (!upload.handle) {
+        return;
+    }
+    const SDL_Color color = vertexColor(COLOR_WHITE, state);
+    const bool covers = upload.opaque && color.a == 255;
+    const Impl::Material material{upload.handle.get(), impl_->stencilThreshold ? impl_->erase
+                                                       : covers                ? SDL_BLENDMODE_NONE
+                                                                               : impl_->over};
+    const Transform toPixels = impl_->view * state.transform;
+    const Vec2 zoom{toPixels.xAxis.length(), toPixels.yAxis.length()};
+    const Rect caps = frame.caps && box.size() != frame.size() ? *frame.caps : Rect({}, frame.size());
+    const auto columns = slice({box.x, box.right(), frame.rect.x, frame.rect.right()}, caps.x, caps.w);
+    for (const Span& row : slice({box.top(), box.y, frame.rect.y, frame.rect.top()}, caps.y, caps.h)) {
+        for (const Span& column : columns) {
+            impl_->quad(material, toPixels, column.sharpened(zoom.x, upload.density),
+                        row.sharpened(zoom.y, upload.density), frame.texture->size, color);
+        }
+    }
+}
+
+void Renderer::fill(Rect box, Color color, const DrawState& state) {
+    if (!impl_->outsideClip(box, state)) {
+        const SDL_Color vertex = vertexColor(color, state);
+        impl_->quad({nullptr, vertex.a == 255 ? SDL_BLENDMODE_NONE : impl_->over}, impl_->view * state.transform,
+                    {box.x, box.right(), 0, 0}, {box.y, box.top(), 0, 0}, {1, 1}, vertex);
+    }
+}
+
+void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const DrawState& state) {
+    // A disc, cut in half and drawn apart. Its soft rim lies half outside the radius.
+    const float reach = radius * 1.15F;
+    const float length = (to - from).length();
+    const Vec2 ahead = length > 0 ? (to - from) / length : Vec2(1, 0);
+    const Transform toPixels = impl_->view * state.transform * Transform{ahead, {-ahead.y, ahead.x}, from};
+    const Rect disc = impl_->glyphs.disc();
+    const float middle = disc.center().x;
+    for (const Span& part : {Span{-reach, 0, disc.x, middle}, Span{0, length, middle, middle},
+                             Span{length, length + reach, middle, disc.right()}}) {
+        impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, part, {-reach, reach, disc.y, disc.top()},
+                    GlyphAtlas::SIZE, vertexColor(color, state));
+    }
+}
+
+void Renderer::drawText(std::string_view text, FontStyle style, float outline, Vec2 origin, Color color,
+                        const DrawState& state) {
+    constexpr float MAX_PIXEL_SIZE = 200;
+    auto& font = Font::getInstance();
+    const float mostWidth = style.size * static_cast<float>(text.size());
+    if (text.empty() || impl_->outsideClip(Rect(origin, {mostWidth, style.size}).grown(style.size / 2), state)) {
+        return;
+    }
+    // Glyphs are made for steps of the node's own zoom, so that an animation does not ask for new ones at every frame.
+    const float zoom = std::max({state.transform.xAxis.length(), state.transform.yAxis.length(), 0.25F});
+    const float zoomStep = std::exp2(std::round(std::log2(zoom) * 3) / 3);
+    const float density = std::min(impl_->view.xAxis.x * zoomStep, MAX_PIXEL_SIZE / style.size);
+
+    // From the glyphs' own pixels, with y up, to the device's.
+    Transform toPixels = impl_->view * state.transform * Transform{{1 / density, 0}, {0, 1 / density}, origin};
+    const bool pixelForPixel = (toPixels.xAxis - Vec2(1, 0)).length() + (toPixels.yAxis - Vec2(0, -1)).length() < 1e-3F;
+    if (pixelForPixel) {
+        toPixels = {{1, 0}, {0, -1}, {std::round(toPixels.origin.x), std::round(toPixels.origin.y)}};
+    }
+    const SDL_Color vertex = vertexColor(color, state);
+    for (float pen = 0; !text.empty();) {
+        const char32_t character = utf8::take(text);
+        const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
+        const auto [pixels, bearing] = impl_->glyphs.get(
+            {character, style.size * density, outline * density, step % GlyphKey::PHASES, style.bold});
+        const float left = static_cast<float>(step / GlyphKey::PHASES) + bearing.x;
+        impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
+                    {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, GlyphAtlas::SIZE, vertex);
+        pen += font.advance(character, style) * density;
+    }
+}
+
+Rect Renderer::getClip() const {
+    return impl_->clip;
+}
+
+void Renderer::clipped(Rect box, const std::function<void()>& content) {
+    const Rect outer = impl_->clip;
+    const Rect inner = outer.intersection(box);
+    // The device takes a clip of no pixels for no clip at all.
+    if (std::min(inner.w, inner.h) * impl_->view.xAxis.x >= 1) {
+        impl_->setClip(inner);
+        content();
+        impl_->setClip(outer);
+    }
+}
+
+void Renderer::masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold) {
+    const Size pixels = impl_->pixels;
+    auto& spare = impl_->spareLayers;
+    if (spare.empty()) {
+        spare.push_back(makeDeviceTexture(impl_->device, static_cast<int>(pixels.w), static_cast<int>(pixels.h),
+                                          SDL_TEXTUREACCESS_TARGET));
+        SDL_SetTextureScaleMode(spare.back().get(), SDL_ScaleModeNearest);
+    }
+    DeviceTexture layer = std::move(spare.back());
+    spare.pop_back();
+
+    SDL_Texture* below = SDL_GetRenderTarget(impl_->device);
+    impl_->setTarget(layer.get());
+    impl_->clear(0);
+    content();
+    impl_->stencilThreshold = static_cast<int>(threshold * 255);
+    stencil();
+    impl_->stencilThreshold.reset();
+    impl_->setTarget(below);
+
+    impl_->quad({layer.get(), impl_->over}, {}, {0, pixels.w, 0, pixels.w}, {0, pixels.h, 0, pixels.h}, pixels,
+                vertexColor(COLOR_WHITE, {}));
+    impl_->flush();
+    spare.push_back(std::move(layer));
+}
+
+void Renderer::preload(const Ref<Texture>& texture) {
+    impl_->textures.get(texture, {});
+}
+
+Vec2 Renderer::toDesignSpace(Vec2 pixel) const {
+    return impl_->view.inverse().apply(pixel);
+}
+
+Rect Renderer::toPixels(Rect box) const {
+    return impl_->view.apply(box);
+}
+
+} // namespace ironshoal
