@@ -1,0 +1,9 @@
+#include "uiscript/screens/Screens.h"
+
+#include "framework/Registry.h"
+
+namespace ironshoal {
+
+void registerArmyScreens(Registry&) {}
+
+} // namespace ironshoal

@@ -1,0 +1,9 @@
+#include "uiscript/screens/Screens.h"
+
+#include "framework/Registry.h"
+
+namespace ironshoal {
+
+void registerBuildingScreens(Registry&) {}
+
+} // namespace ironshoal

@@ -1,0 +1,52 @@
+#include "bench/Bench.h"
+#include "engine/Director.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "framework/display.h"
+#include "support/Driver.h"
+#include "support/SampleWindows.h"
+
+#include <ctime>
+
+namespace ironshoal {
+
+/// What the machine takes for the barest frame: one scaled full-screen image, presented.
+BENCH(frame_floor_ms) {
+    constexpr int FRAMES = 120;
+    const Driver game;
+    const auto image = create<Sprite>("res/images/logo960x640.png");
+    image->setSize(UI_VSIZE());
+    display::getRunningScene()->enclose(image);
+    const auto present = [&] { game.screen().present(Director::getInstance()); };
+    present();
+    return bench::millisecondsPer(FRAMES, present);
+}
+
+/// The real frame loop, with a still window open.
+BENCH(idle_cpu_percent) {
+    constexpr int FRAMES = 180;
+    Driver game;
+    sample::registerWindows();
+    display::showWindow(sample::THREE_TABS);
+    game.settle();
+    game.screen().present(Director::getInstance());
+
+    const auto cpuAtStart = std::clock();
+    const double elapsed = bench::millisecondsPer(1, [&] {
+        game.screen().run(Director::getInstance(), [&, frame = 0]() mutable {
+            game.step();
+            if (++frame == FRAMES) {
+                game.screen().close();
+            }
+        });
+    });
+    const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
+    return 100 * cpu / elapsed;
+}
+
+/// What every scenario pays before it begins.
+BENCH(application_start_ms) {
+    return bench::millisecondsPer(5, [] { const Driver game; });
+}
+
+} // namespace ironshoal

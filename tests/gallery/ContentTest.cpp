@@ -1,0 +1,109 @@
+/// Walks the shipped layouts, registry and texts: whatever they name must exist.
+
+#include "base/Resources.h"
+#include "engine/Layout.h"
+#include "framework/ArtLists.h"
+#include "framework/Command.h"
+#include "framework/Language.h"
+#include "support/Driver.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace ironshoal {
+namespace {
+
+using nlohmann::json;
+
+std::set<char> placeholdersOf(const std::string& text) {
+    std::set<char> found;
+    for (auto at = text.find('#'); at != text.npos; at = text.find('#', at + 1)) {
+        if (text[at + 1] >= '1' && text[at + 1] <= '9') {
+            found.insert(text[at + 1]);
+        }
+    }
+    return found;
+}
+
+/// Loading alone would miss the images of other states, and the styles that no layout uses yet.
+void expectImagesExist(const json& widget, const std::string& file) {
+    static const std::set<std::string> IMAGE_KEYS{"image", "pressed", "disabled", "tick", "fill", "thumb"};
+    for (const auto& [key, value] : widget.items()) {
+        if (value.is_structured()) {
+            expectImagesExist(value, file);
+        } else if (IMAGE_KEYS.contains(key) && value != "") {
+            EXPECT_TRUE(SpriteFrameCache::getInstance().find(value.get<std::string>())) << value << " in " << file;
+        }
+    }
+}
+
+struct Content : testing::Test {
+    json parse(const std::string& path) const { return json::parse(*resources.read(path)); }
+
+    void expectFramesExist(const FrameRange& range, const std::string& folder = {}) const {
+        EXPECT_LE(range.begnum, range.endnum) << range.photoname;
+        for (const auto& name : range.names()) {
+            EXPECT_TRUE(SpriteFrameCache::getInstance().find(folder + name)) << name;
+        }
+    }
+
+    Driver game;
+    const Resources& resources = Resources::getInstance();
+};
+
+TEST_F(Content, EveryLayoutLoadsWithItsImagesAndTexts) {
+    constexpr std::string_view FOLDER = "res/";
+    constexpr std::string_view SUFFIX = "_1136.json";
+    const auto layouts = resources.list("res", SUFFIX);
+    ASSERT_FALSE(layouts.empty());
+    for (const auto& path : layouts) {
+        Command::createNodeByjsonName(path.substr(FOLDER.size(), path.size() - FOLDER.size() - SUFFIX.size()));
+        EXPECT_THAT(game.takeFaults(), testing::IsEmpty()) << path;
+        expectImagesExist(parse(path), path);
+    }
+    for (const auto& path : resources.list("res/styles", ".json")) {
+        expectImagesExist(parse(path), path);
+    }
+}
+
+TEST_F(Content, WhatTheRegistryListsExists) {
+    const auto& art = Command::getArt();
+    for (const auto& [key, sound] : art.sounds) {
+        EXPECT_TRUE(resources.find(sound.url)) << sound.url;
+    }
+    for (const auto& entry : art.spriteFrames) {
+        expectFramesExist(entry.frames, entry.url);
+    }
+    Command::loadSpriteFrameCache();
+    for (const auto& list : {art.Animations, art.fightAnimations}) {
+        for (const auto& entry : list) {
+            expectFramesExist(entry.frames);
+        }
+    }
+    for (const auto& list : {art.sheets, art.sheet960, art.sheet1136, art.fightsheets}) {
+        for (const auto& entry : list) {
+            EXPECT_TRUE(resources.find(entry.imgurl)) << entry.imgurl;
+        }
+    }
+}
+
+TEST_F(Content, EveryTextStandsOnceAndItsEditionsAgreeOnThePlaceholders) {
+    std::map<std::string, std::string> homes;
+    for (const auto& path : resources.list("res/text", ".json")) {
+        const auto file = parse(path);
+        for (const auto& [id, editions] : file.items()) {
+            SCOPED_TRACE(id + " in " + path);
+            EXPECT_TRUE(homes.emplace(id, path).second) << "also in " << homes[id];
+            // The lookup finds a text only on a line of its own, and takes the first of two.
+            EXPECT_EQ(display::trans("##" + id), editions.at("en"));
+            for (const auto edition : EDITIONS) {
+                const auto text = editions.value(std::string(editionCode(edition)), "");
+                EXPECT_FALSE(text.empty()) << editionCode(edition);
+                EXPECT_EQ(placeholdersOf(text), placeholdersOf(editions.at("en"))) << text;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ironshoal
