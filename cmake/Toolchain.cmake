@@ -21,6 +21,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                         -Wno-maybe-uninitialized -fpch-preprocess)
 endif()
 
+option(IRONSHOAL_FUZZ "Instrument everything for libFuzzer, which needs clang" OFF)
+if(IRONSHOAL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Thin archives only name their objects, which saves copying them at every change.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")

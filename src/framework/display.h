@@ -41,9 +41,9 @@ void replaceScene(Ref<Scene> scene, std::string_view transition = {}, double sec
 
 void showPop(PopOptions options);
 void closePop();
-/// A toast of markup.
-void showMsg(std::string_view text);
-void showMsg(std::string_view text, float fontSize);
+/// A toast of a text id or of markup.
+void showMsg(const TextId& text);
+void showMsg(const TextId& text, float fontSize);
 /// The busy overlay with its spinner; `MUILoading` has the other forms.
 void showLoading();
 void closeLoading();
