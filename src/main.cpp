@@ -50,8 +50,10 @@ void declareOptions(CLI::App& parser, Options& options) {
               {{"phone", Platform::Phone}, {"android", Platform::Android}, {"desktop", Platform::Desktop}},
               "Which build to behave as (default: phone)");
     const auto setSize = [&options](const std::string& text) { options.view = parseSize(text); };
-    parser.add_option_function<std::string>("--size", setSize, "The window's size (default: 640x1136)")->type_name("WxH");
-    parser.add_option("--services", options.services, "A server elsewhere instead of the embedded one")->type_name("URL");
+    parser.add_option_function<std::string>("--size", setSize, "The window's size (default: 640x1136)")
+        ->type_name("WxH");
+    parser.add_option("--services", options.services, "A server elsewhere instead of the embedded one")
+        ->type_name("URL");
     parser.add_option("--data-dir", options.dataDir, "Where the game is kept (default: the XDG data folder)")
         ->type_name("DIR");
     parser.add_flag("--sample", options.sample, "Play a developed base instead of a new commander");

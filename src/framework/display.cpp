@@ -22,9 +22,10 @@ namespace {
 constexpr auto DISABLED_BUTTON = "button_common_disable.png";
 
 constexpr std::string_view SCENE_TRANSITIONS[] = {
-    "CROSSFADE", "FADE", "FADEBL", "FADEDOWN", "FADETR", "FADEUP", "FLIPANGULAR", "FLIPX", "FLIPY", "JUMPZOOM",
-    "MOVEINB", "MOVEINL", "MOVEINR", "MOVEINT", "PAGETURN", "ROTOZOOM", "SHRINKGROW", "SLIDEINB", "SLIDEINL",
-    "SLIDEINR", "SLIDEINT", "SPLITCOLS", "SPLITROWS", "TURNOFFTILES", "ZOOMFLIPANGULAR", "ZOOMFLIPX", "ZOOMFLIPY"};
+    "CROSSFADE", "FADE",      "FADEBL",       "FADEDOWN",        "FADETR",    "FADEUP",   "FLIPANGULAR",
+    "FLIPX",     "FLIPY",     "JUMPZOOM",     "MOVEINB",         "MOVEINL",   "MOVEINR",  "MOVEINT",
+    "PAGETURN",  "ROTOZOOM",  "SHRINKGROW",   "SLIDEINB",        "SLIDEINL",  "SLIDEINR", "SLIDEINT",
+    "SPLITCOLS", "SPLITROWS", "TURNOFFTILES", "ZOOMFLIPANGULAR", "ZOOMFLIPX", "ZOOMFLIPY"};
 
 bool fades(std::string transition) {
     std::ranges::transform(transition, transition.begin(), [](unsigned char letter) { return std::toupper(letter); });

@@ -16,9 +16,10 @@ void stage(Driver& game, const std::string& name);
 
 } // namespace ironshoal::gallery
 
-/// `SHOT(BuildBaseWindow_details) { ...; game.tap("button_page_2"); }`. An entry is named after the class that it shows,
-/// with a suffix for a tab or a state.
-#define SHOT(name) \
-    static void stage_##name(::ironshoal::Driver& game); \
-    [[maybe_unused]] static const bool added_##name = ::ironshoal::gallery::entries().emplace(#name, stage_##name).second; \
+/// `SHOT(BuildBaseWindow_details) { ...; game.tap("button_page_2"); }`. An entry is named after the class that it
+/// shows, with a suffix for a tab or a state.
+#define SHOT(name)                                                                                                     \
+    static void stage_##name(::ironshoal::Driver& game);                                                               \
+    [[maybe_unused]] static const bool added_##name =                                                                  \
+        ::ironshoal::gallery::entries().emplace(#name, stage_##name).second;                                           \
     static void stage_##name([[maybe_unused]] ::ironshoal::Driver& game)

@@ -29,13 +29,14 @@ using Entry = testing::TestWithParam<std::string>;
 TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
     // The longest texts meet the smallest screen.
     for (const auto& [edition, view] : {std::pair{Edition::French, SHORT_DESIGN},
-                                       {Edition::English, TALL_DESIGN},
-                                       {Edition::SimplifiedChinese, SHORT_DESIGN},
-                                       {Edition::TraditionalChinese, TALL_DESIGN}}) {
+                                        {Edition::English, TALL_DESIGN},
+                                        {Edition::SimplifiedChinese, SHORT_DESIGN},
+                                        {Edition::TraditionalChinese, TALL_DESIGN}}) {
         SCOPED_TRACE(editionCode(edition));
         Driver game({.edition = edition, .view = view, .sample = true});
         gallery::stage(game, GetParam());
-        if (const auto subject = subjectOf(GetParam()); std::ranges::count(Registry::getInstance().getScreenNames(), subject)) {
+        if (const auto subject = subjectOf(GetParam());
+            std::ranges::count(Registry::getInstance().getScreenNames(), subject)) {
             EXPECT_TRUE(game.has(subject));
         }
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());

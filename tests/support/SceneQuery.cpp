@@ -141,7 +141,8 @@ std::optional<Vec2> reachablePoint(const Ref<Node>& node) {
     const auto backToFront = shownBelow(Director::getInstance().getRunningScene());
     for (const double across : {0.5, 0.25, 0.75}) {
         for (const double up : {0.5, 0.25, 0.75}) {
-            if (const auto point = box.origin() + box.size().at({across, up}); isReachableAt(node, point, backToFront)) {
+            if (const auto point = box.origin() + box.size().at({across, up});
+                isReachableAt(node, point, backToFront)) {
                 return point;
             }
         }

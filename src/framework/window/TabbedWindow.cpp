@@ -61,13 +61,15 @@ void TabbedWindow::showPage(int tab) {
     } else {
         Guidance::getInstance().checkNext();
         ScreenMask::show(*this);
-        performWithDelay(handler(this, [this, tab] {
-            ScreenMask::hide();
-            // Code, unlike a finger, can turn the page again during the wait.
-            if (tab == currentIndex_ && !getPage(tab)) {
-                buildPage(tab);
-            }
-        }), BUILD_DELAY);
+        performWithDelay(handler(this,
+                                 [this, tab] {
+                                     ScreenMask::hide();
+                                     // Code, unlike a finger, can turn the page again during the wait.
+                                     if (tab == currentIndex_ && !getPage(tab)) {
+                                         buildPage(tab);
+                                     }
+                                 }),
+                         BUILD_DELAY);
     }
 }
 

@@ -19,9 +19,32 @@ void run(std::string_view input) {
 }
 
 std::vector<std::string> words() {
-    return {"<span", "</span>", "<p", "</p>", "<img", "<event", "</event>", ">", "/>", "<", "'", " ", "\n", "word", "机甲",
-            " size='0'", " size='-3'", " size='1e9'", " size='nan'", " color='f'", " class='", " align='2'", " e='1'",
-            " src='../../etc/passwd'", " src='ui_star.png' imgtype='1'", " src='res/images/window_bg.png'"};
+    return {"<span",
+            "</span>",
+            "<p",
+            "</p>",
+            "<img",
+            "<event",
+            "</event>",
+            ">",
+            "/>",
+            "<",
+            "'",
+            " ",
+            "\n",
+            "word",
+            "机甲",
+            " size='0'",
+            " size='-3'",
+            " size='1e9'",
+            " size='nan'",
+            " color='f'",
+            " class='",
+            " align='2'",
+            " e='1'",
+            " src='../../etc/passwd'",
+            " src='ui_star.png' imgtype='1'",
+            " src='res/images/window_bg.png'"};
 }
 
 } // namespace ironshoal::fuzz
