@@ -1,0 +1,85 @@
+#include "engine/ClippingNode.h"
+#include "engine/EngineFixture.h"
+#include "engine/Screen.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr Color RED{255, 0, 0};
+constexpr Color BLUE{0, 0, 255};
+
+struct Drawing : EngineFixture {
+    Color colorAt(int x, int y) {
+        const Bitmap picture = screen.capture(engine.director);
+        const auto* pixel = &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    /// Writes an image of 8 by 8 whose left half is red and whose right half has the given colour.
+    std::string makeImage(const std::string& name, Color right) {
+        Bitmap bitmap{8, 8, {}};
+        for (int index = 0; index < 64; ++index) {
+            const Color color = index % 8 < 4 ? RED : right;
+            bitmap.pixels.insert(bitmap.pixels.end(), {color.r, color.g, color.b, color.a});
+        }
+        bitmap.save(folder.path() + "/" + name);
+        return "./" + name;
+    }
+
+    Screen screen{"test", {640, 960}, Screen::Mode::Offscreen};
+};
+
+TEST_F(Drawing, NestedClipsHoldUnderScaleAndAHalfTurn) {
+    const auto outer = scene->add<Layout>(Size(100, 100));
+    const auto inner = outer->add<Layout>(Size(100, 100));
+    inner->add<Layout>(Size(900, 900), RED)->setPosition({-400, -400});
+    inner->setPosition({50, 50});
+    outer->setPosition({400, 400});
+    outer->setScale(2);
+    outer->setRotation(180);
+    outer->setClippingEnabled(true);
+    inner->setClippingEnabled(true);
+    EXPECT_EQ(colorAt(250, 250), RED);
+    EXPECT_EQ(colorAt(350, 350), COLOR_BLACK);
+    EXPECT_EQ(colorAt(150, 150), COLOR_BLACK);
+}
+
+TEST_F(Drawing, AStencilCutsOnlyWhereItPassesTheThreshold) {
+    const auto stencil = create<Sprite>(makeImage("stencil.png", RED.withAlpha(10)));
+    stencil->setAnchorPoint({});
+    stencil->setSize({400, 400});
+    scene->add<ClippingNode>(stencil, 0.05F)->add<Layout>(Size(640, 960), BLUE);
+    EXPECT_EQ(colorAt(100, 100), COLOR_BLACK);
+    EXPECT_EQ(colorAt(300, 100), BLUE);
+    EXPECT_EQ(colorAt(100, 800), BLUE);
+}
+
+TEST_F(Drawing, SpritesFlipFadeAndGreyAndOutliveTheirEviction) {
+    const auto group = scene->add<Node>();
+    const auto sprite = group->add<Sprite>(makeImage("halves.png", BLUE));
+    sprite->setSize({200, 200});
+    sprite->setPosition({100, 100});
+    engine.textures.removeTexture(sprite->getImageName());
+    sprite->setFlippedX(true);
+    EXPECT_EQ(colorAt(20, 100), BLUE);
+    group->setOpacity(128);
+    EXPECT_NEAR(colorAt(20, 100).b, 128, 1);
+    group->setGrey(true);
+    EXPECT_EQ(colorAt(180, 100).r, colorAt(180, 100).b);
+}
+
+TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
+    const auto hidden = scene->add<Node>();
+    hidden->setVisible(false);
+    hidden->add<Node>()->runAction(action::moveBy(1, {100, 0}));
+    const auto text = scene->add<Text>("same");
+    screen.present(engine.director);
+    step(10);
+    text->setString("same");
+    EXPECT_FALSE(engine.director.needsDrawing());
+    text->setString("other");
+    EXPECT_TRUE(engine.director.needsDrawing());
+}
+
+} // namespace
+} // namespace ironshoal
