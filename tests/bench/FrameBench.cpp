@@ -17,7 +17,10 @@ BENCH(frame_floor_ms) {
     const auto image = create<Sprite>("res/images/logo960x640.png");
     image->setSize(UI_VSIZE());
     display::getRunningScene()->enclose(image);
-    const auto present = [&] { game.screen().present(Director::getInstance()); };
+    const auto present = [&] {
+        game.screen().present(Director::getInstance());
+        game.screen().finish();
+    };
     present();
     return bench::millisecondsPer(FRAMES, present);
 }
@@ -36,7 +39,7 @@ BENCH(idle_cpu_percent) {
         game.screen().run(Director::getInstance(), [&, frame = 0]() mutable {
             game.step();
             if (++frame == FRAMES) {
-                game.screen().close();
+                game.screen().stop();
             }
         });
     });
