@@ -16,9 +16,10 @@ from pipeline.store import BuildError, Store
 def parse_options():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, default=Path("build/res"), help="the resource folder to fill")
-    parser.add_argument("--contact", metavar="PATTERN",
-                        help="instead, draw contact sheets of the images whose name, sheet or family matches "
-                             "one of these comma-separated shell patterns, into contact/ beside the resource folder")
+    parser.add_argument(
+        "--contact", metavar="PATTERN",
+        help="instead, draw contact sheets of the images whose name, sheet or family matches "
+        "one of these comma-separated shell patterns, into contact/ beside the resource folder")
     parser.add_argument("--zoom", type=float, default=1, help="pixels per design unit on a contact sheet")
     parser.add_argument("--list", action="store_true", help="instead, print every image with its size and family")
     return parser.parse_args()

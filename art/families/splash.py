@@ -10,5 +10,7 @@ from kit.svg import halo
 def assets():
     for height in SCREEN_FOLDERS:
         middle = height / 2
-        yield image(f"logo{height}x640", backdrop(640, height).over(
-            halo(320, middle - 70, 330, BLUE, 0.6), crest(320, middle - 100, 260), wordmark(320, middle + 100, 480)))
+        yield image(
+            f"logo{height}x640",
+            backdrop(640, height).over(halo(320, middle - 70, 330, BLUE, 0.6), crest(320, middle - 100, 260),
+                                       wordmark(320, middle + 100, 480)))

@@ -106,8 +106,9 @@ class Model:
 
     def mapped(self, move):
         """The model with every point sent through an affine function of (x, y, z)."""
-        return Model([Solid(tuple(move(*point) for point in solid.points), solid.faces, solid.material)
-                      for solid in self.solids])
+        return Model([
+            Solid(tuple(move(*point) for point in solid.points), solid.faces, solid.material) for solid in self.solids
+        ])
 
     def at(self, x=0, y=0, z=0):
         return self.mapped(lambda a, b, c: (a + x, b + y, c + z))
@@ -164,12 +165,12 @@ def _cos_sin(degrees):
 
 # Primitives.
 
+
 def loft(rings, paint):
     """The convex solid through rings of (x, y, z) points; all rings have equally many, their edges parallel."""
     count, last = len(rings[0]), len(rings) - 1
-    sides = [(level * count + index, level * count + (index + 1) % count,
-              (level + 1) * count + (index + 1) % count, (level + 1) * count + index)
-             for level in range(last) for index in range(count)]
+    sides = [(level * count + index, level * count + (index + 1) % count, (level + 1) * count + (index + 1) % count,
+              (level + 1) * count + index) for level in range(last) for index in range(count)]
     ends = [tuple(range(count)), tuple(range(last * count, (last + 1) * count))]
     return Model(Solid(tuple(point for ring in rings for point in ring), tuple(sides + ends), _material(paint)))
 
@@ -195,8 +196,9 @@ def box(length, width, height, paint, bevel=0, top=None, lean=0):
         return [(a + lean * share, b, z) for a, b in half + [(-a, -b) for a, b in half]]
 
     bevel = min(bevel, height / 2)
-    return loft([ring(0, 0), ring(height - bevel, 0), ring(height, bevel)] if bevel else [ring(0, 0), ring(height, 0)],
-                paint)
+    return loft(
+        [ring(0, 0), ring(height -
+                          bevel, 0), ring(height, bevel)] if bevel else [ring(0, 0), ring(height, 0)], paint)
 
 
 def slab(profile, width, paint):
@@ -267,6 +269,7 @@ def hoop(radius, thickness, paint, segments=20):
 # Hidden surfaces and shadows. What a convex solid hides from the eye or the light is itself a convex region, so
 # both come down to cutting polygons with planes. A plane is (nx, ny, nz, d); its inside is n . p < d.
 
+
 def _bounds(points):
     xs, ys = zip(*points)
     return min(xs), min(ys), max(xs), max(ys)
@@ -334,8 +337,8 @@ class _Body:
 
     def _region_behind(self, direction):
         fronts = [face for face in self.faces if _dot(face[0], direction) > EPSILON]
-        edges = dict.fromkeys((polygon[index - 1], point) for _, polygon in fronts
-                              for index, point in enumerate(polygon))
+        edges = dict.fromkeys(
+            (polygon[index - 1], point) for _, polygon in fronts for index, point in enumerate(polygon))
         walls = [(_unit(_cross(_minus(end, start), direction)), start) for start, end in edges
                  if (end, start) not in edges]
         planes = [(normal, polygon[0]) for normal, polygon in fronts] + walls
@@ -352,10 +355,10 @@ class _Body:
 
 def _shade(material, normal, sunlit):
     if material.glow:
-        return lighten(material.colour, 0.45 * max(0, _dot(normal, TO_VIEWER)) ** 3)
+        return lighten(material.colour, 0.45 * max(0, _dot(normal, TO_VIEWER))**3)
     sun = max(0, _dot(normal, TO_LIGHT)) * (1 if sunlit else 0.3)
-    sky = 0.58 + 0.03 * normal[2] + 0.16 * max(0, _dot(normal, _BOUNCE)) ** 2
-    glints = max(0, _dot(normal, _GLINT)) ** 14 + 0.6 * max(0, _dot(normal, _SIDE_GLINT)) ** 24
+    sky = 0.58 + 0.03 * normal[2] + 0.16 * max(0, _dot(normal, _BOUNCE))**2
+    glints = max(0, _dot(normal, _GLINT))**14 + 0.6 * max(0, _dot(normal, _SIDE_GLINT))**24
     glint = 200 * material.shine * glints if sunlit else 0
     colour = channels(material.colour)
     tints = (1.08, 0.92, 0.85) if colour[0] > colour[2] + 60 else (0.86, 0.95, 1.12)
@@ -395,8 +398,10 @@ def _draw_body(body, occluders, casters, seam):
         if shaded:
             colour = _shade(body.material, normal, False)
             shadows.append(f'<path d="{_path(shaded)}" fill="{colour}" stroke="{colour}"/>')
+    if not shown:
+        return ""
     # A faint fall of light from top to bottom keeps large faces from looking flat.
-    sheen = shown and not body.material.glow and svg.path(shown, _SHEEN)
+    sheen = not body.material.glow and svg.path(shown, _SHEEN)
     return svg.group(faces, shadows, stroke_width=seam, stroke_linejoin="round") + (sheen or "")
 
 
@@ -404,11 +409,12 @@ _SHEEN = svg.linear((0, "#ffffff", 0.1), (0.45, "#ffffff", 0), (0.5, "#0a1430", 
 
 
 def _hull(points):
+
     def half(ordered):
         chain = []
         for x, y in ordered:
-            while len(chain) > 1 and ((chain[-1][0] - chain[-2][0]) * (y - chain[-2][1])
-                                      <= (chain[-1][1] - chain[-2][1]) * (x - chain[-2][0])):
+            while len(chain) > 1 and ((chain[-1][0] - chain[-2][0]) * (y - chain[-2][1]) <=
+                                      (chain[-1][1] - chain[-2][1]) * (x - chain[-2][0])):
                 chain.pop()
             chain.append((x, y))
         return chain[:-1]
@@ -432,7 +438,8 @@ def draw(model, x, y, scale=1, shadow=True, self_shadow=True):
         occluders = [other for other in bodies[:index] if _overlap(body.on_screen, other.on_screen)]
         casters = self_shadow and not body.material.glow and [
             other for other in bodies
-            if other is not body and not other.material.glow and _overlap(body.on_ground, other.on_ground)]
+            if other is not body and not other.material.glow and _overlap(body.on_ground, other.on_ground)
+        ]
         parts.append(_draw_body(body, occluders, casters, 0.35 / scale))
     return svg.flatten([shadow and ground_shadow(model, x, y, scale), svg.place([parts, _glows(bodies)], x, y, scale)])
 
@@ -442,11 +449,12 @@ def _glows(bodies):
     shown = {}
     for body in bodies:
         if body.material.glow:
-            others = [other for other in bodies
-                      if not other.material.glow and _overlap(body.on_screen, other.on_screen)]
-            shown.setdefault(body.material, []).extend(
-                piece for normal, polygon in body.faces if _dot(normal, TO_VIEWER) > EPSILON
-                for piece in _visible_pieces(polygon, others))
+            others = [
+                other for other in bodies if not other.material.glow and _overlap(body.on_screen, other.on_screen)
+            ]
+            shown.setdefault(body.material, []).extend(piece for normal, polygon in body.faces
+                                                       if _dot(normal, TO_VIEWER) > EPSILON
+                                                       for piece in _visible_pieces(polygon, others))
     for material, pieces in shown.items():
         if pieces:
             left, top, right, bottom = _bounds([project(point) for piece in pieces for point in piece])

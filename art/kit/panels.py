@@ -20,34 +20,35 @@ def centre_caps(width, height, side, end=None):
 
 def corner_lights(width, height, cut, colour, reach=7):
     """Bright strokes on the two cut corners."""
-    return line(f"M1.2 {cut + reach}V{cut + 0.5}L{cut + 0.5} 1.2H{cut + reach}"
-                f"M{width - 1.2} {height - cut - reach}V{height - cut - 0.5}L{width - cut - 0.5} {height - 1.2}"
-                f"H{width - cut - reach}", colour, 2, stroke_linecap="butt")
+    return line(
+        f"M1.2 {cut + reach}V{cut + 0.5}L{cut + 0.5} 1.2H{cut + reach}"
+        f"M{width - 1.2} {height - cut - reach}V{height - cut - 0.5}L{width - cut - 0.5} {height - 1.2}"
+        f"H{width - cut - reach}", colour, 2, stroke_linecap="butt")
 
 
 def panel(width, height, top=NAVY, bottom=NAVY_DEEP, edge=EDGE, cut=12, accent=EDGE_LIT, opacity=0.97):
     keep = min(cut + 10, (min(width, height) - 2) // 2)
-    return Picture(width, height,
-                   path(cut_box(0, 0, width, height, cut, 0.75), linear((top, opacity), (bottom, opacity)),
-                        stroke=linear(lighten(edge, 0.12), darken(edge, 0.25)), stroke_width=1.5),
-                   path(cut_box(0, 0, width, height, cut, 2.5), "none",
-                        stroke=linear((0, WHITE, 0.13), (0.3, WHITE, 0.03), (1, WHITE, 0))),
-                   accent and corner_lights(width, height, cut, accent, keep - cut - 3),
-                   caps=centre_caps(width, height, keep))
+    return Picture(
+        width, height,
+        path(cut_box(0, 0, width, height, cut, 0.75), linear((top, opacity), (bottom, opacity)),
+             stroke=linear(lighten(edge, 0.12), darken(edge, 0.25)), stroke_width=1.5),
+        path(cut_box(0, 0, width, height, cut, 2.5), "none", stroke=linear((0, WHITE, 0.13), (0.3, WHITE, 0.03),
+                                                                           (1, WHITE, 0))), accent
+        and corner_lights(width, height, cut, accent, keep - cut - 3), caps=centre_caps(width, height, keep))
 
 
 def tinted_panel(width, height, colour, cut=12):
-    return panel(width, height, mix(darken(colour, 0.62), NAVY, 0.3),
-                 mix(NAVY_DEEP, colour, 0.08), colour, cut, lighten(colour, 0.55))
+    return panel(width, height, mix(darken(colour, 0.62), NAVY, 0.3), mix(NAVY_DEEP, colour, 0.08), colour, cut,
+                 lighten(colour, 0.55))
 
 
 def inset(width, height, cut=8, edge=EDGE, opacity=0.8):
     """A well, sunk into a panel."""
     keep = min(cut + 4, (min(width, height) - 2) // 2)
-    return Picture(width, height,
-                   path(cut_box(0, 0, width, height, cut, 0.5), linear(("#030a12", opacity), ("#081827", opacity)),
-                        stroke=linear(darken(edge, 0.5), darken(edge, 0.15))),
-                   caps=centre_caps(width, height, keep))
+    return Picture(
+        width, height,
+        path(cut_box(0, 0, width, height, cut, 0.5), linear(("#030a12", opacity), ("#081827", opacity)),
+             stroke=linear(darken(edge, 0.5), darken(edge, 0.15))), caps=centre_caps(width, height, keep))
 
 
 def button(width, height, colour, pressed=False, cut=10, depth=0.0):
@@ -57,36 +58,39 @@ def button(width, height, colour, pressed=False, cut=10, depth=0.0):
         (0, lighten(top, 0.1), 1), (0.48, mix(top, bottom, 0.36), 1), (0.52, mix(top, bottom, 0.52), 1),
         (0.88, bottom, 1), (1, mix(bottom, colour, 0.35), 1))
     rim = lighten(colour, 0.75) if pressed else linear(lighten(colour, 0.62), lighten(colour, 0.12))
-    return Picture(width, height,
-                   path(cut_box(0, 0, width, height, cut), INK, opacity=0.85),
-                   path(cut_box(0, 0, width, height, cut, 1.75), face, stroke=rim, stroke_width=1.5),
-                   path(cut_box(0, 0, width, height, cut, 3.25), "none",
-                        stroke=linear((BLACK, 0.35), (BLACK, 0)) if pressed else linear((WHITE, 0.25), (WHITE, 0))),
-                   caps=centre_caps(width, height, cut + 2))
+    return Picture(
+        width, height, path(cut_box(0, 0, width, height, cut), INK, opacity=0.85),
+        path(cut_box(0, 0, width, height, cut, 1.75), face, stroke=rim, stroke_width=1.5),
+        path(cut_box(0, 0, width, height, cut, 3.25), "none", stroke=linear(
+            (BLACK, 0.35), (BLACK, 0)) if pressed else linear((WHITE, 0.25), (WHITE, 0))),
+        caps=centre_caps(width, height, cut + 2))
 
 
 def round_button(size, colour, pressed=False):
     middle = size / 2
     face = radial(lighten(colour, 0.1 if pressed else 0), darken(colour, 0.35 if pressed else 0.68),
                   centre=(0.5, 0.8 if pressed else 0.25), radius=0.8)
-    return Picture(size, size, circle(middle, middle, middle - 0.5, INK, opacity=0.85),
-                   circle(middle, middle, middle - 2.5, face, stroke_width=2,
-                          stroke=linear(lighten(colour, 0.7), colour)))
+    return Picture(
+        size, size, circle(middle, middle, middle - 0.5, INK, opacity=0.85),
+        circle(middle, middle, middle - 2.5, face, stroke_width=2, stroke=linear(lighten(colour, 0.7), colour)))
 
 
 def bar(width, height, colour):
     radius = min(3, height / 2)
-    return Picture(width, height,
-                   rect(0, 0, width, height, linear((0, lighten(colour, 0.6), 1), (0.4, lighten(colour, 0.1), 1),
-                                                    (0.55, colour, 1), (1, darken(colour, 0.3), 1)), radius),
-                   caps=centre_caps(width, height, 3, min(3, (height - 2) // 2)))
+    return Picture(
+        width, height,
+        rect(
+            0, 0, width, height,
+            linear((0, lighten(colour, 0.6), 1), (0.4, lighten(colour, 0.1), 1), (0.55, colour, 1),
+                   (1, darken(colour, 0.3), 1)), radius), caps=centre_caps(width, height, 3, min(3, (height - 2) // 2)))
 
 
 def track(width, height):
     """The groove that a bar fills."""
-    return Picture(width, height, rect(0.5, 0.5, width - 1, height - 1, linear("#02070d", "#0c1f31"),
-                                       min(3, height / 2), stroke=darken(EDGE, 0.2)),
-                   caps=centre_caps(width, height, 3, min(3, (height - 2) // 2)))
+    return Picture(
+        width, height,
+        rect(0.5, 0.5, width - 1, height - 1, linear("#02070d", "#0c1f31"), min(3, height / 2),
+             stroke=darken(EDGE, 0.2)), caps=centre_caps(width, height, 3, min(3, (height - 2) // 2)))
 
 
 def fading(colour, opacity=1.0):
@@ -109,17 +113,25 @@ def band(width, height, colour, edge=None, opacity=0.9):
 def header(width, height, colour=EDGE_LIT):
     """A section's heading strip, marked at its left end."""
     deep = darken(BLUE if colour == EDGE_LIT else colour, 0.45)
-    return Picture(width, height,
-                   path(cut_box(0, 0, width, height, 0), across((deep, 0.9), (deep, 0.4), (deep, 0.08))),
+    return Picture(width, height, path(cut_box(0, 0, width, height, 0), across((deep, 0.9), (deep, 0.4), (deep, 0.08))),
                    rect(0, 0, 4, height, colour), rect(0, height - 1, width, 1, across((colour, 0.7), (colour, 0.05))),
                    caps=(6, 2, width - 8, height - 4))
 
 
+def footer():
+    """The strip behind a window's bottom buttons."""
+    return Picture(640, 100, rect(0, 0, 640, 100, linear("#14304a", NIGHT)), rect(0, 0, 640, 2, EDGE),
+                   rect(0, 0, 640, 2, fading(EDGE_LIT)), caps=(2, 4, 636, 92))
+
+
 def hatching(x, y, count, height, colour, step=9, **style):
     """A row of slanted ticks."""
-    return path("".join(outline([(x + step * index + height * 0.6, y), (x + step * (index + 0.5) + height * 0.6, y),
-                                 (x + step * (index + 0.5), y + height), (x + step * index, y + height)])
-                        for index in range(count)), colour, **style)
+    return path(
+        "".join(
+            outline([(x + step * index + height * 0.6, y), (x + step * (index + 0.5) + height * 0.6,
+                                                            y), (x + step * (index + 0.5),
+                                                                 y + height), (x + step * index, y + height)])
+            for index in range(count)), colour, **style)
 
 
 def grid(width, height, step=32, opacity=0.05):
@@ -137,15 +149,17 @@ def backdrop(width, height, colour="#1b5484"):
 def slot(size, colour, cut=12, strength=0.75):
     """The frame behind an item, lit from within in its quality's colour."""
     shape = cut_box(0, 0, size, size, cut, 1)
-    return Picture(size, size, path(shape, linear(darken(colour, 0.86), darken(colour, 0.66))),
-                   clipped(path(shape, WHITE), halo(size / 2, size * 0.62, size * 0.66, colour, strength),
-                           polygon([(0, 0), (size, 0), (0, size * 0.55)], WHITE, opacity=0.04)),
-                   path(shape, "none", stroke=linear(lighten(colour, 0.3), darken(colour, 0.2)), stroke_width=2),
-                   corner_lights(size, size, cut, mix(colour, ICE, 0.65), 6), caps=centre_caps(size, size, cut + 8))
+    return Picture(
+        size, size, path(shape, linear(darken(colour, 0.86), darken(colour, 0.66))),
+        clipped(path(shape, WHITE), halo(size / 2, size * 0.62, size * 0.66, colour, strength),
+                polygon([(0, 0), (size, 0), (0, size * 0.55)], WHITE, opacity=0.04)),
+        path(shape, "none", stroke=linear(lighten(colour, 0.3), darken(colour, 0.2)), stroke_width=2),
+        corner_lights(size, size, cut, mix(colour, ICE, 0.65), 6), caps=centre_caps(size, size, cut + 8))
 
 
 def brackets(width, height, colour, reach=16, weight=3, margin=3):
     """Four corner marks: a selection."""
     left, top, right, bottom = margin, margin, width - margin, height - margin
-    return line(f"M{left} {top + reach}V{top}h{reach}M{right - reach} {top}H{right}v{reach}"
-                f"M{right} {bottom - reach}V{bottom}h{-reach}M{left + reach} {bottom}H{left}v{-reach}", colour, weight)
+    return line(
+        f"M{left} {top + reach}V{top}h{reach}M{right - reach} {top}H{right}v{reach}"
+        f"M{right} {bottom - reach}V{bottom}h{-reach}M{left + reach} {bottom}H{left}v{-reach}", colour, weight)

@@ -26,8 +26,8 @@ def flatten(parts):
 
 
 def element(tag, *children, **attributes):
-    written = "".join(f' {key.rstrip("_").replace("_", "-")}="{number(value)}"'
-                      for key, value in attributes.items() if value is not None)
+    written = "".join(f' {key.rstrip("_").replace("_", "-")}="{number(value)}"' for key, value in attributes.items()
+                      if value is not None)
     return f"<{tag}{written}>{flatten(children)}</{tag}>" if children else f"<{tag}{written}/>"
 
 
@@ -67,6 +67,7 @@ class Picture:
 
 # Shapes.
 
+
 def rect(x, y, width, height, fill, radius=None, **style):
     return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=fill, **style)
 
@@ -94,14 +95,16 @@ def polygon(points, fill, **style):
 
 def line(data, colour, width=1, **style):
     """Strokes path data, with round ends."""
-    return path(data, "none", **{"stroke": colour, "stroke_width": width, "stroke_linecap": "round",
-                                 "stroke_linejoin": "round", **style})
+    return path(
+        data, "none",
+        **{"stroke": colour, "stroke_width": width, "stroke_linecap": "round", "stroke_linejoin": "round", **style})
 
 
 def text(words, x, y, size, fill, edge=INK, edge_width=None, anchor="middle", **style):
     """Bold, outlined lettering whose baseline passes through (x, y)."""
-    style = {"x": x, "y": y, "font_family": FONTS, "font_size": size, "font_weight": "bold", "text_anchor": anchor,
-             **style}
+    style = {
+        "x": x, "y": y, "font_family": FONTS, "font_size": size, "font_weight": "bold", "text_anchor": anchor, **style
+    }
     rim = edge and element("text", escape(words), fill=edge, stroke=edge, stroke_width=edge_width or size / 5,
                            stroke_linejoin="round", **style)
     return flatten([rim, element("text", escape(words), fill=fill, **style)])
@@ -127,6 +130,7 @@ def arc(x, y, radius, start, end):
 
 
 # Paints. A stop is a colour, (colour, opacity) or (offset, colour, opacity).
+
 
 def _stops(stops):
     for index, stop in enumerate(stops):
@@ -156,14 +160,16 @@ def tiled(width, height, *parts):
 
 # Groups and effects.
 
+
 def group(*parts, **style):
     return element("g", parts, **style)
 
 
 def place(parts, x=0, y=0, scale=1, turn=0, flip=False):
     """Moves a fragment's origin to (x, y), scaled, turned clockwise and perhaps mirrored about it."""
-    return group(parts, transform=f"translate({number(x)} {number(y)}) rotate({number(turn)}) "
-                                  f"scale({number(-scale if flip else scale)} {number(scale)})")
+    return group(
+        parts, transform=f"translate({number(x)} {number(y)}) rotate({number(turn)}) "
+        f"scale({number(-scale if flip else scale)} {number(scale)})")
 
 
 def clipped(shape, *parts):
@@ -194,9 +200,9 @@ def _behind(colour, opacity, *shaping):
 
 
 def shadowed(*parts, radius=2, dx=1, dy=2, colour=BLACK, opacity=0.55):
-    return group(parts, filter=_behind(colour, opacity, element("feGaussianBlur", in_="SourceAlpha",
-                                                                stdDeviation=radius),
-                                       element("feOffset", dx=dx, dy=dy)))
+    return group(
+        parts, filter=_behind(colour, opacity, element("feGaussianBlur", in_="SourceAlpha", stdDeviation=radius),
+                              element("feOffset", dx=dx, dy=dy)))
 
 
 def glowing(colour, radius, *parts, opacity=0.9):
@@ -206,8 +212,9 @@ def glowing(colour, radius, *parts, opacity=0.9):
 def outlined(*parts, width=1.2, colour=INK, opacity=0.9):
     """Draws a rim round the whole silhouette, which lifts a small icon off any background."""
     harden = element("feComponentTransfer", element("feFuncA", type="linear", slope=7, intercept=-0.35))
-    return group(parts, filter=_behind(colour, opacity, element("feGaussianBlur", in_="SourceAlpha",
-                                                                stdDeviation=width * 0.75), harden))
+    return group(
+        parts, filter=_behind(colour, opacity, element("feGaussianBlur", in_="SourceAlpha", stdDeviation=width * 0.75),
+                              harden))
 
 
 def greyed(*parts, opacity=1):
@@ -229,5 +236,8 @@ def rays(x, y, radius, colour, count=12, opacity=0.4):
     paint = define("radialGradient", list(_stops([(colour, opacity), (colour, 0)])), cx=x, cy=y, r=radius,
                    gradientUnits="userSpaceOnUse")
     step = 360 / count
-    return path("".join(outline([(x, y), polar(x, y, radius, step * (index - 0.22)),
-                                 polar(x, y, radius, step * (index + 0.22))]) for index in range(count)), paint)
+    return path(
+        "".join(
+            outline([(
+                x, y), polar(x, y, radius, step * (index - 0.22)),
+                     polar(x, y, radius, step * (index + 0.22))]) for index in range(count)), paint)

@@ -78,6 +78,7 @@ def run_family(family, store):
 
 def rebuild(manifests, store):
     """Runs the given families, rendering each one's pictures while the others still run."""
+
     def finish(entry, svg):
         entry.blob = entry.blob or store.render(svg, entry.density, entry.name)
         return asdict(entry)
@@ -85,8 +86,10 @@ def rebuild(manifests, store):
     with ProcessPoolExecutor(mp_context=multiprocessing.get_context("fork")) as runners, \
             ThreadPoolExecutor(os.cpu_count()) as renderers:
         runs = {runners.submit(run_family, family, store): family for family in manifests}
-        renders = {runs[run]: [renderers.submit(finish, *result) for result in run.result()]
-                   for run in as_completed(runs)}
+        renders = {
+            runs[run]: [renderers.submit(finish, *result) for result in run.result()]
+            for run in as_completed(runs)
+        }
         for family, pending in renders.items():
             store.write(manifests[family], json.dumps([render.result() for render in pending]).encode())
 
@@ -109,8 +112,10 @@ def check_unique(entries):
 
 def build_all(store):
     folder = ROOT / "families"
-    manifests = {".".join(source.relative_to(folder).with_suffix("").parts): manifest_name(source)
-                 for source in sorted(folder.rglob("*.py")) if b"\ndef assets(" in source.read_bytes()}
+    manifests = {
+        ".".join(source.relative_to(folder).with_suffix("").parts): manifest_name(source)
+        for source in sorted(folder.rglob("*.py")) if b"\ndef assets(" in source.read_bytes()
+    }
     stale = {family: manifest for family, manifest in manifests.items() if load(manifest, store) is None}
     if stale:
         rebuild(stale, store)

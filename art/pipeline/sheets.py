@@ -66,8 +66,10 @@ def build_page(name, placed, store):
     images = "".join('<image href="{}" x="{}" y="{}" width="{}" height="{}"/>'.format(frame.blob, x, y, *pixels(frame))
                      for frame, x, y in placed)
     svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{images}</svg>'
-    return {f"sheets/{name}.png": store.render(svg, placed[0][0].density, name),
-            f"sheets/{name}.sheet": store.keep(description(name, placed).encode(), ".sheet")}
+    return {
+        f"sheets/{name}.png": store.render(svg, placed[0][0].density, name),
+        f"sheets/{name}.sheet": store.keep(description(name, placed).encode(), ".sheet")
+    }
 
 
 def build_all(frames, store):

@@ -28,6 +28,7 @@ def with_density(png, density):
 
 
 class Store:
+
     def __init__(self, folder):
         self.folder = folder.resolve()
         self.folder.mkdir(parents=True, exist_ok=True)

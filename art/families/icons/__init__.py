@@ -1,0 +1,1 @@
+"""The icons that table rows name."""

@@ -1,0 +1,1 @@
+"""Models and drawings that several interface families share."""
