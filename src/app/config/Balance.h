@@ -9,6 +9,9 @@
 
 namespace ironshoal {
 
+/// What one percent is as a fraction.
+inline constexpr double PERCENT = 0.01;
+
 inline constexpr int MAX_GINGER = 20;
 inline constexpr int GINGER_REFILL_SECONDS = 1800;
 inline constexpr int GINGER_BASE_PRICE = 5;

@@ -111,6 +111,15 @@ private:
 using ResultConnect = CodedConnect<int>;
 using SuccessConnect = CodedConnect<bool>;
 
+/// A request whose refusal the player is not told of.
+class QuietConnect : public ResultConnect {
+public:
+    using ResultConnect::ResultConnect;
+
+protected:
+    void onFailure(int, ByteBuffer&) override {}
+};
+
 /// A result code and what came with it, which is empty after a failure.
 template <class Value>
 struct Outcome {

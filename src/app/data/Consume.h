@@ -27,6 +27,9 @@ public:
     ResourceAmounts getResourceCostList() const { return cost * count; }
     std::vector<ExtraCostTotal> getAppend() const;
 
+    /// What a building yields in an hour at the level that this row pays for.
+    std::int64_t hourlyOutput() const { return std::int64_t{produce} * 60; }
+
     /// Whether the player has the five resources. Extra costs play no part.
     bool isAffordable() const;
     /// How many units the player can pay for, extra costs included, whatever `count` is.

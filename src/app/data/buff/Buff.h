@@ -29,6 +29,8 @@ public:
     int getSurplustime() const;
 
     void bytesRead(ByteBuffer& data);
+    /// Passes over the same for a sid that has no row.
+    static void skip(ByteBuffer& data);
     /// Tells the server, once, that the buff has run out.
     void checkTime(Timestamp now);
 

@@ -32,7 +32,8 @@ public:
     std::string getDesc() const;
     std::string getIcon() const;
 
-    void setIndex(int slot) { index = slot; }
+    /// Places a building that is yet to be built.
+    void setIndex(int slot);
     int getLimitLevel() const { return limitlevel; }
     void setLimitLevel(int centreLevel) { limitlevel = centreLevel; }
     /// Whether the base centre has opened its slot. If not, and if `show`, an alert says what it takes.
@@ -63,7 +64,7 @@ public:
     /// Empty for a building that makes nothing.
     const ProductionBox& getProductBox() const { return productbox_; }
     /// The running order, or null.
-    Ref<Product> getProducting() const;
+    Ref<Product> getProducting() const { return productbox_.getRunning(); }
 
     /// Reads what follows the sid and the slot.
     void bytesRead(ByteBuffer& data);
@@ -87,6 +88,7 @@ public:
     int alltime = 0;
 
 private:
+    Consume costOfLevel(int wanted) const;
     void handlerEvent(Timestamp now);
 
     ProductionBox productbox_;

@@ -50,9 +50,9 @@ public:
     void clear();
 
 private:
-    Ref<Building> readRecord(ByteBuffer& data);
     BuildingList select(const std::function<bool(const Building&)>& wanted) const;
-    double sumWithCentre(BuildingKind kind, const std::function<double(const Consume&)>& column) const;
+    BuildingList ofKind(BuildingKind kind) const;
+    BuildingList withCentre(BuildingKind kind) const;
 
     std::map<int, Ref<Building>> buildings_;
 };

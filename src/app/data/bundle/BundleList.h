@@ -30,8 +30,8 @@ public:
     void addPropBytesRead(ByteBuffer& data);
 
 private:
-    bool add(int sid, int count);
-    void remove(int sid);
+    /// Gives whether the item entered or left the bag.
+    bool store(int sid, int count);
 
     std::map<int, Ref<propInfo>> props_;
 };

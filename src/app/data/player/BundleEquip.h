@@ -33,8 +33,9 @@ public:
     void modifiBundle(Ref<Equip> equip, BagChange change = BagChange::Add);
 
     void bytesRead(ByteBuffer& data);
-    /// Reads new pieces, adds them and gives them.
+    /// Reads new pieces, adds them and gives them: as many as the message says, or `count`.
     EquipList modifiBundleByData(ByteBuffer& data);
+    EquipList addPieces(ByteBuffer& data, int count);
 
 private:
     int capacity_ = 0;

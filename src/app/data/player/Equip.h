@@ -10,7 +10,20 @@ namespace ironshoal {
 
 class ByteBuffer;
 
-class Equip final : public AwardItem {
+/// What sets a piece apart from the others of its row.
+struct EquipState {
+    int id = 0;
+    int level = 0;
+    int enhancementLevel = 0;
+    int exps = 0;
+    double addCoefficient = 0; ///< Growth for each level, on top of the row's `coefficient`.
+    EffectType addAttributeType = NO_EFFECT;
+    double addAttributeValue = 0;
+
+    static EquipState read(ByteBuffer& data);
+};
+
+class Equip final : public AwardItem, public EquipState {
 public:
     /// The `currentPosition` of a piece that is not worn.
     static constexpr int IN_BAG = -1;
@@ -70,13 +83,6 @@ public:
     const EquipRow& row;
     const EquipQuality quality;
 
-    int id = 0;
-    int level = 0;
-    int enhancementLevel = 0;
-    int exps = 0;
-    double addCoefficient = 0; ///< Growth for each level, on top of the row's `coefficient`.
-    EffectType addAttributeType = NO_EFFECT;
-    double addAttributeValue = 0;
     int currentPosition = IN_BAG; ///< The slot that it is worn in.
 
 private:

@@ -183,7 +183,7 @@ public:
     void setXY(ByteBuffer& data);
 
     // What the client books itself, once the server has agreed.
-    /// An id of 0 also empties the alliance's record and takes the alliance building down.
+    /// An id of 0 also takes the alliance building down.
     void setTeamid(int id);
     void setTeamName(std::string name) { teamName_ = std::move(name); }
     void setisbind(bool bound);
@@ -200,11 +200,11 @@ private:
 
     void bytesReadIdentity(ByteBuffer& data);
     void bytesReadAttribs(ByteBuffer& data);
+    void bytesReadCharge(ByteBuffer& data);
     void bytesReadAttributes(ByteBuffer& data);
     void bytesReadSources(ByteBuffer& data);
     void bytesReadBoxes(ByteBuffer& data);
     void forgetPreviousPlayer();
-    void setVipLevel(int level);
 
     int sid_ = 0;
     int id_ = 0;

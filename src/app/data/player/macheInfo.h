@@ -15,8 +15,8 @@ public:
     explicit macheInfo(int sid, int count = 0);
     explicit macheInfo(const MechaRow& row, int count = 0);
 
-    /// Each reads a sid and what follows it, and gives null for an unknown sid: troops at home or damaged, a stack of
-    /// a fleet or of the defence with its `fleetIndex`, and a stack of a spy report with its `index`.
+    /// Each reads a sid and what follows it, and gives null for an unknown sid or slot: troops at home or damaged, a
+    /// stack of a fleet or of the defence with its `fleetIndex`, and a stack of a spy report with its `index`.
     static Ref<macheInfo> bytesRead(ByteBuffer& data);
     static Ref<macheInfo> bytesFleetRead(ByteBuffer& data);
     static Ref<macheInfo> peekbytesRead(ByteBuffer& data);

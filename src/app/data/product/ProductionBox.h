@@ -16,6 +16,8 @@ public:
     const std::vector<Ref<Product>>& getProductlist() const { return queue_; }
     int getlength() const { return static_cast<int>(queue_.size()); }
     bool isEmpty() const { return queue_.empty(); }
+    /// The order at the head, or null.
+    Ref<Product> getRunning() const;
 
     /// Reads the end of a building's record, whose form depends on the kind.
     void bytesRead(ByteBuffer& data);

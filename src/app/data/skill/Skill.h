@@ -23,7 +23,6 @@ public:
     int getMedalCost() const { return level + 1; }
 
     void reset() { level = 0; }
-    void bytesRead(ByteBuffer& data);
     void byteWrite(ByteBuffer& data) const;
 
     const SkillRow& row;

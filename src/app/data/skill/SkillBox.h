@@ -28,7 +28,7 @@ public:
     void byteRead(ByteBuffer& data);
 
 private:
-    void readSkill(ByteBuffer& data);
+    void setLevel(int sid, int level);
 
     std::map<int, Ref<Skill>> skills_;
 };

@@ -16,7 +16,7 @@ public:
     /// The level that the campaign's stars have reached, or 0.
     int getQualifiedLevel() const;
     /// In percent.
-    double getBuffbyLevel(int level) const;
+    int getBuffbyLevel(int level) const;
     /// What a level takes, and what it gives.
     std::string getConditionStr(int level) const;
     std::string getBuffStr(int level) const;

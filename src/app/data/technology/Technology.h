@@ -26,7 +26,7 @@ public:
     StudyVerdict getCanStudy() const;
 
     void setLevel(int newLevel) { level = newLevel; }
-    void setIsOpen(bool open, int centreLevel);
+    void setIsOpen(bool open, int unlockLevel);
 
     const TechnologyRow& row;
     const int sid;

@@ -24,7 +24,7 @@ public:
     void byteRead(ByteBuffer& data);
 
 private:
-    void readTechnology(ByteBuffer& data);
+    void setLevel(int sid, int level);
 
     std::map<int, Ref<Technology>> technologies_;
 };
