@@ -8,11 +8,11 @@ from kit.panels import backdrop, band, bar, button, cut_box, fading, hatching, p
 from kit.svg import Picture, across, arc, blurred, circle, halo, line, linear, path, place, polygon, rect, regular
 
 #: These buttons carry titles of their own colour, so their faces are darker than the general kit's.
-TITLE_DEPTH = 0.48
+TITLE_DEPTH, RED_TITLE_DEPTH = 0.58, 0.76
 
 
 def titled_button(colour, width):
-    return lambda pressed: button(width, 60, colour, pressed, depth=TITLE_DEPTH)
+    return lambda pressed: button(width, 60, colour, pressed, depth=RED_TITLE_DEPTH if colour == RED else TITLE_DEPTH)
 
 
 def standard_buttons():
@@ -71,7 +71,7 @@ def busy_overlay():
 def bars():
     thin_caps = (3, 1, 10, 2)
     yield frame("public", "progress_statu_bg",
-                Picture(16, 4, rect(0, 0, 16, 4, linear("#02070d", "#1d415f"), 1), caps=thin_caps))
+                Picture(16, 4, rect(0, 0, 16, 4, linear("#0a1c2e", "#2a587e"), 1), caps=thin_caps))
     for name, colour in (("exp", "#38b6f5"), ("energy", AMBER)):
         yield frame("public", f"progress_{name}", Picture(16, 4, bar(16, 4, colour).body, caps=thin_caps))
         yield frame(
