@@ -42,7 +42,8 @@ struct Application::Services : Owner {
     Overlays overlays;
     DisplayPools pools;
 
-    GameTables tables{resources};
+    // The tables never change and take long to read, so tests keep one set running for all their applications.
+    std::unique_ptr<GameTables> tables = GameTables::hasInstance() ? nullptr : std::make_unique<GameTables>(resources);
 
     musicManager music;
 

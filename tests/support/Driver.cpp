@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "app/config/GameTables.h"
 #include "base/Resources.h"
 #include "base/Utf8.h"
 #include "engine/Director.h"
@@ -23,6 +24,13 @@ TouchDispatcher& touches() {
     return Director::getInstance().getTouches();
 }
 
+void shareTables(const std::string& shippedDir) {
+    static std::optional<GameTables> shared;
+    if (!GameTables::hasInstance()) {
+        shared.emplace(Resources({shippedDir}));
+    }
+}
+
 long framesIn(double seconds) {
     return std::lround(seconds * FRAMES_PER_SECOND);
 }
@@ -34,6 +42,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         options_.dataDir = dataFolder_.path();
     }
     options_.shippedDir = programFolder() + "/..";
+    shareTables(options_.shippedDir);
     log_.faulted.addEventListener(handler(this, [this](std::string_view fault) { faults_.emplace_back(fault); }));
     restart();
 }
