@@ -1,11 +1,9 @@
 #include "tables/ShippedTables.h"
 
 #include "app/config/ConfigManager.h"
+#include "base/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace ironshoal {
 namespace {
@@ -84,17 +82,14 @@ std::string complaintAfterEdit(const std::string& table, const std::string& from
     std::string source = readFile(shipped + path).value();
     source.replace(source.find(from), from.size(), to);
 
-    std::string folder = testing::TempDir() + "tablesXXXXXX";
-    std::filesystem::create_directories(std::string(mkdtemp(folder.data())) + "/res/data");
-    std::ofstream(folder + path) << source;
-    std::string complaint;
+    const TempFolder folder;
+    EXPECT_TRUE(writeFile(folder.path() + path, source));
     try {
-        const GameTables tables{Resources({folder, shipped})};
+        const GameTables tables{Resources({folder.path(), shipped})};
     } catch (const TableError& error) {
-        complaint = error.what();
+        return error.what();
     }
-    std::filesystem::remove_all(folder);
-    return complaint;
+    return {};
 }
 
 TEST(MalformedTable, IsRefusedWithItsFileRowAndColumn) {
