@@ -42,10 +42,9 @@ def dialog():
                 polygon(regular(40, 36, 20, 6), linear(BLUE, "#12456f"), stroke=EDGE_LIT, stroke_width=2),
                 emblem("alert", 40, 36, 24)))
     yield from with_pressed("tips", "button_confirm", glyph_button("tick", BLUE, 150, 60))
-    yield from with_pressed("tips", "pop_button_blue", titled_button(BLUE, 150))
-    yield from with_pressed("tips", "pop_button_yellow", titled_button(GOLD, 150))
-    yield frame("tips", "pop_button_red", titled_button(RED, 150)(False))
-    yield frame("tips", "pop_button_red_actived", titled_button(RED, 150)(True))
+    for name, colour in (("blue", BLUE), ("yellow", GOLD), ("red", RED)):
+        yield from with_pressed("tips", f"pop_button_{name}",
+                                lambda pressed, colour=colour: button(150, 60, colour, pressed))
     yield frame("tips", "checkbox_close", check_box(44, False))
     yield frame("tips", "checkbox_on", check_box(44, True))
 

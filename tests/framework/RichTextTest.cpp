@@ -57,6 +57,8 @@ TEST_F(RichText, WrapsAtWordsAndThenAtCharacters) {
     EXPECT_THAT(pieces(layOut("oil and <span size=25>metal mines</span>", widthOf("metal mines") + 1)),
                 ElementsAre("oil and ", "metal mines"));
     EXPECT_THAT(pieces(layOut("基地中心升级", widthOf("基地中心") + 1)), ElementsAre("基地中心", "升级"));
+    EXPECT_THAT(pieces(layOut("<span size=25>基地中心</span>。", widthOf("基地中心") + 1)),
+                ElementsAre("基地中", "心", "。"));
     EXPECT_THAT(pieces(layOut("ab级", 1)), ElementsAre("a", "b", "级"));
     EXPECT_THAT(pieces(layOut("ab", -5)), ElementsAre("a", "b"));
 }

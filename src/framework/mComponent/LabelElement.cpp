@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Resources.h"
+#include "base/Utf8.h"
 #include "engine/Text.h"
 #include "framework/DynamicImage.h"
 #include "framework/xml/XMLDecode.h"
@@ -30,6 +31,13 @@ float leftShare(Alignment alignment) {
         return 0.5F;
     }
     return alignment == ALIGN_RIGHT ? 1 : 0;
+}
+
+/// The punctuation mark that a record begins with, if any. It must stay on the line of the record before.
+std::string_view leadingStop(const XMLRecord& record) {
+    constexpr std::string_view STOPS = ",.!?:;)，。、！？：；）";
+    const std::string_view first = utf8::prefix(record.text, 1);
+    return !record.linefeed && STOPS.find(first) != STOPS.npos ? first : std::string_view();
 }
 
 } // namespace
@@ -126,12 +134,14 @@ void LabelElement::updataViewRightNow() {
         piece->removeFromParent();
     }
     Lines lines(*this);
-    for (const XMLRecord& record : XMLDecode::decodexml(text_)) {
+    const std::vector<XMLRecord> records = XMLDecode::decodexml(text_);
+    for (auto next = records.begin(); next != records.end();) {
+        const XMLRecord& record = *next++;
         if (record.linefeed) {
             lines.startLine();
         }
         if (record.src.empty()) {
-            addText(lines, record);
+            addText(lines, record, next == records.end() ? "" : leadingStop(*next));
         } else {
             addImage(lines, record);
         }
@@ -154,17 +164,19 @@ MarkupStyle LabelElement::styleOf(const XMLRecord& record) const {
     return style;
 }
 
-void LabelElement::addText(Lines& lines, const XMLRecord& record) {
+void LabelElement::addText(Lines& lines, const XMLRecord& record, std::string_view stop) {
     Font& font = Font::getInstance();
     const MarkupStyle style = styleOf(record);
     const FontStyle type{style.size.value_or(fontSize_)};
-    for (std::string_view rest = record.text; !rest.empty();) {
+    // The mark that follows takes part in the breaking, but is not shown here.
+    const std::string text = record.text + std::string(stop);
+    for (std::string_view rest = text; rest.size() > stop.size();) {
         // On an empty line at least one character is taken, so the layout always advances.
         const auto longWord = lines.isLineEmpty() ? Font::LongWord::Break : Font::LongWord::Leave;
         const Font::Line line = font.firstLine(rest, type, std::max(0.0F, lines.room()), longWord);
-        const bool isLast = line.next >= rest.size();
+        const bool isLast = line.next >= rest.size() - stop.size();
         // Blanks at the end of a record are kept: they part it from the next one.
-        const std::string_view shown = isLast ? rest : rest.substr(0, line.length);
+        const std::string_view shown = rest.substr(0, isLast ? rest.size() - stop.size() : line.length);
         if (!shown.empty()) {
             const auto label = create<Text>(std::string(shown), type.size, style.color);
             adopt(label, record);

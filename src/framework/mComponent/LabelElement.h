@@ -61,7 +61,7 @@ private:
 
     void markDirty();
     MarkupStyle styleOf(const XMLRecord& record) const;
-    void addText(Lines& lines, const XMLRecord& record);
+    void addText(Lines& lines, const XMLRecord& record, std::string_view stop);
     void addImage(Lines& lines, const XMLRecord& record);
     void adopt(const Ref<Widget>& piece, const XMLRecord& record);
 

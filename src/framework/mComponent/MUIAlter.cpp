@@ -37,27 +37,21 @@ constexpr float TEXT_SLACK = 6;
 constexpr float BUTTON_Y = 43;
 constexpr float BUTTON_SPREAD = 120;
 constexpr Size BUTTON_SIZE{190, 60};
-constexpr float BUTTON_TEXT_SIZE = 24;
+constexpr float BUTTON_TEXT_SIZE = 26;
 
 constexpr float CHECK_ROOM = 46;
-constexpr float CHECK_TEXT_SIZE = 28;
+constexpr float CHECK_TEXT_SIZE = 24;
 constexpr float CHECK_GAP = 8;
 constexpr int TEXT_DO_NOT_ASK = 1400;
 
 constexpr int TAP_LAYER_ORDER = 10;
 constexpr int CONTROL_ORDER = 11;
 
-struct ButtonLook {
-    std::string image;
-    Color title;
-};
-
-ButtonLook lookOf(PopColor color) {
+std::string imageStemOf(PopColor color) {
     if (color == PopColor::Yellow) {
-        return {"pop_button_yellow", COLOR_YELLOW};
+        return "pop_button_yellow";
     }
-    return color == PopColor::Red ? ButtonLook{"pop_button_red", COLOR_RED}
-                                  : ButtonLook{"pop_button_blue", COLOR_ACID_BLUE};
+    return color == PopColor::Red ? "pop_button_red" : "pop_button_blue";
 }
 
 } // namespace
@@ -144,11 +138,10 @@ float MUIAlter::addButtons() {
 }
 
 Ref<Button> MUIAlter::addTextButton(const TextId& text, PopColor color) {
-    const ButtonLook look = lookOf(color);
-    const auto button = panel_->add<Button>(look.image + ".png", look.image + "_actived.png");
+    const std::string stem = imageStemOf(color);
+    const auto button = panel_->add<Button>(stem + ".png", stem + "_actived.png");
     button->setSize(BUTTON_SIZE);
     button->setTitleFontSize(BUTTON_TEXT_SIZE);
-    button->setTitleColor(look.title);
     button->setTitleText(display::trans(text));
     return button;
 }
@@ -163,7 +156,7 @@ void MUIAlter::placeButton(Button& button, float offset, PopFlag flag) {
 float MUIAlter::addCheckBox(float bottom) {
     nopopCheckbox_ = create<CheckBox>("checkbox_close.png", "", "checkbox_on.png");
     nopopCheckbox_->setName("pop_checkbox");
-    const auto caption = create<Text>(display::trans(TEXT_DO_NOT_ASK), CHECK_TEXT_SIZE);
+    const auto caption = create<Text>(display::trans(TEXT_DO_NOT_ASK), CHECK_TEXT_SIZE, COLOR_GRAY);
     caption->onTap(handler(this, [this] { nopopCheckbox_->setSelected(!nopopCheckbox_->isSelected()); }));
 
     // The pair is centred as a whole, since the caption's length differs much between the editions.
@@ -219,9 +212,10 @@ void MUIAlter::addTitle() {
     const auto holder = panel_->add<Node>();
     holder->add<Sprite>("pop_tittle_icon_tips.png")->setAnchorPoint(ANCHOR_BOTTOM_LEFT);
 
-    const auto title = holder->add<Text>(display::trans(options_.title), TITLE_SIZE, COLOR_ACID_BLUE);
+    const auto title = holder->add<Text>(display::trans(options_.title), TITLE_SIZE);
     title->setName("pop_title");
     title->setBold(true);
+    title->enableShadow();
     title->setMaxWidth(TITLE_MAX_WIDTH);
     title->setAnchorPoint(ANCHOR_CENTER_LEFT);
     title->setPosition(TITLE_TEXT_AT);

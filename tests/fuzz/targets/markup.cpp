@@ -1,6 +1,9 @@
-/// Any bytes as markup, laid out as rich text in a wide and in a narrow label.
+/// Any bytes as markup, laid out as rich text in a wide and in a narrow label; and as a player's text,
+/// which must never become more than characters.
 
 #include "framework/mComponent/LabelElement.h"
+#include "framework/xml/Literal.h"
+#include "framework/xml/XMLDecode.h"
 #include "fuzz/Fuzz.h"
 #include "support/Driver.h"
 
@@ -16,6 +19,12 @@ void run(std::string_view input) {
     game.step();
     // Markup that names a missing image is a fault, but no finding.
     game.takeFaults();
+
+    for (const XMLRecord& record : XMLDecode::decodexml(literal(input))) {
+        if (!(record.src + record.e + record.className).empty() || record.color || record.size || record.align) {
+            throw std::logic_error("literal text was read as markup");
+        }
+    }
 }
 
 std::vector<std::string> words() {
