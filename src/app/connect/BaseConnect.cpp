@@ -14,6 +14,16 @@ void BaseConnect::showTips(int result) {
     showToast(tips + result);
 }
 
+void BaseConnect::showTipsOrRefusedWord(int result, ByteBuffer& reply) {
+    constexpr int RESULT_REFUSED_WORD = 2;
+    constexpr int TEXT_REFUSED_WORD = 512;
+    if (result == RESULT_REFUSED_WORD) {
+        showToast(TEXT_REFUSED_WORD, reply.readUTF());
+    } else {
+        showTips(result);
+    }
+}
+
 int BaseConnect::readResult(ByteBuffer& reply) {
     const int result = reply.readUnsignedShort();
     if (result != RESULT_OK) {

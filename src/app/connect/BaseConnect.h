@@ -30,6 +30,8 @@ public:
 
     /// Shows the failure text of a result code as a toast.
     static void showTips(int result);
+    /// The same for a request with a text of the player's, which the server may refuse for a word that it names.
+    static void showTipsOrRefusedWord(int result, ByteBuffer& reply);
 
 protected:
     /// The body, for the constructor to write the fields after the type byte.

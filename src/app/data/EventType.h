@@ -111,5 +111,9 @@ inline constexpr EventId<> COMMAND_BUNDLE_PROP_UPDATE{161};
 
 // The model's one call on the screens: show the player what was just received.
 inline constexpr EventId<std::vector<Ref<AwardItem>>> COMMAND_AWARDS_RECEIVED{170, Deferral::Separate};
+/// The player tried the alliance channel without an alliance: a dialog (text 10047) offers to join one.
+inline constexpr EventId<> COMMAND_CHAT_NEEDS_ALLIANCE{171};
+/// A private message found its recipient away: a dialog (text 10059) offers to send its words as a letter.
+inline constexpr EventId<Ref<ChatElement>> COMMAND_CHAT_RECIPIENT_OFFLINE{172};
 
 } // namespace ironshoal

@@ -16,5 +16,7 @@ using Formation = std::array<Ref<macheInfo>, FORMATION_SLOTS>;
 
 /// Writes the number of stacks, then the mecha, the count and the slot of each.
 void writeFormation(ByteBuffer& data, const Formation& formation);
+/// Reads the same form. It leaves out stacks of an unknown mecha or outside the six slots.
+Formation readFormation(ByteBuffer& data);
 
 } // namespace ironshoal

@@ -1,0 +1,23 @@
+#include "app/connect/achievement/AchievementConnects.h"
+
+#include "app/data/achievement/achievementContainer.h"
+#include "app/data/player/Player.h"
+#include "base/ByteBuffer.h"
+
+namespace ironshoal {
+namespace {
+
+enum Type { COMPLETE = 1 };
+
+} // namespace
+
+achievementCompleteConnect::achievementCompleteConnect(int sid)
+    : SuccessConnect(Port::ACHIEVEMENT, COMPLETE), sid_(sid) {
+    writeData().writeShort(sid);
+}
+
+void achievementCompleteConnect::onSuccess(ByteBuffer&) {
+    Player::getInstance().achievement().upLevel(sid_);
+}
+
+} // namespace ironshoal

@@ -1,0 +1,52 @@
+/// The requests of the daily awards: the sign-in, the online award and the treasure search.
+#pragma once
+
+#include "app/connect/BaseConnect.h"
+#include "app/data/award/Award.h"
+
+namespace ironshoal {
+
+/// Signs in, and sends `COMMAND_DAILYSIGN_UPDATE`.
+class DailysignConnect : public ResultConnect {
+public:
+    DailysignConnect();
+
+private:
+    void onSuccess(ByteBuffer& reply) override;
+};
+
+/// Takes the online award, and moves its box on to the next.
+class OnlineAwardGetConnect : public ResultConnect {
+public:
+    OnlineAwardGetConnect();
+
+private:
+    void onSuccess(ByteBuffer& reply) override;
+};
+
+/// The base of the three draws. The callback gets the treasure.
+class TreasureConnect : public ValueConnect<Award> {
+protected:
+    enum class Draw { Single = 1, Ten, LuckyCoin };
+
+    explicit TreasureConnect(Draw draw);
+
+private:
+    Award readValue(ByteBuffer& reply) override;
+
+    Draw draw_;
+};
+
+struct DailyLotteryConnect : TreasureConnect {
+    DailyLotteryConnect() : TreasureConnect(Draw::Single) {}
+};
+
+struct LotteryForTenConnect : TreasureConnect {
+    LotteryForTenConnect() : TreasureConnect(Draw::Ten) {}
+};
+
+struct DailyLotteryUseLuckycoinConnect : TreasureConnect {
+    DailyLotteryUseLuckycoinConnect() : TreasureConnect(Draw::LuckyCoin) {}
+};
+
+} // namespace ironshoal

@@ -1,0 +1,34 @@
+#include "app/connect/favorite/FavoriteConnects.h"
+
+#include "app/Presenter.h"
+#include "app/data/favorite/FavoriteBox.h"
+#include "app/data/player/Player.h"
+#include "base/ByteBuffer.h"
+
+namespace ironshoal {
+namespace {
+
+enum Type { ADD = 1, MODIFY };
+
+constexpr int TEXT_SAVED = 10025;
+constexpr int TEXT_ADDED = 10026;
+
+} // namespace
+
+FavoriteAddConnect::FavoriteAddConnect(const Favorite& favorite) : ResultConnect(Port::FAVORITE_PORT, ADD) {
+    favorite.bytesWrite(writeData());
+}
+
+void FavoriteAddConnect::onSuccess(ByteBuffer&) {
+    showToast(TEXT_ADDED);
+}
+
+FavoriteModifiConnect::FavoriteModifiConnect() : ResultConnect(Port::FAVORITE_PORT, MODIFY, Wait::NotShowLoading) {
+    Player::getInstance().favoriteBox().excute(writeData());
+}
+
+void FavoriteModifiConnect::onSuccess(ByteBuffer&) {
+    showToast(TEXT_SAVED);
+}
+
+} // namespace ironshoal
