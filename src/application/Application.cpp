@@ -14,6 +14,7 @@
 #include "framework/debug/DebugCache.h"
 #include "framework/debug/MemoryReport.h"
 #include "framework/display.h"
+#include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/Overlays.h"
 #include "framework/window/WindowManager.h"
 #include "uiscript/screens/Screens.h"
@@ -54,6 +55,7 @@ Application::Application(const Options& options) : services_(std::make_unique<Se
     auto& engine = services_->engine;
     const Owner* owner = services_.get();
     engine.layouts.setTranslator(handler(owner, [](std::string_view text) { return display::trans(text); }));
+    engine.layouts.setRichTextMaker(handler(owner, &LabelElement::fromLayout));
     engine.director.buttonPressed.addEventListener(handler(owner, [] { Command::playSound("uiclick"); }));
     registerScreens(services_->registry);
     display::replaceScene(create<SceneExtend>());

@@ -307,17 +307,30 @@ void configureNode(Node& node, Keys& keys) {
     keys.with<double>("scale", [&](double scale) { node.setScale(scale); });
 }
 
+Pins readPins(Keys& keys, const std::array<std::string_view, 5>& names) {
+    return std::apply([&](auto... name) { return Pins{keys.get<float>(name)...}; }, names);
+}
+
+Pins pinsAcross(Keys& keys) {
+    return readPins(keys, {"left", "right", "centerX", "x", "width"});
+}
+
+bool isRichText(Keys& keys) {
+    return keys.string("type") == "RichText";
+}
+
 void pin(Node& node, Keys& keys, Size parent) {
-    const auto number = [&](std::string_view key) { return keys.get<float>(key); };
-    const Pins across{number("left"), number("right"), number("centerX"), number("x"), number("width")};
-    const Pins upward{number("bottom"), number("top"), number("centerY"), number("y"), number("height")};
+    const Pins across = pinsAcross(keys);
+    const Pins upward = readPins(keys, {"bottom", "top", "centerY", "y", "height"});
 
     const bool fills = dynamic_cast<Layout*>(&node) && !dynamic_cast<TextField*>(&node);
     const auto width = across.lengthWithin(parent.w, fills);
     const auto height = upward.lengthWithin(parent.h, fills);
     const Size size{width.value_or(node.getSize().w), height.value_or(node.getSize().h)};
     auto* sprite = dynamic_cast<Sprite*>(&node);
-    if (dynamic_cast<Text*>(&node)) {
+    if (isRichText(keys)) {
+        node.setAnchorPoint({across.growingAnchor(), upward.growingAnchor()});
+    } else if (dynamic_cast<Text*>(&node)) {
         node.setSize({width.value_or(0), height.value_or(0)});
         node.setAnchorPoint({width ? 0.5 : across.growingAnchor(), height ? 0.5 : upward.growingAnchor()});
     } else if (sprite && keys.get<bool>("fit").value_or(false)) {
@@ -332,23 +345,42 @@ void pin(Node& node, Keys& keys, Size parent) {
     node.setPosition({across.position(parent.w, extent.w, anchor.x), upward.position(parent.h, extent.h, anchor.y)});
 }
 
-void build(Node& node, Keys& keys, Size parent, const Translator& translator) {
-    configureNode(node, keys);
-    pin(node, keys, parent);
-    for (const Json& description : keys.children()) {
-        Keys childKeys(description, translator);
-        const auto child = makeWidget(childKeys);
-        build(*child, childKeys, node.getSize(), translator);
-        if (auto* list = dynamic_cast<ListView*>(&node)) {
-            list->pushBackCustomItem(child);
-        } else {
-            node.addChild(child);
-        }
-    }
-    keys.checkAllAsked();
-}
-
 } // namespace
+
+class LayoutLoader::Builder {
+public:
+    explicit Builder(const LayoutLoader& loader) : loader_(loader) {}
+
+    void build(Node& node, Keys& keys, Size parent) const {
+        configureNode(node, keys);
+        pin(node, keys, parent);
+        for (const Json& description : keys.children()) {
+            Keys childKeys(description, loader_.translator_);
+            const auto child = isRichText(childKeys) ? makeRichText(childKeys, node.getSize()) : makeWidget(childKeys);
+            build(*child, childKeys, node.getSize());
+            if (auto* list = dynamic_cast<ListView*>(&node)) {
+                list->pushBackCustomItem(child);
+            } else {
+                node.addChild(child);
+            }
+        }
+        keys.checkAllAsked();
+    }
+
+private:
+    Ref<Node> makeRichText(Keys& keys, Size parent) const {
+        auto text = loader_.richTextMaker_(
+            {keys.text("text"), keys.get<float>("fontSize").value_or(FontStyle{}.size),
+             keys.get<Color>("color").value_or(DEFAULT_COLOR), readAlignment(keys).value_or(HAlign::Left),
+             keys.get<float>("leading").value_or(0), pinsAcross(keys).lengthWithin(parent.w, false)});
+        if (!text) {
+            throw std::runtime_error("nobody makes rich texts");
+        }
+        return text;
+    }
+
+    const LayoutLoader& loader_;
+};
 
 struct LayoutLoader::Files {
     const Json& get(std::string_view path) {
@@ -379,11 +411,10 @@ Ref<Layout> LayoutLoader::load(std::string_view path) {
 void LayoutLoader::loadInto(Layout& root, std::string_view path) {
     try {
         Keys keys(files_->get(path), translator_);
-        keys.string("type");
         configureLayout(root, keys);
         const Size parent = root.getSize().empty() ? Director::getInstance().getDesignSize() : root.getSize();
         const Vec2 position = root.getPosition();
-        build(root, keys, parent, translator_);
+        Builder(*this).build(root, keys, parent);
         // A row or a card has a size but no place of its own: whoever made it puts it somewhere.
         if (!keys.hasAny({"left", "right", "centerX", "x", "bottom", "top", "centerY", "y"})) {
             root.setPosition(position);

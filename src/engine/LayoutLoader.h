@@ -3,8 +3,19 @@
 
 #include "base/Service.h"
 #include "engine/Layout.h"
+#include "engine/Text.h"
 
 namespace ironshoal {
+
+/// What a layout says about a rich text, whose markup the engine itself does not know.
+struct RichTextKeys {
+    std::string text;
+    float fontSize;
+    Color color;
+    HAlign alignment;
+    float leading;
+    std::optional<float> width;
+};
 
 /// Files are parsed once and kept. A missing or malformed file, an unknown key and an unknown style are faults.
 class LayoutLoader : public Service<LayoutLoader> {
@@ -14,6 +25,8 @@ public:
 
     /// Every text of a layout passes through the translator as it is loaded.
     void setTranslator(Callback<std::string(std::string_view)> translator) { translator_ = std::move(translator); }
+
+    void setRichTextMaker(Callback<Ref<Node>(const RichTextKeys&)> maker) { richTextMaker_ = std::move(maker); }
 
     /// A new tree. The root is pinned within the design space, which it fills unless it says otherwise.
     Ref<Layout> load(std::string_view path);
@@ -26,8 +39,10 @@ public:
 
 private:
     struct Files;
+    class Builder;
 
     std::unique_ptr<Files> files_;
+    Callback<Ref<Node>(const RichTextKeys&)> richTextMaker_;
     Callback<std::string(std::string_view)> translator_;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Resources.h"
 #include "base/Utf8.h"
+#include "engine/LayoutLoader.h"
 #include "engine/Text.h"
 #include "framework/DynamicImage.h"
 #include "framework/xml/XMLDecode.h"
@@ -101,6 +102,16 @@ void LabelElement::init() {
     Widget::init();
     setAnchorPoint(ANCHOR_CENTER);
     markDirty();
+}
+
+Ref<Node> LabelElement::fromLayout(const RichTextKeys& keys) {
+    const auto label = create<LabelElement>(keys.text, keys.fontSize, keys.color);
+    label->setHorType(keys.alignment == HAlign::Left     ? ALIGN_LEFT
+                      : keys.alignment == HAlign::Center ? ALIGN_CENTER
+                                                         : ALIGN_RIGHT);
+    label->setLeading(keys.leading);
+    label->setDimentWidth(keys.width.value_or(UNBOUNDED_WIDTH));
+    return label;
 }
 
 std::string LabelElement::getPlainText() const {

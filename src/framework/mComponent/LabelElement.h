@@ -7,6 +7,7 @@
 
 namespace ironshoal {
 
+struct RichTextKeys;
 struct XMLRecord;
 
 /// Hears a link's `e` value, in every phase of a touch on it.
@@ -21,6 +22,8 @@ public:
 
     explicit LabelElement(std::string text = {}, float fontSize = DEFAULT_SIZE, Color color = DEFAULT_COLOR,
                           StyleSet style = {});
+
+    static Ref<Node> fromLayout(const RichTextKeys& keys);
 
     const std::string& getString() const { return text_; }
     /// The characters without their tags.
