@@ -5,6 +5,7 @@
 #include "base/Edition.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ struct ServerOptions {
     bool sample = false;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
-    /// The names of the commanders who may use the operator's commands.
+    /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;
     /// The client version that is current.
     std::string version = "1.1.3";
     /// In the order in which they apply.
     std::vector<UpdatePackage> packages;
+    /// Hears of defects in the server's own rules. With none, they go to `reportFault`, or to stderr when hosted.
+    std::function<void(const std::string&)> onFault;
 };
 
 } // namespace ironshoal::server

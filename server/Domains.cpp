@@ -1,0 +1,40 @@
+#include "server/Domains.h"
+
+#include "server/core/Rules.h"
+
+namespace ironshoal::server {
+
+/// Hooks run in this order, so a domain comes after those whose share of a new commander it builds on.
+Rules gameRules() {
+    Rules rules;
+    addAccountRules(rules);
+    addPlayerRules(rules);
+    addEnergyRules(rules);
+    addGiftRules(rules);
+    addOperatorRules(rules);
+
+    addBuildingRules(rules);
+    addOutputRules(rules);
+    addBuffRules(rules);
+
+    addArmyRules(rules);
+
+    addEquipmentRules(rules);
+
+    addWorldRules(rules);
+
+    addMailRules(rules);
+    addChatRules(rules);
+    addFriendRules(rules);
+
+    addAllianceRules(rules);
+
+    addShopRules(rules);
+
+    addActivityRules(rules);
+
+    addTaskRules(rules);
+    return rules;
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,39 @@
+/// The game's domains. Each adds its rules in a file of its own; docs/server.md says how.
+#pragma once
+
+namespace ironshoal::server {
+
+class Rules;
+
+void addAccountRules(Rules& rules);
+void addPlayerRules(Rules& rules);
+void addEnergyRules(Rules& rules);
+void addGiftRules(Rules& rules);
+void addOperatorRules(Rules& rules);
+
+void addBuildingRules(Rules& rules);
+void addOutputRules(Rules& rules);
+void addBuffRules(Rules& rules);
+
+void addArmyRules(Rules& rules);
+
+void addEquipmentRules(Rules& rules);
+
+void addWorldRules(Rules& rules);
+
+void addMailRules(Rules& rules);
+void addChatRules(Rules& rules);
+void addFriendRules(Rules& rules);
+
+void addAllianceRules(Rules& rules);
+
+void addShopRules(Rules& rules);
+
+void addActivityRules(Rules& rules);
+
+void addTaskRules(Rules& rules);
+
+/// All of them.
+Rules gameRules();
+
+} // namespace ironshoal::server

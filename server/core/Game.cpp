@@ -1,0 +1,235 @@
+#include "server/core/Game.h"
+
+#include "base/Log.h"
+#include "base/Resources.h"
+#include "base/TextTable.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ironshoal::server {
+namespace {
+
+/// How long timed work rests after a failure, so that a faulty rule cannot keep the server busy.
+constexpr int RETRY_SECONDS = MINUTE;
+
+struct WorldSeed {
+    static constexpr auto KIND = "seed";
+    std::int64_t seed = 0;
+    STORED_FIELDS(seed)
+};
+
+/// The last day whose midnight work was done. The world and each person's commander have one.
+struct Today {
+    static constexpr auto KIND = "today";
+    int day = 0;
+    STORED_FIELDS(day)
+};
+
+Due nextMidnight(const Context& context) {
+    return startOfDay(context.peek<Today>().day + 1);
+}
+
+void runAll(const std::vector<Handler>& hooks, Context& context) {
+    for (const Handler& hook : hooks) {
+        hook(context);
+    }
+}
+
+Handler beginDay(const std::vector<Handler>& hooks) {
+    return [&hooks](Context& context) {
+        context.state<Today>().day = dayOf(context.now());
+        runAll(hooks, context);
+    };
+}
+
+} // namespace
+
+Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, Rules rules)
+    : tables_(tables), clock_(clock), options_(std::move(options)), rules_(std::move(rules)),
+      store_(options_.database) {
+    addMidnightTimers();
+    if (!store_.find<WorldSeed>(WORLD)) {
+        foundWorld();
+    }
+    for (const int id : store_.ids<Today>()) {
+        schedule(id);
+    }
+}
+
+Game::~Game() = default;
+
+void Game::addMidnightTimers() {
+    rules_.onWorldTimer(nextMidnight, beginDay(rules_.newWorldDay_));
+    rules_.onTimer(nextMidnight, beginDay(rules_.newDay_));
+}
+
+void Game::foundWorld() {
+    run(WORLD, [this](Context& world) {
+        world.state<WorldSeed>().seed = static_cast<std::int64_t>(options_.seed);
+        world.state<Today>().day = dayOf(world.now());
+        world.dice() = Dice{seed()};
+        runAll(rules_.newWorld_, world);
+    });
+}
+
+std::int64_t Game::seed() const {
+    return store_.read<WorldSeed>().seed;
+}
+
+bool Game::hasCommander(int id) const {
+    return id != WORLD && store_.find<Today>(id);
+}
+
+int Game::addCommander(Context& world, const Handler& introduce) {
+    Context& commander = world.as(FIRST_HUMAN_ID - 1 + store_.nextNumber("commanders"));
+    commander.state<Today>().day = dayOf(world.now());
+    introduce(commander);
+    runAll(rules_.newCommander_, commander);
+    if (options_.sample) {
+        runAll(rules_.sample_, commander);
+    }
+    return commander.id();
+}
+
+void Game::runLoginHooks(Context& commander) const {
+    runAll(rules_.login_, commander);
+}
+
+Outcome Game::answer(int commanderId, Port port, ByteBuffer request) {
+    const Rules::Route* route = rules_.findRoute(port, request);
+    return route ? attempt(commanderId, *route, std::move(request)) : refusal(commanderId, {}, {});
+}
+
+Outcome Game::attempt(int commanderId, const Handler& work) {
+    return attempt(commanderId, Rules::Route{work}, {});
+}
+
+Outcome Game::attempt(int commanderId, const Rules::Route& route, ByteBuffer request) {
+    Refusal failure;
+    std::vector<Handler> amends;
+    {
+        Transaction transaction(*this, reached_ = clock_.now());
+        transaction.request = std::move(request);
+        try {
+            if (route.hasResult) {
+                transaction.outcome.reply.writeShort(static_cast<int>(Result::Ok));
+            }
+            route.handler(transaction.enter(commanderId));
+            commit(transaction);
+            return std::move(transaction.outcome);
+        } catch (const WireError&) {
+            throw;
+        } catch (const Refusal& refused) {
+            failure = refused;
+            amends = std::move(transaction.amends);
+        } catch (const std::exception& error) {
+            reportFault(error.what());
+            failure.result = Result::ServerFault;
+        }
+    }
+    return refusal(commanderId, failure, amends);
+}
+
+Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends) {
+    Outcome outcome;
+    if (!amends.empty()) {
+        outcome = run(commanderId, [&](Context& context) { runAll(amends, context); });
+    }
+    outcome.reply.writeShort(static_cast<int>(refusal.result));
+    if (refusal.result == Result::RefusedWord) {
+        outcome.reply.writeUTF(refusal.word);
+    }
+    return outcome;
+}
+
+Outcome Game::run(int commanderId, const Handler& work) {
+    Transaction transaction(*this, reached_ = clock_.now());
+    try {
+        work(transaction.enter(commanderId));
+        commit(transaction);
+    } catch (const Refusal& refused) {
+        throw std::logic_error(fmt::format("refused with {} outside a request", static_cast<int>(refused.result)));
+    }
+    return std::move(transaction.outcome);
+}
+
+std::optional<Outcome> Game::runDueWork() {
+    const auto first = std::ranges::min_element(agenda_, {}, [](const auto& entry) { return entry.second.time; });
+    if (first == agenda_.end() || first->second.time > clock_.now()) {
+        return std::nullopt;
+    }
+    const auto [commanderId, appointment] = *first;
+    try {
+        return keep(commanderId, appointment);
+    } catch (const Refusal& refused) {
+        reportFault(fmt::format("timed work was refused with {}", static_cast<int>(refused.result)));
+    } catch (const std::exception& error) {
+        reportFault(error.what());
+    }
+    agenda_[commanderId].time = clock_.now() + RETRY_SECONDS;
+    return Outcome{};
+}
+
+Outcome Game::keep(int commanderId, const Appointment& appointment) {
+    reached_ = std::clamp(reached_, appointment.time, std::max(appointment.time, clock_.now()));
+    Transaction transaction(*this, reached_);
+    // What it depends on may have changed under another id, in which case nobody has asked it again.
+    const Due due = appointment.timer->due(transaction.view(commanderId));
+    if (!due || *due > transaction.now) {
+        schedule(commanderId);
+        return {};
+    }
+    appointment.timer->work(transaction.enter(commanderId));
+    const bool changedNothing = commit(transaction).empty();
+    if (changedNothing) {
+        throw std::logic_error("timed work did not move its time on");
+    }
+    schedule(commanderId);
+    return std::move(transaction.outcome);
+}
+
+std::set<int> Game::commit(Transaction& transaction) {
+    std::set<int> changed = transaction.commit();
+    if (!changed.empty()) {
+        schedule(WORLD);
+    }
+    for (const int id : changed) {
+        if (hasCommander(id)) {
+            schedule(id);
+        }
+    }
+    return changed;
+}
+
+void Game::schedule(int commanderId) {
+    Transaction reading(*this, reached_ != 0 ? reached_ : clock_.now());
+    Appointment next;
+    for (const Rules::Timer& timer : commanderId == WORLD ? rules_.worldTimers_ : rules_.timers_) {
+        const Due due = timer.due(reading.view(commanderId));
+        if (due && (!next.timer || *due < next.time)) {
+            next = {*due, &timer};
+        }
+    }
+    agenda_[commanderId] = next;
+}
+
+void Game::reportFault(std::string_view message) const {
+    const std::string line = fmt::format("<Server>:{}", message);
+    options_.onFault ? options_.onFault(line) : ironshoal::reportFault(line);
+}
+
+std::string Game::text(int textId, const std::vector<std::string>& arguments) {
+    if (!texts_) {
+        texts_ = std::make_unique<TextTable>(Resources::getInstance(), options_.edition);
+    }
+    const std::string* found = texts_->find(textId);
+    if (!found) {
+        reportFault(fmt::format("there is no text {}", textId));
+        return std::to_string(textId);
+    }
+    return fillPlaceholders(*found, arguments);
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,74 @@
+/// Runs the rules on the store, one transaction at a time and in the order of time. Knows nothing of connections.
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/core/Transaction.h"
+
+namespace ironshoal {
+class TextTable;
+}
+
+namespace ironshoal::server {
+
+class Game {
+public:
+    Game(const GameTables& tables, const Clock& clock, ServerOptions options, Rules rules);
+    ~Game();
+
+    /// Answers a commander's request, with a refusal if need be. Throws `WireError` for one that ends too early.
+    Outcome answer(int commanderId, Port port, ByteBuffer request);
+    /// Runs `work` like the handler of a request: the reply begins with a result code.
+    Outcome attempt(int commanderId, const Handler& work);
+    /// Runs `work` and lets out whatever it throws, after a rollback.
+    Outcome run(int commanderId, const Handler& work);
+
+    /// Runs the earliest timed work that is due, if there is any.
+    std::optional<Outcome> runDueWork();
+
+    /// Within a transaction: makes a commander, on whom `introduce` runs before the domains add their shares.
+    int addCommander(Context& world, const Handler& introduce);
+    void runLoginHooks(Context& commander) const;
+    /// Whether the id is that of a person's commander.
+    bool hasCommander(int id) const;
+
+    void reportFault(std::string_view message) const;
+    std::string text(int textId, const std::vector<std::string>& arguments = {});
+
+    const GameTables& tables() const { return tables_; }
+    const ServerOptions& options() const { return options_; }
+    const Rules& rules() const { return rules_; }
+    Store& store() { return store_; }
+    std::int64_t seed() const;
+    std::any& derivedSlot(std::type_index type) { return derived_[type]; }
+
+    /// The commanders who have a session.
+    std::set<int> online;
+
+private:
+    struct Appointment {
+        Timestamp time = 0;
+        const Rules::Timer* timer = nullptr;
+    };
+
+    void foundWorld();
+    void addMidnightTimers();
+    Outcome attempt(int commanderId, const Rules::Route& route, ByteBuffer request);
+    Outcome refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends);
+    Outcome keep(int commanderId, const Appointment& appointment);
+    std::set<int> commit(Transaction& transaction);
+    void schedule(int commanderId);
+
+    const GameTables& tables_;
+    const Clock& clock_;
+    const ServerOptions options_;
+    Rules rules_;
+    Store store_;
+    std::unique_ptr<TextTable> texts_;
+    std::map<std::type_index, std::any> derived_;
+    /// The next timed work of the world and of each commander.
+    std::map<int, Appointment> agenda_;
+    /// The time of the latest transaction. Timed work never runs earlier, even if it is found to be overdue.
+    Timestamp reached_ = 0;
+};
+
+} // namespace ironshoal::server

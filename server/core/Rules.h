@@ -1,0 +1,89 @@
+/// Where each domain says what it does and when. Hooks of one sort run in the order in which they were added.
+#pragma once
+
+#include "server/core/Calendar.h"
+#include "server/core/Context.h"
+
+#include <optional>
+
+namespace ironshoal::server {
+
+using Handler = std::function<void(Context&)>;
+using DeedListener = std::function<void(Context&, const Deed&)>;
+
+/// When a timer's work is next due; nothing for never. It is asked after every transaction, so it must be cheap.
+using Due = std::optional<Timestamp>;
+
+/// The sooner of two, for a `Due` over a list.
+constexpr Due earliest(Due one, Due other) {
+    return one && (!other || *one < *other) ? one : other;
+}
+
+class Rules {
+public:
+    /// The request with this type byte.
+    void on(Port port, int type, Handler handler);
+    /// The one request of a port that has no type byte.
+    void on(Port port, Handler handler);
+    /// The same, for a reply that has no result code either.
+    void onBare(Port port, Handler handler);
+
+    /// Timed work of each person's commander, online or not. `work` must move `due` on. What fell due while the server
+    /// was off runs first when it is back, all timers in the order of their times.
+    void onTimer(std::function<Due(const Context&)> due, Handler work);
+    /// Timed work of the world, in the context of `WORLD`.
+    void onWorldTimer(std::function<Due(const Context&)> due, Handler work);
+    /// Brings what grows steadily up to `now`, before any other rule sees or changes the commander.
+    void onElapse(Handler hook) { elapse_.push_back(std::move(hook)); }
+
+    /// At midnight, for each person's commander.
+    void onNewDay(Handler hook) { newDay_.push_back(std::move(hook)); }
+    /// At midnight, before any commander's.
+    void onNewWorldDay(Handler hook) { newWorldDay_.push_back(std::move(hook)); }
+
+    /// Once, when the database is new.
+    void onNewWorld(Handler hook) { newWorld_.push_back(std::move(hook)); }
+    /// The domain's share of what every commander begins with.
+    void onNewCommander(Handler hook) { newCommander_.push_back(std::move(hook)); }
+    /// Its share of the sample base, which is made from a new commander.
+    void onSample(Handler hook) { sample_.push_back(std::move(hook)); }
+    /// Just before the login record is written.
+    void onLogin(Handler hook) { login_.push_back(std::move(hook)); }
+
+    /// Hears the deeds of people's commanders.
+    void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
+
+private:
+    friend class Game;
+    friend class Transaction;
+
+    static constexpr int NO_TYPE = -1;
+
+    struct Route {
+        Handler handler;
+        bool hasResult = true;
+    };
+
+    struct Timer {
+        std::function<Due(const Context&)> due;
+        Handler work;
+    };
+
+    void add(Port port, int type, Route route);
+    /// Takes the type byte off the request, where its port has one.
+    const Route* findRoute(Port port, ByteBuffer& request) const;
+
+    std::map<std::pair<Port, int>, Route> routes_;
+    std::vector<Timer> timers_;
+    std::vector<Timer> worldTimers_;
+    std::vector<Handler> elapse_;
+    std::vector<Handler> newDay_;
+    std::vector<Handler> newWorldDay_;
+    std::vector<Handler> newWorld_;
+    std::vector<Handler> newCommander_;
+    std::vector<Handler> sample_;
+    std::vector<Handler> login_;
+    std::vector<DeedListener> deedListeners_;
+};
+
+} // namespace ironshoal::server

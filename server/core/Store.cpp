@@ -1,0 +1,104 @@
+#include "server/core/Store.h"
+
+#include "server/core/Database.h"
+
+namespace ironshoal::server {
+namespace {
+
+struct Counters {
+    static constexpr auto KIND = "counters";
+    std::map<std::string, int> last;
+    STORED_FIELDS(last)
+};
+
+} // namespace
+
+Store::Store(const std::string& file) : database_(std::make_unique<Database>(file)) {
+    for (auto& row : database_->readAll()) {
+        entriesOf(row.kind)[row.id] = {.saved = std::move(row.bytes), .exists = true};
+    }
+}
+
+Store::~Store() = default;
+
+int Store::nextNumber(const std::string& counter) {
+    return ++edit<Counters>().last[counter];
+}
+
+std::set<int> Store::commit() {
+    std::vector<Database::Row> rows;
+    for (const auto& [kind, id] : touched_) {
+        const Entry& touched = entry(kind, id);
+        auto bytes = touched.exists ? std::optional(touched.live->encode()) : std::nullopt;
+        if (bytes != touched.saved) {
+            rows.push_back({std::string(kind), id, std::move(bytes)});
+        }
+    }
+    if (!rows.empty()) {
+        database_->write(rows);
+    }
+    std::set<int> changed;
+    for (auto& row : rows) {
+        entry(row.kind, row.id).saved = std::move(row.bytes);
+        changed.insert(row.id);
+    }
+    endTransaction();
+    return changed;
+}
+
+void Store::rollback() {
+    for (const auto& [kind, id] : touched_) {
+        Entry& touched = entry(kind, id);
+        touched.live.reset();
+        touched.exists = touched.saved.has_value();
+    }
+    endTransaction();
+}
+
+void Store::endTransaction() {
+    for (const auto& [kind, id] : improvised_) {
+        if (!exists(kind, id)) {
+            entriesOf(kind).erase(id);
+        }
+    }
+    improvised_.clear();
+    touched_.clear();
+}
+
+std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
+    const auto known = entries_.find(kind);
+    return known != entries_.end() ? known->second : entries_[std::string(kind)];
+}
+
+Store::Entry& Store::entry(std::string_view kind, int id) const {
+    const auto [place, isNew] = entriesOf(kind).try_emplace(id);
+    if (isNew) {
+        improvised_.emplace_back(kind, id);
+    }
+    return place->second;
+}
+
+Store::Entry& Store::touch(std::string_view kind, int id, bool exists) {
+    Entry& touched = entry(kind, id);
+    touched.exists = exists;
+    touched_.emplace(kind, id);
+    return touched;
+}
+
+bool Store::exists(std::string_view kind, int id) const {
+    const auto& entries = entriesOf(kind);
+    const auto found = entries.find(id);
+    return found != entries.end() && found->second.exists;
+}
+
+std::vector<int> Store::idsOf(std::string_view kind) const {
+    std::vector<int> ids;
+    for (const auto& [id, entry] : entriesOf(kind)) {
+        if (entry.exists) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,39 @@
+#include "server/core/Transaction.h"
+
+#include "base/Frame.h"
+#include "server/core/Game.h"
+
+namespace ironshoal::server {
+
+Transaction::~Transaction() {
+    game.store().rollback();
+}
+
+Context& Transaction::enter(int commanderId) {
+    Context& context = view(commanderId);
+    if (entered_.insert(commanderId).second && game.hasCommander(commanderId)) {
+        for (const Handler& hook : game.rules().elapse_) {
+            hook(context);
+        }
+    }
+    return context;
+}
+
+Context& Transaction::view(int commanderId) {
+    return contexts_.try_emplace(commanderId, *this, commanderId).first->second;
+}
+
+std::set<int> Transaction::commit() {
+    for (; !deeds.empty(); deeds.pop_front()) {
+        const auto [commanderId, deed] = deeds.front();
+        for (const DeedListener& listener : game.rules().deedListeners_) {
+            listener(enter(commanderId), deed);
+        }
+    }
+    if (outcome.reply.bytes().size() > Frame::MAX_BODY_SIZE) {
+        throw std::length_error("the reply does not fit into a frame");
+    }
+    return game.store().commit();
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,53 @@
+/// One request or one piece of timed work while it runs: what its contexts share. Rules see only `Context`.
+#pragma once
+
+#include "server/core/Rules.h"
+
+#include <deque>
+
+namespace ironshoal::server {
+
+class Game;
+
+struct PendingPush {
+    int commanderId = 0;
+    Channel channel{};
+    ByteBuffer body;
+};
+
+/// What a transaction has for the clients, in the order in which it goes out.
+struct Outcome {
+    std::deque<PendingPush> beforeReply;
+    ByteBuffer reply;
+    std::deque<PendingPush> afterReply;
+    std::vector<std::pair<int, Dismissal>> dismissals;
+};
+
+/// Rolls the store back unless it was committed.
+class Transaction {
+public:
+    Transaction(Game& game, Timestamp now) : game(game), now(now) {}
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    /// The commander's context, brought up to `now`.
+    Context& enter(int commanderId);
+    Context& view(int commanderId);
+
+    /// Delivers the deeds and saves. Tells the ids under which something changed.
+    std::set<int> commit();
+
+    Game& game;
+    const Timestamp now;
+    ByteBuffer request;
+    Outcome outcome;
+    bool pushesLate = false;
+    std::vector<Handler> amends;
+    std::deque<std::pair<int, Deed>> deeds;
+
+private:
+    std::map<int, Context> contexts_;
+    std::set<int> entered_;
+};
+
+} // namespace ironshoal::server

@@ -1,0 +1,142 @@
+#include "server/player/Directory.h"
+
+#include "app/config/Balance.h"
+#include "app/config/GameTables.h"
+#include "server/army/Campaign.h"
+#include "server/army/Strength.h"
+#include "server/core/Words.h"
+#include "server/player/Profile.h"
+
+namespace ironshoal::server {
+namespace {
+
+constexpr std::array FIRST_HALVES{"Iron",  "Storm", "Salt",  "Tide",  "Ember", "Frost", "Night", "Coral",
+                                  "Steel", "Ash",   "Gale",  "Rust",  "Dawn",  "Slate", "Brine", "Flint",
+                                  "Amber", "Grey",  "Swift", "Cobalt", "Dusk", "Red",   "Deep",  "North"};
+constexpr std::array SECOND_HALVES{"hawk", "fang",  "wake",  "keel", "lance", "wolf",  "reef",   "guard",
+                                   "fin",  "helm",  "spark", "gull", "forge", "drift", "anchor", "shark",
+                                   "wing", "blade", "watch", "fox",  "bolt",  "crest", "runner", "heron"};
+
+constexpr std::int64_t DIRECTORY_DICE = 'D';
+constexpr int LEVELS_PER_RANK = 5;
+constexpr int LEVELS_PER_VIP = 7;
+constexpr int STARS_PER_LEVEL = 10;
+constexpr int GLORY_PER_SQUARED_LEVEL = 3;
+/// Beginners field fewer stacks: one more for every two levels.
+constexpr int LEVELS_PER_STACK = 2;
+
+/// Few at the top and many near the bottom, so that a commander of any level has neighbours in the rankings.
+int levelAt(int place) {
+    const double share = static_cast<double>(RIVAL_COUNT - place) / (RIVAL_COUNT - 1);
+    return 1 + static_cast<int>((MAX_PLAER_LEVEL - 1) * share * (share + 1) / 2);
+}
+
+/// Of the newest kinds that a camp of the level makes, one for each series.
+Formation armyAt(const GameTables& tables, int level, Dice& dice) {
+    std::vector<int> kinds;
+    for (const Unlock& unlock : tables.building_config.at(BUILD_CAMP).limitproduce) {
+        if (unlock.level <= level) {
+            kinds.push_back(unlock.sid);
+        }
+    }
+    const auto newest = std::span(kinds).last(std::min<std::size_t>(kinds.size(), SERIES_COUNT));
+    const int full = troopsByLevel(level) + troopsByLeadership(level / 2);
+    Formation army;
+    for (int slot = 0; slot < std::min(FORMATION_SLOTS, 1 + level / LEVELS_PER_STACK); ++slot) {
+        army.push_back({dice.pick(newest), dice.between(full - full / 4, full), slot});
+    }
+    return army;
+}
+
+Rival makeRival(const GameTables& tables, int id, Dice& dice) {
+    const auto upTo = [&](int most) { return dice.between(most / 2, most); };
+    Rival rival;
+    rival.id = id;
+    rival.portrait = dice.pick(PORTRAITS);
+    rival.level = levelAt(id);
+    rival.rank = upTo(rival.level / LEVELS_PER_RANK);
+    rival.vipLevel = dice.between(0, rival.level / LEVELS_PER_VIP);
+    rival.attackGlory = upTo(rival.level * rival.level * GLORY_PER_SQUARED_LEVEL);
+    rival.stars = upTo(rival.level * STARS_PER_LEVEL);
+    rival.army = armyAt(tables, rival.level, dice);
+    rival.power = plainPower(tables, rival.army);
+    return rival;
+}
+
+struct Rivals {
+    explicit Rivals(const Context& context) {
+        Dice dice{context.seed(), DIRECTORY_DICE};
+        all.reserve(RIVAL_COUNT);
+        for (int id = 1; id <= RIVAL_COUNT; ++id) {
+            Rival& rival = all.emplace_back(makeRival(context.tables(), id, dice));
+            do {
+                rival.name = inventName(dice);
+            } while (!idsByName.emplace(folded(rival.name), id).second);
+        }
+    }
+
+    std::vector<Rival> all;
+    std::map<std::string, int> idsByName;
+};
+
+} // namespace
+
+const std::vector<Rival>& rivals(const Context& context) {
+    return context.derived<Rivals>().all;
+}
+
+const Rival* findRival(const Context& context, int id) {
+    return id >= 1 && id <= RIVAL_COUNT ? &rivals(context).at(id - 1) : nullptr;
+}
+
+std::optional<Card> findCard(const Context& context, int id) {
+    if (const Rival* rival = findRival(context, id)) {
+        return *rival;
+    }
+    const Profile* profile = context.store().find<Profile>(id);
+    if (!profile) {
+        return std::nullopt;
+    }
+    const Context& other = context.as(id);
+    return Card{.id = id,
+                .name = profile->name,
+                .portrait = profile->portrait,
+                .level = profile->level,
+                .rank = profile->rank,
+                .vipLevel = profile->vipLevel,
+                .power = powerOf(other),
+                .attackGlory = profile->attackGlory,
+                .stars = sumOf(other.peek<Campaign>().stars)};
+}
+
+Card cardOf(const Context& context, int id) {
+    const auto card = findCard(context, id);
+    require(card.has_value(), Result::NoSuchCommander);
+    return *card;
+}
+
+std::vector<int> allCommanders(const Context& context) {
+    std::vector<int> ids(RIVAL_COUNT);
+    std::iota(ids.begin(), ids.end(), 1);
+    std::ranges::copy(context.store().ids<Profile>(), std::back_inserter(ids));
+    return ids;
+}
+
+std::optional<int> commanderNamed(const Context& context, std::string_view name) {
+    const std::string wanted = folded(name);
+    for (const int id : context.store().ids<Profile>()) {
+        if (folded(context.store().read<Profile>(id).name) == wanted) {
+            return id;
+        }
+    }
+    const auto& idsByName = context.derived<Rivals>().idsByName;
+    const auto rival = idsByName.find(wanted);
+    return rival != idsByName.end() ? std::optional(rival->second) : std::nullopt;
+}
+
+std::string inventName(Dice& dice) {
+    const std::string first = dice.pick(FIRST_HALVES);
+    return first + dice.pick(SECOND_HALVES);
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,26 @@
+#include "server/social/Chat.h"
+
+namespace ironshoal::server {
+
+void ChatLog::add(ChatMessage message) {
+    constexpr std::size_t KEPT = 20;
+    messages.push_back(std::move(message));
+    if (messages.size() > KEPT) {
+        messages.erase(messages.begin());
+    }
+}
+
+void writeChatMessage(ByteBuffer& out, const ChatMessage& message) {
+    out.writeByte(static_cast<int>(message.channel)).writeUTF(message.senderName).writeInt(message.senderId);
+    out.writeUTF(message.text).writeByte(message.vipLevel).writeBoolean(message.isArenaChampion);
+    out.writeBoolean(message.reportId.has_value());
+    if (message.reportId) {
+        out.writeInt(*message.reportId);
+    }
+}
+
+void pushChatMessage(Context& receiver, const ChatMessage& message) {
+    writeChatMessage(receiver.push(Channel::Chat), message);
+}
+
+} // namespace ironshoal::server
