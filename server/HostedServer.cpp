@@ -77,15 +77,16 @@ private:
     }
 
     void read(const LinkRef& link) {
-        link->socket.async_read_some(asio::buffer(link->received), [this, link](std::error_code error, std::size_t size) {
-            if (error) {
-                drop(link);
-                return;
-            }
-            server_.feed(link->session, std::span(link->received).first(size));
-            read(link);
-            pump();
-        });
+        link->socket.async_read_some(asio::buffer(link->received),
+                                     [this, link](std::error_code error, std::size_t size) {
+                                         if (error) {
+                                             drop(link);
+                                             return;
+                                         }
+                                         server_.feed(link->session, std::span(link->received).first(size));
+                                         read(link);
+                                         pump();
+                                     });
     }
 
     void pump() {
@@ -101,10 +102,11 @@ private:
         }
         link->sending = server_.take(link->session);
         if (!link->sending.empty()) {
-            asio::async_write(link->socket, asio::buffer(link->sending), [this, link](std::error_code error, std::size_t) {
-                link->sending.clear();
-                error ? drop(link) : write(link);
-            });
+            asio::async_write(link->socket, asio::buffer(link->sending),
+                              [this, link](std::error_code error, std::size_t) {
+                                  link->sending.clear();
+                                  error ? drop(link) : write(link);
+                              });
         } else if (!server_.isOpen(link->session)) {
             drop(link);
         }

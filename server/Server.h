@@ -29,7 +29,8 @@ struct HttpAnswer {
 /// For one thread at a time. `HostedServer` puts it on the network.
 class Server {
 public:
-    /// The tables and the clock must outlive the server. Throws `std::runtime_error` for an unusable database.
+    /// The tables and the clock must outlive the server, and `Resources` must be running for its texts.
+    /// Throws `std::runtime_error` for an unusable database.
     Server(const GameTables& tables, const Clock& clock, ServerOptions options = {});
     ~Server();
 

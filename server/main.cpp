@@ -9,7 +9,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -60,7 +59,8 @@ void loadPackages(ServerOptions& options, const std::vector<std::string>& files)
         options.version = std::ranges::max(options.version, package->version, {}, findnmb);
         options.packages.push_back(std::move(*package));
     }
-    std::ranges::stable_sort(options.packages, {}, [](const UpdatePackage& package) { return findnmb(package.version); });
+    std::ranges::stable_sort(options.packages, {},
+                             [](const UpdatePackage& package) { return findnmb(package.version); });
 }
 
 void serve(Arguments& arguments) {
@@ -86,7 +86,6 @@ void serve(Arguments& arguments) {
 
 void generateKeys(const Arguments& arguments) {
     const SigningKeys keys = makeSigningKeys();
-    umask(S_IRWXG | S_IRWXO);
     save(arguments.keyFile, keys.secretKey);
     fmt::print("The secret key is in {}. Clients need the public key:\n{}\n", arguments.keyFile, keys.publicKey);
 }
@@ -115,7 +114,8 @@ void describeServing(CLI::App& app, Arguments& arguments) {
     app.add_option("--edition", arguments.edition, "The language of the server's own letters and notices")
         ->check(CLI::IsMember({"sc", "tc", "en", "fr"}));
     app.add_flag("--sample", arguments.server.sample, "Give every new account the developed sample base");
-    app.add_option("--operator", arguments.server.operators, "An existing commander who may use the operator's commands");
+    app.add_option("--operator", arguments.server.operators,
+                   "An existing commander who may use the operator's commands");
     app.add_option("--package", arguments.packageFiles, "An update package to offer");
 }
 
@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
     describeServing(app, arguments);
 
     CLI::App& keygen = *app.add_subcommand("keygen", "Make a pair of keys for signing update packages");
-    keygen.add_option("key-file", arguments.keyFile, "A new file for the secret key")->required()->check(CLI::NonexistentPath);
+    keygen.add_option("key-file", arguments.keyFile, "A new file for the secret key")
+        ->required()
+        ->check(CLI::NonexistentPath);
 
     CLI::App& packing = *app.add_subcommand("pack", "Make a signed update package");
     packing.add_option("key-file", arguments.keyFile, "The secret key")->required();

@@ -35,7 +35,10 @@ void writeAlliance(ByteBuffer& out, const Context& context, const Alliance& alli
     const Card leaderCard = leader != alliance.members.end() ? cardOf(context, leader->id) : Card{};
     out.writeInt(alliance.id).writeUTF(alliance.name).writeByte(alliance.level);
     out.writeInt(alliance.ranking).writeInt(alliance.power).writeByte(static_cast<int>(alliance.joinMode));
-    out.writeUTF(alliance.declaration).writeUTF(alliance.announcement).writeInt(leaderCard.id).writeUTF(leaderCard.name);
+    out.writeUTF(alliance.declaration)
+        .writeUTF(alliance.announcement)
+        .writeInt(leaderCard.id)
+        .writeUTF(leaderCard.name);
     writePool(out, {}); // Lasting values, of which the client reads none.
     writePool(out, alliance.daily);
     writeList(out, alliance.members, [&](ByteBuffer& out, const Member& member) {

@@ -40,7 +40,8 @@ struct Alliance {
     std::map<int, Science> sciences;
     /// The day's values by the client's keys: 1 the sign-ins, 2 whether their award was taken.
     std::map<int, int> daily;
-    STORED_FIELDS(id, name, level, ranking, power, joinMode, declaration, announcement, members, applicants, sciences, daily)
+    STORED_FIELDS(id, name, level, ranking, power, joinMode, declaration, announcement, members, applicants, sciences,
+                  daily)
 
     Science science(int sid) const { return sciences.contains(sid) ? sciences.at(sid) : Science{}; }
 };

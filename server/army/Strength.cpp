@@ -50,8 +50,8 @@ Strength plainStrength(const MechaRow& mecha) {
 Strength strengthOf(const Context& context, const MechaRow& mecha) {
     const int series = mecha.attcaktype;
     const auto share = [&](EffectType ofSeries, EffectType ofAll, int byRank) {
-        return researchBonus(context, ofSeries) + campaignBonus(context, ofAll) + skillLevel(context, ofSeries) * PERCENT +
-               wornBonus(context, series, ofAll) * PERCENT + byRank * PERCENT;
+        return researchBonus(context, ofSeries) + campaignBonus(context, ofAll) +
+               skillLevel(context, ofSeries) * PERCENT + wornBonus(context, series, ofAll) * PERCENT + byRank * PERCENT;
     };
     const auto points = [&](EffectType effect) {
         return skillLevel(context, effect) + campaignBonus(context, effect) + scienceLevel(context, effect) +

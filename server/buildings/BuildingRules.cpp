@@ -49,7 +49,7 @@ void developSample(Context& context) {
             buildings.bySlot[plot.slot] = {plot.sids.at(plot.slot % plot.sids.size()), 19 - plot.openLevel / 3};
         }
     }
-    context.state<Research>().levels = {{1, 12}, {2, 11}, {3, 9},  {4, 8},  {5, 5},  {6, 4}, {9, 14},
+    context.state<Research>().levels = {{1, 12},  {2, 11},  {3, 9},  {4, 8},  {5, 5},  {6, 4}, {9, 14},
                                         {10, 13}, {11, 12}, {12, 7}, {13, 6}, {16, 8}, {17, 5}};
 }
 

@@ -50,7 +50,8 @@ void bookOutput(Context& context) {
     for (const Resource resource : ALL_RESOURCES) {
         double& crumbs = harvest.crumbs[resource];
         const double made = crumbs + outputPerHour(context, resource) * static_cast<double>(minutes) / MINUTES_PER_HOUR;
-        const double room = capacityOf(context, resource) - static_cast<double>(context.peek<Purse>().resources[resource]);
+        const double room =
+            capacityOf(context, resource) - static_cast<double>(context.peek<Purse>().resources[resource]);
         crumbs = made - std::floor(made);
         yield[resource] = static_cast<std::int64_t>(std::max(0.0, std::min(made, room)));
         if (yield[resource] > 0) {

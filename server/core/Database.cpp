@@ -75,7 +75,8 @@ Database::Database(const std::string& file) {
     if (code != SQLITE_OK) {
         throw std::runtime_error(fmt::format("database {}: {}", file, sqlite3_errstr(code)));
     }
-    // A commit has reached the operating system when it returns, so it outlives the process without a wait for the disk.
+    // A commit has reached the operating system when it returns, so it outlives the process without a wait for the
+    // disk.
     execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (kind, id));"

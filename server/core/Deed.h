@@ -8,10 +8,10 @@ namespace ironshoal::server {
 /// Each with what its `subject` and `amount` are, where it has any.
 enum class DeedKind {
     // The commander.
-    ReachedLevel,     ///< The amount is the new level.
-    SpentDiamonds,    ///< The amount.
-    Recharged,        ///< The pack; the diamonds.
-    GainedMechas,     ///< The mecha; the count. In whatever way.
+    ReachedLevel,  ///< The amount is the new level.
+    SpentDiamonds, ///< The amount.
+    Recharged,     ///< The pack; the diamonds.
+    GainedMechas,  ///< The mecha; the count. In whatever way.
     BoughtEnergy,
     RaisedLeadership, ///< The amount is the new level.
     RaisedSkill,      ///< The skill; its new level.

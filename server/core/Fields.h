@@ -1,8 +1,8 @@
 /// Stores plain structs as bytes. A struct names what to keep with `STORED_FIELDS(a, b, c)`.
 ///
 /// Fields are kept by name, so they may be added, removed and reordered at any time: one that the stored bytes lack
-/// keeps its default. To change a field's type, rename it. A field is a number, an enum, a text, another such struct, or
-/// a vector, array, set, map, pair or optional of these.
+/// keeps its default. To change a field's type, rename it. A field is a number, an enum, a text, another such struct,
+/// or a vector, array, set, map, pair or optional of these.
 #pragma once
 
 #include <array>
@@ -44,11 +44,10 @@ struct FieldTags {
 
 /// Overload this for a struct that cannot have `STORED_FIELDS` because it is not the server's own.
 template <class Visitor>
-void visitFields(auto& record, Visitor& visitor)
-    requires requires { record.storedFields(visitor); }
-{
+void visitFields(auto& record, Visitor& visitor) requires requires {
     record.storedFields(visitor);
 }
+{ record.storedFields(visitor); }
 
 template <class T>
 concept StoredAsNumber = std::is_integral_v<T> || std::is_enum_v<T>;

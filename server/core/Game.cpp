@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Resources.h"
-#include "base/TextTable.h"
 
 #include <fmt/format.h>
 
@@ -47,8 +46,8 @@ Handler beginDay(const std::vector<Handler>& hooks) {
 } // namespace
 
 Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, Rules rules)
-    : tables_(tables), clock_(clock), options_(std::move(options)), rules_(std::move(rules)),
-      store_(options_.database) {
+    : tables_(tables), clock_(clock), options_(std::move(options)), rules_(std::move(rules)), store_(options_.database),
+      texts_(Resources::getInstance(), options_.edition) {
     addMidnightTimers();
     if (!store_.find<WorldSeed>(WORLD)) {
         foundWorld();
@@ -57,8 +56,6 @@ Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, 
         schedule(id);
     }
 }
-
-Game::~Game() = default;
 
 void Game::addMidnightTimers() {
     rules_.onWorldTimer(nextMidnight, beginDay(rules_.newWorldDay_));
@@ -220,16 +217,17 @@ void Game::reportFault(std::string_view message) const {
     options_.onFault ? options_.onFault(line) : ironshoal::reportFault(line);
 }
 
-std::string Game::text(int textId, const std::vector<std::string>& arguments) {
-    if (!texts_) {
-        texts_ = std::make_unique<TextTable>(Resources::getInstance(), options_.edition);
-    }
-    const std::string* found = texts_->find(textId);
+std::string Game::text(int textId, const std::vector<std::string>& arguments) const {
+    const std::string* found = texts_.find(textId);
     if (!found) {
         reportFault(fmt::format("there is no text {}", textId));
         return std::to_string(textId);
     }
-    return fillPlaceholders(*found, arguments);
+    std::string text = *found;
+    for (int position = 1; const std::string& argument : arguments) {
+        fillPlaceholder(text, position++, argument);
+    }
+    return text;
 }
 
 } // namespace ironshoal::server

@@ -1,19 +1,15 @@
 /// Runs the rules on the store, one transaction at a time and in the order of time. Knows nothing of connections.
 #pragma once
 
+#include "base/TextTable.h"
 #include "server/ServerOptions.h"
 #include "server/core/Transaction.h"
-
-namespace ironshoal {
-class TextTable;
-}
 
 namespace ironshoal::server {
 
 class Game {
 public:
     Game(const GameTables& tables, const Clock& clock, ServerOptions options, Rules rules);
-    ~Game();
 
     /// Answers a commander's request, with a refusal if need be. Throws `WireError` for one that ends too early.
     Outcome answer(int commanderId, Port port, ByteBuffer request);
@@ -32,7 +28,7 @@ public:
     bool hasCommander(int id) const;
 
     void reportFault(std::string_view message) const;
-    std::string text(int textId, const std::vector<std::string>& arguments = {});
+    std::string text(int textId, const std::vector<std::string>& arguments = {}) const;
 
     const GameTables& tables() const { return tables_; }
     const ServerOptions& options() const { return options_; }
@@ -63,7 +59,7 @@ private:
     const ServerOptions options_;
     Rules rules_;
     Store store_;
-    std::unique_ptr<TextTable> texts_;
+    TextTable texts_;
     std::map<std::type_index, std::any> derived_;
     /// The next timed work of the world and of each commander.
     std::map<int, Appointment> agenda_;

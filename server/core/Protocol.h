@@ -55,7 +55,7 @@ enum class Port {
 
 enum class Channel { KeepAlive = 2, State = 2000, Chat = 2001, Activity = 2002, System = 8000 };
 
-/// The kinds of push on `Channel::State`. Each has a function beside the state that it carries.
+/// The kinds of push on `Channel::State`. Their `push...` and `write...` functions stand beside the state.
 enum class Push {
     Bag = 3,
     WornEquipment = 4,
@@ -70,6 +70,7 @@ enum class Push {
     Diamonds = 14,
     NewPieces = 16,
     Resources = 19,
+    PermanentPool = 20,
     Status = 21,
     Skills = 22,
     Energy = 23,
@@ -78,17 +79,26 @@ enum class Push {
     Buff = 29,
     Achievement = 30,
     BuffEnded = 32,
+    AllBuildings = 36,
     Building = 37,
     BuildingRemoved = 38,
+    AllTechnologies = 39,
     Technology = 40,
+    AllBuffs = 41,
     DailyTasks = 42,
     DailyTask = 43,
     Skill = 45,
     Leadership = 46,
+    SomeBuildings = 49,
     DailyPool = 61,
     DailyStatus = 62,
+    Mailbox = 63,
+    SomeItems = 65,
     AllTroops = 67,
     TroopAndDamaged = 68,
+    DamagedTroops = 69,
+    TroopsAtHome = 70,
+    AllFleets = 71,
     Fleet = 72,
     FleetRemoved = 73,
     Defence = 74,

@@ -1,8 +1,8 @@
 /// All that the server remembers: plain structs, each under its type and an id, changed in transactions.
 ///
 /// A stored struct has `static constexpr auto KIND = "a name of its own"` and `STORED_FIELDS`. The id is a commander's,
-/// an alliance's, a cell's or whatever suits; 0 for a thing of which there is one. References last until the transaction
-/// ends.
+/// an alliance's, a cell's or whatever suits; 0 for a thing of which there is one. References last until the
+/// transaction ends.
 #pragma once
 
 #include "server/core/Fields.h"

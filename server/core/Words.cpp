@@ -10,8 +10,8 @@ namespace ironshoal::server {
 namespace {
 
 /// Insults, and what would let a player pass for the staff.
-constexpr std::array<std::string_view, 14> BANNED_WORDS{"admin",   "moderator", "idiot",  "moron",  "fuck",
-                                                        "shit",    "merde",     "connard", "salaud", "管理员",
+constexpr std::array<std::string_view, 14> BANNED_WORDS{"admin",  "moderator", "idiot",   "moron",  "fuck",
+                                                        "shit",   "merde",     "connard", "salaud", "管理员",
                                                         "管理員", "白痴",      "白癡",    "混蛋"};
 
 constexpr std::string_view NOT_IN_NAMES = "=,/\\%";

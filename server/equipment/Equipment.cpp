@@ -45,7 +45,10 @@ double enhancementBonus(const Context& context, const MechaRow& mecha, EnhanceTy
 
 void writePiece(ByteBuffer& out, const Piece& piece) {
     out.writeShort(piece.sid).writeInt(piece.id).writeByte(piece.level).writeByte(piece.enhancement);
-    out.writeInt(piece.experience).writeInt(piece.extraGrowth).writeByte(piece.extraAttribute).writeInt(piece.extraValue);
+    out.writeInt(piece.experience)
+        .writeInt(piece.extraGrowth)
+        .writeByte(piece.extraAttribute)
+        .writeInt(piece.extraValue);
 }
 
 void writeWorn(ByteBuffer& out, const Equipment& equipment) {

@@ -50,9 +50,8 @@ std::string freeName(Context& world, std::string name) {
 }
 
 void enlist(Game& game, Context& world, int accountId, const std::string& name, const std::string& portrait) {
-    const int id = game.addCommander(world, [&](Context& commander) {
-        commander.state<Profile>() = {.name = name, .portrait = portrait};
-    });
+    const int id = game.addCommander(
+        world, [&](Context& commander) { commander.state<Profile>() = {.name = name, .portrait = portrait}; });
     world.store().edit<Account>(accountId).commanderId = id;
 }
 
@@ -144,7 +143,8 @@ bool Reception::answerLoginStep(Session& session, const Frame& frame) {
     case Port::UserCheck: checkUser(session, frame); break;
     case Port::RandomName:
         expect(session.stage >= Stage::Checked, "no user check");
-        deliver(game_.attempt(WORLD, [](Context& world) { world.reply().writeUTF(freeName(world, "")); }), session, frame);
+        deliver(game_.attempt(WORLD, [](Context& world) { world.reply().writeUTF(freeName(world, "")); }), session,
+                frame);
         break;
     case Port::NewCommander: createCommander(session, frame); break;
     case Port::Login: logIn(session, frame); break;

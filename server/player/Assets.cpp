@@ -126,7 +126,8 @@ void grant(Context& context, const Assets& reward) {
 Assets priceOf(const ConsumeRow& row, int count) {
     Assets price{.resources = row.cost * count};
     for (const ExtraCost& extra : row.append) {
-        (extra.type == ExtraCostKind::Item ? price.items : price.mechas).push_back({extra.sid, extra.basecount * count});
+        (extra.type == ExtraCostKind::Item ? price.items : price.mechas)
+            .push_back({extra.sid, extra.basecount * count});
     }
     return price;
 }

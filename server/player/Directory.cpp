@@ -10,9 +10,9 @@
 namespace ironshoal::server {
 namespace {
 
-constexpr std::array FIRST_HALVES{"Iron",  "Storm", "Salt",  "Tide",  "Ember", "Frost", "Night", "Coral",
-                                  "Steel", "Ash",   "Gale",  "Rust",  "Dawn",  "Slate", "Brine", "Flint",
-                                  "Amber", "Grey",  "Swift", "Cobalt", "Dusk", "Red",   "Deep",  "North"};
+constexpr std::array FIRST_HALVES{"Iron",  "Storm", "Salt",  "Tide",   "Ember", "Frost", "Night", "Coral",
+                                  "Steel", "Ash",   "Gale",  "Rust",   "Dawn",  "Slate", "Brine", "Flint",
+                                  "Amber", "Grey",  "Swift", "Cobalt", "Dusk",  "Red",   "Deep",  "North"};
 constexpr std::array SECOND_HALVES{"hawk", "fang",  "wake",  "keel", "lance", "wolf",  "reef",   "guard",
                                    "fin",  "helm",  "spark", "gull", "forge", "drift", "anchor", "shark",
                                    "wing", "blade", "watch", "fox",  "bolt",  "crest", "runner", "heron"};

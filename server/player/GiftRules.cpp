@@ -1,8 +1,8 @@
 #include "server/Domains.h"
 
 #include "app/config/GameTables.h"
-#include "server/core/Rules.h"
 #include "server/alliance/Alliance.h"
+#include "server/core/Rules.h"
 #include "server/core/Words.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"

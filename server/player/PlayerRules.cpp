@@ -36,9 +36,7 @@ void emptyDailyPool(Context& context) {
 }
 
 void equipNewCommander(Context& context) {
-    grant(context, {.resources = {.coin = 2000, .metail = 5000, .oil = 5000, .ti = 5000, .ura = 500},
-                    .diamonds = 50,
-                    .items = {{ITEM_LEADER_MEDAL, 1}, {ITEM_SKILL_MEDAL, 1}}});
+    grant(context, {.resources = {.coin = 2000, .metail = 5000, .oil = 5000, .ti = 5000, .ura = 500}, .diamonds = 50});
     setStatus(context, STATUS_GUIDE_ID, GUIDE_FINISHED);
 }
 
@@ -54,14 +52,15 @@ void developSample(Context& context) {
     setStatus(context, STATUS_FIRST_CHARGE, 1);
     setStatus(context, STATUS_GUIDE_ID, GUIDE_FINISHED);
     context.state<Skills>().levels = {{1, 8}, {2, 6}, {3, 5}, {4, 4}, {5, 10}, {6, 7}, {7, 3}, {9, 9}, {10, 5}};
-    grant(context, {.resources = {.coin = 2'600'000, .metail = 6'400'000, .oil = 5'800'000, .ti = 4'700'000, .ura = 1'900'000},
-                    .diamonds = 3200,
-                    .items = {{ITEM_LEADER_MEDAL, 7},
-                              {ITEM_SKILL_MEDAL, 41},
-                              {ITEM_LUCKY_COIN, 12},
-                              {ITEM_ENHANCEMENT_MATERIAL, 85},
-                              {ITEM_HONOUR_MEDAL, 150},
-                              {ITEM_EQUIP_CORE, 60}}});
+    grant(context,
+          {.resources = {.coin = 2'600'000, .metail = 6'400'000, .oil = 5'800'000, .ti = 4'700'000, .ura = 1'900'000},
+           .diamonds = 3200,
+           .items = {{ITEM_LEADER_MEDAL, 7},
+                     {ITEM_SKILL_MEDAL, 41},
+                     {ITEM_LUCKY_COIN, 12},
+                     {ITEM_ENHANCEMENT_MATERIAL, 85},
+                     {ITEM_HONOUR_MEDAL, 150},
+                     {ITEM_EQUIP_CORE, 60}}});
     // A few of every boost, so that each tab of the bag has something in it.
     constexpr int LAST_BOOST = 32;
     for (int sid = 1; sid <= LAST_BOOST; ++sid) {

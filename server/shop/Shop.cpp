@@ -10,17 +10,19 @@ namespace {
 constexpr int ALLIANCE_UNIT = 4;
 
 int diamondPrice(int item) {
-    const Tally prices{{1, 8},   {2, 8},    {3, 8},   {4, 10},  {5, 10},  {6, 10},  {7, 15},  {8, 15},
-                       {9, 12},  {10, 12},  {11, 12}, {12, 12}, {13, 98}, {14, 20}, {15, 160}, {16, 1280},
-                       {17, 88}, {18, 28},  {19, 10}, {20, 60}, {21, 98}, {22, 40}, {23, 32}, {24, 80},
-                       {25, 25}, {26, 65},  {27, 25}, {28, 65}, {29, 25}, {30, 65}, {31, 32}, {32, 80},
-                       {41, 10}, {42, 5},   {93, 48}, {94, 22}, {98, 4},  {99, 36}, {101, 12}, {102, 55}};
+    const Tally prices{{1, 8},   {2, 8},   {3, 8},   {4, 10},  {5, 10},  {6, 10},  {7, 15},   {8, 15},
+                       {9, 12},  {10, 12}, {11, 12}, {12, 12}, {13, 98}, {14, 20}, {15, 160}, {16, 1280},
+                       {17, 88}, {18, 28}, {19, 10}, {20, 60}, {21, 98}, {22, 40}, {23, 32},  {24, 80},
+                       {25, 25}, {26, 65}, {27, 25}, {28, 65}, {29, 25}, {30, 65}, {31, 32},  {32, 80},
+                       {41, 10}, {42, 5},  {93, 48}, {94, 22}, {98, 4},  {99, 36}, {101, 12}, {102, 55}};
     return prices.at(item);
 }
 
 Offer diamondOffer(const GoodsRow& goods) {
     constexpr std::array HOT_ITEMS{13, 15, 18, 22, 93};
-    return {.sid = goods.sid, .price = diamondPrice(goods.content), .isHot = std::ranges::count(HOT_ITEMS, goods.content) > 0};
+    return {.sid = goods.sid,
+            .price = diamondPrice(goods.content),
+            .isHot = std::ranges::count(HOT_ITEMS, goods.content) > 0};
 }
 
 Offer allianceOffer(const GameTables& tables, const GoodsRow& goods) {

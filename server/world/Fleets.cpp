@@ -45,8 +45,9 @@ void addWarning(Context& context, const Warning& warning) {
 }
 
 void removeWarning(Context& context, int attackerId, int fleetId) {
-    std::erase_if(context.state<Warnings>().all,
-                  [&](const Warning& warning) { return warning.attackerId == attackerId && warning.fleetId == fleetId; });
+    std::erase_if(context.state<Warnings>().all, [&](const Warning& warning) {
+        return warning.attackerId == attackerId && warning.fleetId == fleetId;
+    });
     context.push(Push::WarningRemoved).writeInt(attackerId).writeByte(fleetId);
 }
 

@@ -20,7 +20,9 @@ bool isSomeonesHome(const Store& store, Cell cell) {
 }
 
 void settle(Context& context) {
-    const auto coordinate = [&] { return MAP_SIDE / 2 + context.dice().between(-SETTLEMENT_RADIUS, SETTLEMENT_RADIUS); };
+    const auto coordinate = [&] {
+        return MAP_SIDE / 2 + context.dice().between(-SETTLEMENT_RADIUS, SETTLEMENT_RADIUS);
+    };
     Cell cell;
     do {
         cell = {coordinate(), coordinate()};

@@ -3,6 +3,7 @@
 
 #include "base/Edition.h"
 #include "base/Service.h"
+#include "base/TextTable.h"
 
 #include <concepts>
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ironshoal {
@@ -43,8 +43,7 @@ struct TextArgument {
     std::string text;
 };
 
-/// The texts of "res/text". Those files hold one id a line, so loading only notes where each line is; a text is
-/// decoded when it is first shown.
+/// The texts of the running edition.
 class LanguageTranform : public Service<LanguageTranform> {
 public:
     explicit LanguageTranform(Edition edition);
@@ -53,17 +52,12 @@ public:
 
     /// Fills "#1", "#2" and so on, in that order. A missing id is a fault, and shows as its digits.
     std::string transform(const TextId& id, std::initializer_list<TextArgument> arguments = {}) const;
-    bool contains(std::int64_t id) const { return lines_.contains(id); }
+    bool contains(std::int64_t id) const { return texts_.contains(id); }
 
 private:
-    void index(std::string_view file);
-    const std::string* find(std::int64_t id) const;
     std::string missing(std::int64_t id) const;
 
-    Edition edition_;
-    std::vector<std::string> files_;
-    std::unordered_map<std::int64_t, std::string_view> lines_;
-    mutable std::unordered_map<std::int64_t, std::string> decoded_;
+    TextTable texts_;
 };
 
 namespace Language {

@@ -1,0 +1,184 @@
+#include "ServerFixture.h"
+#include "base/Strings.h"
+#include "base/TempFolder.h"
+#include "base/TextTable.h"
+#include "server/core/Game.h"
+
+namespace ironshoal::server {
+namespace {
+
+struct Inner {
+    std::string text;
+    std::optional<double> real;
+    STORED_FIELDS(text, real)
+
+    bool operator==(const Inner&) const = default;
+};
+
+struct Older {
+    static constexpr auto KIND = "note";
+    std::int64_t number = 0;
+    std::string dropped;
+    std::map<int, std::vector<Inner>> nested;
+    std::array<int, 3> fixed{};
+    STORED_FIELDS(number, dropped, nested, fixed)
+};
+
+struct Newer {
+    static constexpr auto KIND = "note";
+    std::array<int, 2> fixed{};
+    int added = 7;
+    std::map<int, std::vector<Inner>> nested;
+    std::int64_t number = 0;
+    STORED_FIELDS(fixed, added, nested, number)
+};
+
+TEST(StoreTest, RecordsOutliveARestartAndAChangeOfTheirFields) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/db";
+    const Older older{-40'000'000'000, "gone", {{-3, {{std::string(300, 'x'), 0.1}, {}}}}, {1, 2, 3}};
+    {
+        Store store(file);
+        store.edit<Older>(5) = older;
+        store.edit<Older>(6).number = 1;
+        store.commit();
+        store.erase<Older>(6);
+        store.commit();
+        store.edit<Older>(5).number = 2;
+        EXPECT_THROW(Store second(file), std::runtime_error);
+    }
+    const Store store(file);
+    const auto& newer = store.read<Newer>(5);
+    EXPECT_EQ(newer.number, older.number);
+    EXPECT_EQ(newer.nested, older.nested);
+    EXPECT_EQ(newer.fixed, (std::array{1, 2}));
+    EXPECT_EQ(newer.added, 7);
+    store.read<Newer>(9);
+    EXPECT_EQ(store.ids<Newer>(), std::vector{5});
+}
+
+struct Diary {
+    static constexpr auto KIND = "diary";
+    std::vector<Timestamp> alarms;
+    std::vector<std::string> lines;
+    STORED_FIELDS(alarms, lines)
+};
+
+/// The machinery alone, under rules that each test makes up.
+class GameTest : public ServerFixture {
+protected:
+    void start() {
+        game.reset();
+        game.emplace(tables, clock, options, rules);
+    }
+
+    int addCommander() {
+        int id = 0;
+        game->run(WORLD, [&](Context& world) { id = game->addCommander(world, [](Context&) {}); });
+        return id;
+    }
+
+    void catchUp() {
+        while (game->runDueWork()) {
+        }
+    }
+
+    const Diary& diaryOf(int id) { return game->store().read<Diary>(id); }
+
+    Rules rules;
+    std::optional<Game> game;
+};
+
+TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
+    rules.onDeed([](Context& context, const Deed&) { context.state<Diary>().lines.push_back("heard"); });
+    rules.on(Port::Item, 1, [](Context& context) {
+        context.onRefusal([](Context& context) { context.push(Push::Bag); });
+        context.state<Diary>().lines.push_back("done");
+        context.store().erase<Diary>(WORLD);
+        context.bookedByClient([&] { context.push(Push::Item); });
+        context.push(Push::Coin);
+        context.announce({DeedKind::UsedItem});
+        context.reply().writeByte(9);
+        require(context.request().readBoolen(), Result::NoItems);
+    });
+    rules.onNewWorld([](Context& world) { world.state<Diary>().lines = {"kept"}; });
+    start();
+    const int id = addCommander();
+
+    const Outcome refused = game->answer(id, Port::Item, body(1).writeBoolean(false));
+    EXPECT_EQ(refused.reply.bytes(), (Bytes{0, 27}));
+    ASSERT_EQ(refused.beforeReply.size(), 1u);
+    EXPECT_EQ(refused.beforeReply[0].body.bytes(), Bytes{3});
+    EXPECT_TRUE(refused.afterReply.empty());
+    EXPECT_THROW(game->answer(id, Port::Item, body(1)), WireError);
+    EXPECT_EQ(game->store().find<Diary>(id), nullptr);
+    EXPECT_EQ(diaryOf(WORLD).lines.size(), 1u);
+
+    const Outcome granted = game->answer(id, Port::Item, body(1).writeBoolean(true));
+    EXPECT_EQ(granted.reply.bytes(), (Bytes{0, 0, 9}));
+    EXPECT_EQ(granted.beforeReply.at(0).body.bytes(), Bytes{13});
+    EXPECT_EQ(granted.afterReply.at(0).body.bytes(), Bytes{8});
+    EXPECT_EQ(diaryOf(id).lines, (std::vector<std::string>{"done", "heard"}));
+}
+
+TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
+    const Timestamp begin = clock.now();
+    const auto note = [begin](const std::string& what) {
+        return [=](Context& context) {
+            const auto line = fmt::format("{} {} at {}", what, context.id() % 10, (context.now() - begin) / HOUR);
+            context.store().edit<Diary>(WORLD).lines.push_back(line);
+        };
+    };
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [&](Context& context) {
+            context.state<Diary>().alarms.pop_back();
+            note("alarm")(context);
+        });
+    rules.onNewDay(note("day"));
+    rules.onNewWorldDay(note("day"));
+    const TempFolder folder;
+    options.database = folder.path() + "/db";
+    start();
+    const int first = addCommander();
+    const int second = addCommander();
+    game->run(first, [&](Context& context) {
+        context.state<Diary>().alarms = {begin + 30 * HOUR, begin + 20 * HOUR, begin + HOUR};
+        context.as(second).state<Diary>().alarms = {begin + 2 * HOUR};
+    });
+
+    clock.advance(DAY);
+    start();
+    catchUp();
+    EXPECT_EQ(diaryOf(WORLD).lines, (std::vector<std::string>{"alarm 1 at 1", "alarm 2 at 2", "day 0 at 14",
+                                                              "day 1 at 14", "day 2 at 14", "alarm 1 at 20"}));
+}
+
+TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
+    int faults = 0;
+    options.onFault = [&](const std::string&) { ++faults; };
+    rules.onTimer([](const Context&) { return Due(1); }, [](Context&) {});
+    rules.on(Port::Item, 1, [](Context& context) { context.tables().mecha_config.at(0); });
+    start();
+    const int id = addCommander();
+    catchUp();
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(game->answer(id, Port::Item, body(1)).reply.bytes(), (Bytes{0, 3}));
+    EXPECT_EQ(faults, 2);
+}
+
+TEST_F(GameTest, EveryResultCodeHasAText) {
+    const TextTable texts(resources, Edition::French);
+    const std::string header = readFile(PROJECT_FOLDER "/server/core/Result.h").value();
+    for (const std::string& line : split(header, "\n")) {
+        if (const auto numbers = findnmb(line); line.ends_with(',') && !numbers.empty() && numbers.back() != 0) {
+            EXPECT_NE(texts.find(RESULT_TEXTS + numbers.back()), nullptr) << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace ironshoal::server
