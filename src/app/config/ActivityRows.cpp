@@ -32,7 +32,7 @@ constexpr double FULL_PRICE = 10;
 /// The sign-in days number their awards in a way of their own: this is an item, anything else a mecha.
 constexpr int SIGN_AWARD_ITEM = 1;
 
-ActivityClass readClass(const Cell& cell) {
+ActivityClass readClass(const TableCell& cell) {
     for (const auto& [name, activityClass] : CLASSES) {
         if (cell.text() == std::string(CLASS_FOLDER).append(name)) {
             return activityClass;
@@ -41,7 +41,7 @@ ActivityClass readClass(const Cell& cell) {
     cell.fail("names no activity class");
 }
 
-std::vector<Milestone> readMilestones(const Cell& cell) {
+std::vector<Milestone> readMilestones(const TableCell& cell) {
     std::vector<Milestone> milestones;
     for (const auto& pair : cell.groups(2)) {
         milestones.push_back({pair[0], pair[1]});
@@ -49,7 +49,7 @@ std::vector<Milestone> readMilestones(const Cell& cell) {
     return milestones;
 }
 
-void readPlanPrice(const Cell& cell, ActivityRow& row) {
+void readPlanPrice(const TableCell& cell, ActivityRow& row) {
     const std::vector<int> numbers = cell.list<int>();
     if (numbers.size() != 2) {
         cell.fail("must hold a VIP level and a price");
@@ -58,7 +58,7 @@ void readPlanPrice(const Cell& cell, ActivityRow& row) {
     row.price = numbers[1];
 }
 
-std::vector<std::vector<Reward>> readDays(const Cell& cell) {
+std::vector<std::vector<Reward>> readDays(const TableCell& cell) {
     std::vector<std::vector<Reward>> days;
     for (const std::string& part : split(cell.text(), ";")) {
         std::vector<Reward>& day = days.emplace_back();
@@ -69,10 +69,10 @@ std::vector<std::vector<Reward>> readDays(const Cell& cell) {
     return days;
 }
 
-std::map<BuildingKind, std::vector<GatherStep>> readGatherSteps(const Cell& cell) {
+std::map<BuildingKind, std::vector<GatherStep>> readGatherSteps(const TableCell& cell) {
     std::map<BuildingKind, std::vector<GatherStep>> steps;
     for (const auto& [kind, list] : cell.numbered()) {
-        for (const Cell& step : list.elements()) {
+        for (const TableCell& step : list.elements()) {
             for (const auto& numbers : step.groups(4)) {
                 steps[static_cast<BuildingKind>(kind)].push_back(
                     {numbers[0], readAward(step, numbers[1], numbers[2], numbers[3])});
@@ -82,7 +82,7 @@ std::map<BuildingKind, std::vector<GatherStep>> readGatherSteps(const Cell& cell
     return steps;
 }
 
-std::map<EffectType, int> readTimeCuts(const Cell& cell) {
+std::map<EffectType, int> readTimeCuts(const TableCell& cell) {
     std::map<EffectType, int> cuts;
     for (const auto& pair : cell.groups(2)) {
         cuts[static_cast<EffectType>(pair[0])] = pair[1];
@@ -90,7 +90,7 @@ std::map<EffectType, int> readTimeCuts(const Cell& cell) {
     return cuts;
 }
 
-void readSettings(const Cell& awards, const Cell& appendinfo, ActivityRow& row) {
+void readSettings(const TableCell& awards, const TableCell& appendinfo, ActivityRow& row) {
     using enum ActivityClass;
     switch (row.className) {
     case GrowActivity:
@@ -109,7 +109,7 @@ void readSettings(const Cell& awards, const Cell& appendinfo, ActivityRow& row) 
 
 } // namespace
 
-void read(const Cell& cells, ActivityRow& row) {
+void read(const TableCell& cells, ActivityRow& row) {
     row.type = cells["type"].choice(NO_ACTIVITY_SERVICE, FIRST_CHARGE_ACTIVITY);
     row.className = readClass(cells["class"]);
     row.windowclass = cells["windowclass"].text();
@@ -122,7 +122,7 @@ void read(const Cell& cells, ActivityRow& row) {
     }
 }
 
-void read(const Cell& cells, VipRow& row) {
+void read(const TableCell& cells, VipRow& row) {
     row.viplevel = cells["viplevel"].integer();
     row.diamond = cells["diamond"].integer();
     row.diamondup = cells["diamondup"].integer();
@@ -143,7 +143,7 @@ void read(const Cell& cells, VipRow& row) {
     row.alliancefree = cells["alliancefree"].flag();
 }
 
-void read(const Cell& cells, RechargeRow& row) {
+void read(const TableCell& cells, RechargeRow& row) {
     row.gold = cells["gold"].integer();
     row.money = cells["money"].integer();
     row.name = cells["name"].textId();

@@ -4,7 +4,7 @@
 
 namespace ironshoal {
 
-void read(const Cell& cells, TeamContributionRow& row) {
+void read(const TableCell& cells, TeamContributionRow& row) {
     row.resource = cells["resource"].integer();
     row.money = cells["money"].integer();
     row.improvepoints = cells["improvepoints"].integer();
@@ -15,7 +15,7 @@ void read(const Cell& cells, TeamContributionRow& row) {
     }
 }
 
-void read(const Cell& cells, TeamScienceRow& row) {
+void read(const TableCell& cells, TeamScienceRow& row) {
     row.bufftype = readEffect(cells["bufftype"]);
     row.maxPoint = cells["maxPoint"].list<int>();
     row.icon = cells["icon"].text();

@@ -7,7 +7,7 @@
 namespace ironshoal {
 namespace {
 
-void readCostRows(const Cell& cell, MechaRow& row) {
+void readCostRows(const TableCell& cell, MechaRow& row) {
     const std::vector<int> sids = cell.list<int>();
     if (sids.empty() || sids.size() > 2) {
         cell.fail("must name a production row and at most one remould row");
@@ -19,7 +19,7 @@ void readCostRows(const Cell& cell, MechaRow& row) {
 }
 
 /// Reads "1:0.5,1,1.5;2:1,2,3".
-std::array<std::vector<double>, SERIES_COUNT> readSeriesValues(const Cell& cell) {
+std::array<std::vector<double>, SERIES_COUNT> readSeriesValues(const TableCell& cell) {
     std::array<std::vector<double>, SERIES_COUNT> values;
     for (const std::string& part : split(cell.text(), ";")) {
         const std::vector<std::string> halves = split(part, ":");
@@ -42,7 +42,7 @@ double MechaEnhanceRow::valueAt(int series, int lineLevel) const {
     return lineLevel >= 1 && lineLevel <= std::ssize(adds) ? adds[static_cast<std::size_t>(lineLevel - 1)] : 0;
 }
 
-void read(const Cell& cells, MechaRow& row) {
+void read(const TableCell& cells, MechaRow& row) {
     row.attcaktype = cells["attcaktype"].integer(1, SERIES_COUNT);
     row.level = cells["level"].integer();
     row.attack = cells["attack"].integer();
@@ -66,7 +66,7 @@ void read(const Cell& cells, MechaRow& row) {
     readCostRows(cells["consumeSids"], row);
 }
 
-void read(const Cell& cells, MechaEnhanceRow& row) {
+void read(const TableCell& cells, MechaEnhanceRow& row) {
     row.type = cells["type"].choice(EnhanceType::Attack, EnhanceType::Life);
     row.macheLevel = cells["macheLevel"].integer();
     row.maxLevel = cells["maxLevel"].integer();
@@ -83,7 +83,7 @@ void read(const Cell& cells, MechaEnhanceRow& row) {
     }
 }
 
-void read(const Cell& cells, EquipRow& row) {
+void read(const TableCell& cells, EquipRow& row) {
     row.position = cells["position"].integer(0, EQUIP_SLOT_COUNT - 1);
     row.quality = cells["quality"].choice(EQUIP_QUALITY_WHITE, EQUIP_QUALITY_ORANGE);
     row.attributeType = readEffect(cells["attributeType"]);
@@ -106,7 +106,7 @@ void read(const Cell& cells, EquipRow& row) {
     }
 }
 
-void read(const Cell& cells, SkillRow& row) {
+void read(const TableCell& cells, SkillRow& row) {
     row.type = readEffect(cells["type"]);
     row.level = cells["level"].integer();
     row.icon = cells["icon"].text();

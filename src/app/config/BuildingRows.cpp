@@ -11,11 +11,11 @@ const Place* findBySlot(const std::vector<Place>& places, int slot) {
     return place != places.end() ? &*place : nullptr;
 }
 
-BuildingKind readKind(const Cell& cell) {
+BuildingKind readKind(const TableCell& cell) {
     return cell.choice(BUILD_METAIL, BUILD_AWR);
 }
 
-std::vector<ExtraCost> readExtraCosts(const Cell& cell) {
+std::vector<ExtraCost> readExtraCosts(const TableCell& cell) {
     std::vector<ExtraCost> costs;
     for (const auto& triple : cell.groups(3)) {
         const auto kind = static_cast<ExtraCostKind>(triple[0]);
@@ -42,7 +42,7 @@ int IslandRow::outputPerMinute(int level) const {
     return step >= 1 && step <= std::ssize(productlist) ? productlist[static_cast<std::size_t>(step - 1)] : 0;
 }
 
-void read(const Cell& cells, BuildingRow& row) {
+void read(const TableCell& cells, BuildingRow& row) {
     row.ptype = readKind(cells["ptype"]);
     row.type = cells["type"].choice(BUILD_ON_PRODUCT, BUILD_ON_CITY);
     row.consumeSid = cells["consumeSid"].integer();
@@ -61,7 +61,7 @@ void read(const Cell& cells, BuildingRow& row) {
     }
 }
 
-void read(const Cell& cells, ConsumeRow& row) {
+void read(const TableCell& cells, ConsumeRow& row) {
     row.cost = {cells["coin"].integer(), cells["metail"].integer(), cells["oil"].integer(), cells["ti"].integer(),
                 cells["ura"].integer()};
     row.times = cells["times"].integer();
@@ -70,7 +70,7 @@ void read(const Cell& cells, ConsumeRow& row) {
     row.append = readExtraCosts(cells["append"]);
 }
 
-void read(const Cell& parts, CityPlan& plan) {
+void read(const TableCell& parts, CityPlan& plan) {
     for (const auto& triple : parts["indexposition"].groups(3)) {
         plan.indexposition.push_back({triple[0], Vec2(triple[1], triple[2])});
     }
@@ -80,20 +80,20 @@ void read(const Cell& parts, CityPlan& plan) {
     for (const auto& [slot, level] : parts["product_index_openlevel"].numbered()) {
         const std::string key = std::to_string(slot);
         ProductionPlot plot{slot, {}, level.integer(), parts["product_index_position"][key].point()};
-        for (const Cell& kind : parts["product_index_sid"][key].elements()) {
+        for (const TableCell& kind : parts["product_index_sid"][key].elements()) {
             plot.sids.push_back(readKind(kind));
         }
         plan.plots.push_back(std::move(plot));
     }
 }
 
-void read(const Cell& cells, IslandRow& row) {
+void read(const TableCell& cells, IslandRow& row) {
     row.icon = cells["icon"].text();
     row.name = cells["name"].textId();
     row.productlist = cells["productlist"].list<int>();
 }
 
-void read(const Cell& cells, TechnologyRow& row) {
+void read(const TableCell& cells, TechnologyRow& row) {
     row.type = readEffect(cells["type"]);
     row.consumeSid = cells["consumeSid"].integer();
     row.level = cells["level"].integer();
@@ -102,7 +102,7 @@ void read(const Cell& cells, TechnologyRow& row) {
     row.desc = cells["desc"].textId();
 }
 
-void read(const Cell& cells, BuffRow& row) {
+void read(const TableCell& cells, BuffRow& row) {
     row.type = readEffect(cells["type"]);
     row.value = cells["value"].integer();
     row.propsid = readOptional(cells, "propsid");
@@ -112,8 +112,8 @@ void read(const Cell& cells, BuffRow& row) {
     row.specily = readOptional(cells, "specily") == 1;
 }
 
-void read(const Cell& parts, BuffGroups& groups) {
-    for (const Cell& cells : parts["sourcebuff"].elements()) {
+void read(const TableCell& parts, BuffGroups& groups) {
+    for (const TableCell& cells : parts["sourcebuff"].elements()) {
         groups.sourcebuff.push_back({.buffsid = cells["buffsid"].integer(),
                                      .icon = cells["icon"].text(),
                                      .name = cells["name"].textId(),
@@ -123,7 +123,7 @@ void read(const Cell& parts, BuffGroups& groups) {
     groups.fightbuff = parts["fightbuff"].list<int>();
 }
 
-void read(const Cell& cells, FarmStrengthRow& row) {
+void read(const TableCell& cells, FarmStrengthRow& row) {
     row.times = cells["times"].number();
 }
 

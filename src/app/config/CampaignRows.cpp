@@ -7,7 +7,7 @@ namespace ironshoal {
 namespace {
 
 /// The fourth number of each stack means nothing.
-std::vector<EnemyStack> readFormation(const Cell& cell) {
+std::vector<EnemyStack> readFormation(const TableCell& cell) {
     std::vector<EnemyStack> stacks;
     for (const auto& numbers : cell.groups(4)) {
         if (numbers[2] >= FORMATION_SLOTS) {
@@ -18,7 +18,7 @@ std::vector<EnemyStack> readFormation(const Cell& cell) {
     return stacks;
 }
 
-Color readColor(const Cell& cell) {
+Color readColor(const TableCell& cell) {
     constexpr std::size_t DIGITS = 6;
     const std::optional<std::int64_t> rgb = parseInteger(cell.text(), 16);
     if (!rgb || *rgb < 0 || cell.text().size() != DIGITS) {
@@ -29,12 +29,12 @@ Color readColor(const Cell& cell) {
 
 } // namespace
 
-void read(const Cell& cells, CampaignRow& row) {
+void read(const TableCell& cells, CampaignRow& row) {
     row.name = cells["name"].textId();
     row.position = cells["position"].point();
 }
 
-void read(const Cell& cells, BattleRow& row) {
+void read(const TableCell& cells, BattleRow& row) {
     row.cid = cells["cid"].integer();
     row.icon = cells["icon"].integer();
     row.story = cells["story"].textId();
@@ -42,7 +42,7 @@ void read(const Cell& cells, BattleRow& row) {
     row.armytroops = readFormation(cells["armytroops"]);
 }
 
-void read(const Cell& cells, BattleBuffRow& row) {
+void read(const TableCell& cells, BattleBuffRow& row) {
     row.campaignid = cells["campaignid"].integer();
     row.starcount = cells["starcount"].list<int>();
     row.bufftype = readEffect(cells["bufftype"]);
@@ -54,14 +54,14 @@ void read(const Cell& cells, BattleBuffRow& row) {
     }
 }
 
-void read(const Cell& cells, UniverseCopyRow& row) {
+void read(const TableCell& cells, UniverseCopyRow& row) {
     row.armytroops = readFormation(cells["armytroops"]);
     row.limit = cells["limit"].integer();
     row.icon = cells["icon"].text();
     row.name = cells["name"].textId();
 }
 
-void read(const Cell& cells, PvpAwardRow& row) {
+void read(const TableCell& cells, PvpAwardRow& row) {
     row.rankstart = cells["rankstart"].integer();
     row.award = readSidCounts(cells["award"]);
     row.icon = cells["icon"].text();
@@ -72,7 +72,7 @@ void read(const Cell& cells, PvpAwardRow& row) {
     }
 }
 
-void read(const Cell& cells, MilitaryRankRow& row) {
+void read(const TableCell& cells, MilitaryRankRow& row) {
     row.level = cells["level"].integer();
     row.attackAdd = cells["attackAdd"].integer();
     row.bloodAdd = cells["bloodAdd"].integer();

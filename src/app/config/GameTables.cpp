@@ -13,7 +13,7 @@ template <class Row>
 Table<Row> loadTable(const Resources& resources, const std::string& name) {
     const TableFile file(resources, tablePath(name));
     std::vector<Row> rows;
-    for (const Cell& cells : file.root().elements()) {
+    for (const TableCell& cells : file.root().elements()) {
         Row row;
         row.sid = cells["sid"].integer();
         if (!rows.empty() && row.sid <= rows.back().sid) {

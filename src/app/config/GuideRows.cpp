@@ -8,7 +8,7 @@ namespace {
 /// What the columns `savestep` and `direction` hold when there is nothing to do.
 constexpr int NONE = -1;
 
-GuideTarget readTarget(const Cell& cell) {
+GuideTarget readTarget(const TableCell& cell) {
     const std::vector<int> numbers = cell.list<int>();
     if (numbers.size() != 4 && numbers.size() != 5) {
         cell.fail("must hold x, y, width, height and at most one flag");
@@ -16,7 +16,7 @@ GuideTarget readTarget(const Cell& cell) {
     return {Rect(numbers[0], numbers[1], numbers[2], numbers[3]), numbers.size() == 5 && numbers[4] == 1};
 }
 
-void readPointer(const Cell& cells, FunguideRow& row) {
+void readPointer(const TableCell& cells, FunguideRow& row) {
     row.arrowPoint = cells["arrowPoint"].point();
     row.bigarrowPoint = cells["bigarrowPoint"].point();
     row.ad = cells["ad"].choice(HintSide::Above, HintSide::Below);
@@ -31,7 +31,7 @@ void readPointer(const Cell& cells, FunguideRow& row) {
 
 } // namespace
 
-void read(const Cell& cells, GuideRow& row) {
+void read(const TableCell& cells, GuideRow& row) {
     row.delay = cells["delay"].number();
     row.desc = cells["desc"].textId();
     row.nextstep = cells["nextstep"].integer();
@@ -43,7 +43,7 @@ void read(const Cell& cells, GuideRow& row) {
     }
 }
 
-void read(const Cell& cells, FunguideRow& row) {
+void read(const TableCell& cells, FunguideRow& row) {
     row.text = cells["text"].textId();
     row.next = readOptional(cells, "next");
     if (cells.given("arrowPoint")) {

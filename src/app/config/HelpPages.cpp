@@ -13,7 +13,7 @@ std::vector<HelpRow> loadHelpTopic(const Resources& resources, Edition edition, 
     const TableFile file(
         resources, fmt::format("res/help/{}/{}.json", editionCode(edition), NAMES[static_cast<std::size_t>(topic)]));
     std::vector<HelpRow> rows;
-    for (const Cell& cells : file.root().elements()) {
+    for (const TableCell& cells : file.root().elements()) {
         rows.push_back({cells["reg"].text(), cells["text"].text()});
     }
     return rows;

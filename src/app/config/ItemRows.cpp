@@ -4,7 +4,7 @@
 
 namespace ironshoal {
 
-void read(const Cell& cells, PropRow& row) {
+void read(const TableCell& cells, PropRow& row) {
     row.propType = cells["propType"].integer();
     row.consume = cells["consume"].integer();
     row.sortId = cells["sortId"].integer();
@@ -18,7 +18,7 @@ void read(const Cell& cells, PropRow& row) {
     row.resources = readAmounts(cells["resources"], Resource::Coin);
 }
 
-void read(const Cell& cells, GoodsRow& row) {
+void read(const TableCell& cells, GoodsRow& row) {
     row.type = cells["type"].choice(GoodsType::Item, GoodsType::Equipment);
     row.content = cells["content"].integer();
     row.unit = cells["unit"].integer();

@@ -2,16 +2,16 @@
 
 namespace ironshoal {
 
-std::optional<int> readOptional(const Cell& cells, std::string_view column) {
-    const std::optional<Cell> cell = cells.given(column);
+std::optional<int> readOptional(const TableCell& cells, std::string_view column) {
+    const std::optional<TableCell> cell = cells.given(column);
     return cell ? std::optional(cell->integer()) : std::nullopt;
 }
 
-EffectType readEffect(const Cell& cell) {
+EffectType readEffect(const TableCell& cell) {
     return cell.choice(NO_EFFECT, ADD_TEC_PRODUCT);
 }
 
-std::vector<SidCount> readSidCounts(const Cell& cell) {
+std::vector<SidCount> readSidCounts(const TableCell& cell) {
     std::vector<SidCount> counts;
     for (const auto& pair : cell.groups(2)) {
         counts.push_back({pair[0], pair[1]});
@@ -19,7 +19,7 @@ std::vector<SidCount> readSidCounts(const Cell& cell) {
     return counts;
 }
 
-Reward readAward(const Cell& cell, int kind, int sid, int count) {
+Reward readAward(const TableCell& cell, int kind, int sid, int count) {
     switch (static_cast<AwardKind>(kind)) {
     case AwardKind::Item: return {RewardKind::Item, sid, count};
     case AwardKind::Mecha: return {RewardKind::Mecha, sid, count};
@@ -27,7 +27,7 @@ Reward readAward(const Cell& cell, int kind, int sid, int count) {
     }
 }
 
-std::vector<Reward> readAwards(const Cell& cell) {
+std::vector<Reward> readAwards(const TableCell& cell) {
     std::vector<Reward> awards;
     for (const auto& triple : cell.groups(3)) {
         awards.push_back(readAward(cell, triple[0], triple[1], triple[2]));
@@ -35,7 +35,7 @@ std::vector<Reward> readAwards(const Cell& cell) {
     return awards;
 }
 
-ResourceAmounts readAmounts(const Cell& cell, Resource first) {
+ResourceAmounts readAmounts(const TableCell& cell, Resource first) {
     ResourceAmounts amounts;
     auto resource = std::ranges::find(ALL_RESOURCES, first);
     for (const std::int64_t amount : cell.list<std::int64_t>()) {

@@ -26,20 +26,20 @@ TableFile::TableFile(const Resources& resources, std::string path) : path_(std::
 
 TableFile::~TableFile() = default;
 
-void Cell::fail(std::string_view problem) const {
+void TableCell::fail(std::string_view problem) const {
     const std::string row = row_ > 0 ? fmt::format(", row {}", row_) : "";
     const std::string column = column_.empty() ? "" : fmt::format(", column \"{}\"", column_);
     throw TableError(fmt::format("{}{}{}: {}", *file_, row, column, problem));
 }
 
-Cell Cell::child(const nlohmann::json& value, std::string_view column) const {
-    Cell cell = *this;
+TableCell TableCell::child(const nlohmann::json& value, std::string_view column) const {
+    TableCell cell = *this;
     cell.value_ = &value;
     cell.column_ = column;
     return cell;
 }
 
-Cell Cell::operator[](std::string_view column) const {
+TableCell TableCell::operator[](std::string_view column) const {
     const auto found = value_->find(column);
     if (found == value_->end()) {
         child(*value_, column).fail("is missing");
@@ -47,7 +47,7 @@ Cell Cell::operator[](std::string_view column) const {
     return child(*found, found.key());
 }
 
-std::optional<Cell> Cell::given(std::string_view column) const {
+std::optional<TableCell> TableCell::given(std::string_view column) const {
     const auto found = value_->find(column);
     if (found == value_->end() || *found == false || *found == "") {
         return std::nullopt;
@@ -55,11 +55,11 @@ std::optional<Cell> Cell::given(std::string_view column) const {
     return child(*found, found.key());
 }
 
-std::vector<Cell> Cell::elements() const {
+std::vector<TableCell> TableCell::elements() const {
     if (!value_->is_array()) {
         fail("must be a list");
     }
-    std::vector<Cell> cells;
+    std::vector<TableCell> cells;
     cells.reserve(value_->size());
     for (const nlohmann::json& element : *value_) {
         cells.push_back(child(element, column_));
@@ -69,20 +69,20 @@ std::vector<Cell> Cell::elements() const {
     return cells;
 }
 
-std::vector<std::pair<int, Cell>> Cell::numbered() const {
+std::vector<std::pair<int, TableCell>> TableCell::numbered() const {
     if (!value_->is_object()) {
         fail("must be a record");
     }
-    std::vector<std::pair<int, Cell>> members;
+    std::vector<std::pair<int, TableCell>> members;
     for (const auto& member : value_->items()) {
         members.emplace_back(parse<int>(member.key()), child(member.value(), column_));
     }
-    std::ranges::sort(members, {}, &std::pair<int, Cell>::first);
+    std::ranges::sort(members, {}, &std::pair<int, TableCell>::first);
     return members;
 }
 
 template <class Number>
-Number Cell::parse(std::string_view digits) const {
+Number TableCell::parse(std::string_view digits) const {
     if constexpr (std::is_floating_point_v<Number>) {
         if (const std::optional<double> number = parseNumber(digits)) {
             return *number;
@@ -96,14 +96,14 @@ Number Cell::parse(std::string_view digits) const {
     }
 }
 
-int Cell::integer() const {
+int TableCell::integer() const {
     if (value_->is_number_integer() && std::in_range<int>(value_->get<std::int64_t>())) {
         return value_->get<int>();
     }
     return parse<int>(value_->is_string() ? text() : value_->dump());
 }
 
-int Cell::integer(int lowest, int highest) const {
+int TableCell::integer(int lowest, int highest) const {
     const int value = integer();
     if (value < lowest || value > highest) {
         fail(fmt::format("{} is not between {} and {}", value, lowest, highest));
@@ -111,18 +111,18 @@ int Cell::integer(int lowest, int highest) const {
     return value;
 }
 
-double Cell::number() const {
+double TableCell::number() const {
     return value_->is_number() ? value_->get<double>() : parse<double>(value_->is_string() ? text() : value_->dump());
 }
 
-const std::string& Cell::text() const {
+const std::string& TableCell::text() const {
     if (!value_->is_string()) {
         fail("must be a string");
     }
     return value_->get_ref<const std::string&>();
 }
 
-int Cell::textId() const {
+int TableCell::textId() const {
     if (!value_->is_string()) {
         return integer();
     }
@@ -131,7 +131,7 @@ int Cell::textId() const {
     return id.empty() ? 0 : parse<int>(id.starts_with(PREFIX) ? id.substr(PREFIX.size()) : id);
 }
 
-Vec2 Cell::point() const {
+Vec2 TableCell::point() const {
     const std::vector<double> coordinates = list<double>();
     if (coordinates.size() != 2) {
         fail("must hold an x and a y");
@@ -140,7 +140,7 @@ Vec2 Cell::point() const {
 }
 
 template <class Number>
-std::vector<Number> Cell::list() const {
+std::vector<Number> TableCell::list() const {
     if (!value_->is_array()) {
         return list<Number>(text());
     }
@@ -152,7 +152,7 @@ std::vector<Number> Cell::list() const {
 }
 
 template <class Number>
-std::vector<Number> Cell::list(std::string_view piece) const {
+std::vector<Number> TableCell::list(std::string_view piece) const {
     std::vector<Number> numbers;
     if (!piece.empty()) {
         for (const std::string& digits : split(piece, ",")) {
@@ -162,12 +162,12 @@ std::vector<Number> Cell::list(std::string_view piece) const {
     return numbers;
 }
 
-template std::vector<int> Cell::list() const;
-template std::vector<std::int64_t> Cell::list() const;
-template std::vector<double> Cell::list() const;
-template std::vector<double> Cell::list(std::string_view) const;
+template std::vector<int> TableCell::list() const;
+template std::vector<std::int64_t> TableCell::list() const;
+template std::vector<double> TableCell::list() const;
+template std::vector<double> TableCell::list(std::string_view) const;
 
-std::vector<std::vector<int>> Cell::groups(std::size_t size, std::string_view piece) const {
+std::vector<std::vector<int>> TableCell::groups(std::size_t size, std::string_view piece) const {
     // A sign or a decimal point would pass for a separator and quietly change the value.
     if (piece.find_first_not_of("0123456789,;:") != std::string_view::npos) {
         fail("must hold only whole numbers of zero or more");

@@ -18,14 +18,14 @@ namespace ironshoal {
 class Resources;
 
 /// One value of a `TableFile`, which must outlive it: the whole table, a row, or what a row holds in a column.
-class Cell {
+class TableCell {
 public:
-    Cell operator[](std::string_view column) const;
+    TableCell operator[](std::string_view column) const;
     /// Nothing for a column that is absent, false or an empty string.
-    std::optional<Cell> given(std::string_view column) const;
-    std::vector<Cell> elements() const;
+    std::optional<TableCell> given(std::string_view column) const;
+    std::vector<TableCell> elements() const;
     /// The members of a record that is keyed by numbers, in ascending order.
-    std::vector<std::pair<int, Cell>> numbered() const;
+    std::vector<std::pair<int, TableCell>> numbered() const;
 
     /// A whole number, written as one or as a string of digits.
     int integer() const;
@@ -58,9 +58,9 @@ public:
 private:
     friend class TableFile;
 
-    Cell(const nlohmann::json& value, const std::string& file) : value_(&value), file_(&file) {}
+    TableCell(const nlohmann::json& value, const std::string& file) : value_(&value), file_(&file) {}
 
-    Cell child(const nlohmann::json& value, std::string_view column) const;
+    TableCell child(const nlohmann::json& value, std::string_view column) const;
 
     template <class Number>
     Number parse(std::string_view digits) const;
@@ -77,7 +77,7 @@ public:
     TableFile(const Resources& resources, std::string path);
     ~TableFile();
 
-    Cell root() const { return {*content_, path_}; }
+    TableCell root() const { return {*content_, path_}; }
 
 private:
     std::string path_;

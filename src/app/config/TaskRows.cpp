@@ -6,7 +6,7 @@
 namespace ironshoal {
 namespace {
 
-TaskAward readTaskAward(const Cell& cells) {
+TaskAward readTaskAward(const TableCell& cells) {
     TaskAward award{.exp = cells["exp"].integer(),
                     .power = cells["power"].integer(),
                     .props = readSidCounts(cells["props"]),
@@ -16,7 +16,7 @@ TaskAward readTaskAward(const Cell& cells) {
     return award;
 }
 
-WindowJump readJump(const Cell& cell) {
+WindowJump readJump(const TableCell& cell) {
     const std::vector<int> numbers = cell.list<int>();
     if (numbers.empty() || numbers.size() > 2) {
         cell.fail("must hold a jump code and at most one argument");
@@ -24,7 +24,7 @@ WindowJump readJump(const Cell& cell) {
     return {numbers[0], numbers.size() == 2 ? std::optional(numbers[1]) : std::nullopt};
 }
 
-void readTask(const Cell& cells, TaskRow& row) {
+void readTask(const TableCell& cells, TaskRow& row) {
     row.targeid = cells["targeid"].integer();
     row.namevalue = cells["namevalue"].integer();
     row.targetype = cells["targetype"].integer();
@@ -38,23 +38,23 @@ void readTask(const Cell& cells, TaskRow& row) {
 
 } // namespace
 
-void read(const Cell& cells, MainTaskRow& row) {
+void read(const TableCell& cells, MainTaskRow& row) {
     readTask(cells, row);
     row.type = cells["type"].choice(TaskType::ByServer, TaskType::MechaCount);
     row.after = readOptional(cells, "after");
 }
 
-void read(const Cell& cells, DailyTaskRow& row) {
+void read(const TableCell& cells, DailyTaskRow& row) {
     readTask(cells, row);
     row.type = cells["type"].integer();
 }
 
-void read(const Cell& cells, TaskStarAwardRow& row) {
+void read(const TableCell& cells, TaskStarAwardRow& row) {
     row.target = cells["target"].integer();
     row.award = readTaskAward(cells);
 }
 
-void read(const Cell& cells, AchievementRow& row) {
+void read(const TableCell& cells, AchievementRow& row) {
     row.type = cells["type"].integer();
     row.reward = cells["reward"].list<int>();
     row.isbool = cells["isbool"].flag();
@@ -67,12 +67,12 @@ void read(const Cell& cells, AchievementRow& row) {
     }
 }
 
-void read(const Cell& cells, DailySignRow& row) {
+void read(const TableCell& cells, DailySignRow& row) {
     row.day = cells["day"].integer();
     row.awards = readSidCounts(cells["awards"]);
 }
 
-void read(const Cell& cells, OnlineAwardRow& row) {
+void read(const TableCell& cells, OnlineAwardRow& row) {
     row.interval = cells["interval"].integer();
     row.award = readAwards(cells["award"]);
 }
