@@ -14,7 +14,7 @@ namespace {
 constexpr float INNER_SHARE = 0.86F;
 
 constexpr int PORTRAIT_PATH_TEXT = 2;
-constexpr std::string_view DEFAULT_PORTRAIT = "1";
+constexpr std::string_view DEFAULT_PORTRAIT = "10001";
 
 } // namespace
 

@@ -24,10 +24,10 @@ std::optional<AmountLook> amountLook(RewardKind kind) {
     switch (kind) {
     case RewardKind::Experience: return AmountLook{1027, iconPath("item_exp_icon.png")};
     case RewardKind::Coin: return AmountLook{1056, iconPath("item_gold_icon.png")};
-    case RewardKind::Metal: return AmountLook{1086, "resources_icon_iron.png"};
-    case RewardKind::Oil: return AmountLook{1087, "resources_icon_gas.png"};
-    case RewardKind::Titanium: return AmountLook{1088, "resources_icon_si.png"};
-    case RewardKind::Uranium: return AmountLook{1089, "resources_icon_uranium.png"};
+    case RewardKind::Metal: return AmountLook{1086, "ui_res_metal_big.png"};
+    case RewardKind::Oil: return AmountLook{1087, "ui_res_oil_big.png"};
+    case RewardKind::Titanium: return AmountLook{1088, "ui_res_titanium_big.png"};
+    case RewardKind::Uranium: return AmountLook{1089, "ui_res_uranium_big.png"};
     case RewardKind::Diamond: return AmountLook{1084, iconPath("item_baoshi_icon.png")};
     case RewardKind::Energy: return AmountLook{1028, iconPath("nengliang_icon.png")};
     default: return std::nullopt;

@@ -93,7 +93,7 @@ void TipsManager::diamondTip(std::int64_t cost, Callback<> action, std::optional
 bool TipsManager::tipBuyBuildQueue(Callback<> bought) {
     const auto& player = Player::getInstance();
     const int owned = player.getBuildCount();
-    if (player.island().buildingBox().getOnbuildLength() < owned) {
+    if (player.island().getBuildBox().getOnbuildLength() < owned) {
         return true;
     }
     const int most = player.getMaxBuildCount();

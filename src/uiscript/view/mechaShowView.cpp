@@ -60,7 +60,7 @@ void mechaShowView::fill() {
     card_->getChild<Text>("facts/reach/label_value")->setString(mecha_->getAttickExplain());
 
     const auto description = card_->getChild<Text>("label_desc");
-    if (SystemManager::getInstance().getCountry() >= Edition::English) {
+    if (SystemManager::getInstance().getEdition() >= Edition::English) {
         description->setFontSize(LATIN_DESCRIPTION_SIZE);
     }
     description->setString(mecha_->getDesc());
