@@ -22,7 +22,7 @@ enum class EquipCardMode { All = 1, NoWear, NoEnhance, NoLevelUp };
 class TipsManager : public Service<TipsManager>, public Owner, IEventListener {
 public:
     /// The key store holds "true" under this key while spending goes unconfirmed.
-    static constexpr std::string_view CONSUMER_TIPS = "consumer_tips";
+    static constexpr const char* CONSUMER_TIPS = "consumer_tips";
 
     TipsManager();
 

@@ -2,6 +2,7 @@
 
 #include "app/data/award/localAward.h"
 #include "framework/display.h"
+#include "framework/mComponent/PopOptions.h"
 #include "uiscript/control/universalPropControl.h"
 
 namespace ironshoal::awardShowView {
