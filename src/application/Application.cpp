@@ -18,6 +18,8 @@
 #include "framework/mComponent/Overlays.h"
 #include "framework/window/WindowManager.h"
 #include "uiscript/screens/Screens.h"
+#include "uiscript/view/FightValueView.h"
+#include "uiscript/view/TipsManager.h"
 
 namespace ironshoal {
 
@@ -47,6 +49,8 @@ struct Application::Services : Owner {
     std::unique_ptr<GameTables> tables = GameTables::hasInstance() ? nullptr : std::make_unique<GameTables>(resources);
 
     musicManager music;
+    TipsManager tips;
+    fightValueManager fightValue;
 
     explicit Services(const Options& options) : options(options) {}
 };

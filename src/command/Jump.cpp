@@ -77,7 +77,8 @@ void openBestField(BuildingKind kind) {
 
 void openDailyAwards() {
     const bool signedIn = Player::getInstance().getDailyStatus(DAILY_IS_SIGNED) != 0;
-    display::showWindow(windows::DailyAwardWindows, {signedIn ? std::nullopt : std::optional(DailyAwardArguments::SignIn)});
+    display::showWindow(windows::DailyAwardWindows,
+                        {signedIn ? std::nullopt : std::optional(DailyAwardArguments::SignIn)});
 }
 
 void openArena() {
@@ -122,11 +123,14 @@ void gotoWindow(std::string_view code, std::string_view parameter) {
     case Jump::CoinFactory: return showWindow(windows::BuildSourceWindow, at(BUILD_INDEX_1));
     case Jump::ProductionIsland: return returnToMap(MainView::Production);
     case Jump::BuildStatus: return showWindow(windows::BaseStatusWindow, {BaseStatusArguments::BuildStatus});
-    case Jump::TechCentre: return openIfSlotIsOpen(BUILD_INDEX_2, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Info});
-    case Jump::Warehouse: return openIfSlotIsOpen(BUILD_INDEX_3, windows::BuildSourceWindow, at(higherOf(BUILD_INDEX_3, BUILD_INDEX_4)));
+    case Jump::TechCentre:
+        return openIfSlotIsOpen(BUILD_INDEX_2, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Info});
+    case Jump::Warehouse:
+        return openIfSlotIsOpen(BUILD_INDEX_3, windows::BuildSourceWindow, at(higherOf(BUILD_INDEX_3, BUILD_INDEX_4)));
     case Jump::Camp: return showWindow(windows::BuildMachineWindow, {camp});
     case Jump::MechaOrders: return showWindow(windows::BuildMachineWindow, {camp, BuildMachineArguments::Produce});
-    case Jump::Research: return openIfSlotIsOpen(BUILD_INDEX_2, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
+    case Jump::Research:
+        return openIfSlotIsOpen(BUILD_INDEX_2, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
     case Jump::RefitCamp: return openIfSlotIsOpen(BUILD_INDEX_9, windows::BuildRemouldWindow);
     case Jump::MetalField: return openBestField(BUILD_METAIL);
     case Jump::OilField: return openBestField(BUILD_OIL);

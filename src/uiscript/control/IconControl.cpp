@@ -40,9 +40,11 @@ std::string qualityFrame(EquipQuality quality) {
 }
 
 std::string portraitPath(std::string_view icon) {
-    const bool plain = std::ranges::all_of(icon, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+    const bool plain =
+        std::ranges::all_of(icon, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
     const std::string path = display::trans(PORTRAIT_PATH_TEXT, icon);
-    return plain && SpriteFrameCache::getInstance().find(path) ? path : display::trans(PORTRAIT_PATH_TEXT, DEFAULT_PORTRAIT);
+    return plain && SpriteFrameCache::getInstance().find(path) ? path
+                                                               : display::trans(PORTRAIT_PATH_TEXT, DEFAULT_PORTRAIT);
 }
 
 } // namespace ironshoal

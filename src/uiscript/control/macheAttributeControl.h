@@ -5,7 +5,16 @@
 
 namespace ironshoal {
 
-enum class MechaAttribute { Attack = 1, HitRate, CriticalHit, Life, Dodge, Tenacity, CriticalDamage, CriticalReduction };
+enum class MechaAttribute {
+    Attack = 1,
+    HitRate,
+    CriticalHit,
+    Life,
+    Dodge,
+    Tenacity,
+    CriticalDamage,
+    CriticalReduction
+};
 
 /// Anchored at its bottom left.
 class macheAttributeControl : public Layout {

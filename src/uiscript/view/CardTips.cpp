@@ -83,11 +83,12 @@ private:
             return;
         }
         // The card has closed by the time the reply comes.
-        ConnectManager::connect<Request>(player_, handler(&TipsManager::getInstance(), [changed = listsChanged_](int result) {
-            if (result == 0) {
-                changed();
-            }
-        }));
+        ConnectManager::connect<Request>(player_,
+                                         handler(&TipsManager::getInstance(), [changed = listsChanged_](int result) {
+                                             if (result == 0) {
+                                                 changed();
+                                             }
+                                         }));
         display::closePop();
     }
 
@@ -257,7 +258,9 @@ private:
         chosen_ = chosen.kind;
         getChild<Text>("label_kind")->setString(display::trans(chosen.text));
         for (const Choice& choice : CHOICES) {
-            getChild(choice.button)->getChild<Sprite>("icon")->loadTexture(choice.kind == chosen_ ? choice.chosenIcon : choice.icon);
+            getChild(choice.button)
+                ->getChild<Sprite>("icon")
+                ->loadTexture(choice.kind == chosen_ ? choice.chosenIcon : choice.icon);
         }
     }
 
@@ -269,7 +272,9 @@ private:
 } // namespace
 
 void TipsManager::playerInfoTips(const Ref<PlayerClub>& player, Callback<> listsChanged) {
-    display::showPop({.info = create<PlayerCard>(player, std::move(listsChanged)), .title = PlayerCard::TITLE, .flag = PopButtons::None});
+    display::showPop({.info = create<PlayerCard>(player, std::move(listsChanged)),
+                      .title = PlayerCard::TITLE,
+                      .flag = PopButtons::None});
 }
 
 void TipsManager::peekNpc(const Ref<MapNode>& node) {

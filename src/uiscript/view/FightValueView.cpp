@@ -87,8 +87,9 @@ void FightValueView::showChange() {
     const auto sign = change->add<Sprite>(fontImage(rose ? "font_plus.png" : "font_minus.png"));
     sign->setScale(SIGN_SCALE);
     sign->setPosition(SIGN_PLACE);
-    const auto amount = change->add<TextAtlas>(std::to_string(std::abs(now_ - before_)),
-                                               fontImage(rose ? "font_bmgAdd.png" : "font_bmgReduce.png"), CHANGE_GLYPH);
+    const auto amount =
+        change->add<TextAtlas>(std::to_string(std::abs(now_ - before_)),
+                               fontImage(rose ? "font_bmgAdd.png" : "font_bmgReduce.png"), CHANGE_GLYPH);
     amount->setAnchorPoint(ANCHOR_CENTER_LEFT);
     amount->setPosition(AMOUNT_PLACE);
     change->runAction(action::moveBy(DRIFT_TIME, CHANGE_DRIFT));

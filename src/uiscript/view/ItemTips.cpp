@@ -66,10 +66,11 @@ private:
 
     void fly(int index) {
         using namespace action;
-        cells_[index]->runAction(sequence(
-            {parallel({scaleTo(FLIGHT_TIME, 1), moveTo(FLIGHT_TIME, placeOf(index)), rotateBy(FLIGHT_TIME, 360 * FLIGHT_TURNS)}),
-             call(handler(this, [this, index] { land(index); })), scaleTo(PULSE_TIME, 1.1), scaleTo(PULSE_TIME, 0.9),
-             scaleTo(PULSE_TIME, 1)}));
+        cells_[index]->runAction(
+            sequence({parallel({scaleTo(FLIGHT_TIME, 1), moveTo(FLIGHT_TIME, placeOf(index)),
+                                rotateBy(FLIGHT_TIME, 360 * FLIGHT_TURNS)}),
+                      call(handler(this, [this, index] { land(index); })), scaleTo(PULSE_TIME, 1.1),
+                      scaleTo(PULSE_TIME, 0.9), scaleTo(PULSE_TIME, 1)}));
     }
 
     void land(int index) {
@@ -110,7 +111,8 @@ protected:
         offer("actions/btn_levelup", EquipAction::LevelUp, EquipCardMode::NoLevelUp);
         offer("actions/btn_enhance", EquipAction::Enhance, EquipCardMode::NoEnhance);
         const bool taken = equip_->isWorn() || slots().getEquip(equip_->row.position);
-        offer("actions/btn_wear", EquipAction::Wear, EquipCardMode::NoWear)->setTitleText(display::trans(taken ? REPLACE : WEAR));
+        offer("actions/btn_wear", EquipAction::Wear, EquipCardMode::NoWear)
+            ->setTitleText(display::trans(taken ? REPLACE : WEAR));
     }
 
 private:
@@ -134,7 +136,8 @@ private:
     void write(std::string_view label, std::string_view markup) { getChild<LabelElement>(label)->setString(markup); }
 
     std::string levelLine() const {
-        return display::trans(LEVEL_LINE, equip_->level, equip_->row.coefficient * equip_->level) + topMark(equip_->isMaxLevel());
+        return display::trans(LEVEL_LINE, equip_->level, equip_->row.coefficient * equip_->level) +
+               topMark(equip_->isMaxLevel());
     }
 
     std::string enhancementLine() const {
@@ -155,7 +158,8 @@ private:
     std::string extraAttribute() const {
         return equip_->addAttributeType == NO_EFFECT
                    ? display::trans(NONE)
-                   : display::trans(ATTRIBUTE_AND_VALUE, GetAttributeName(equip_->addAttributeType), equip_->addAttributeValue);
+                   : display::trans(ATTRIBUTE_AND_VALUE, GetAttributeName(equip_->addAttributeType),
+                                    equip_->addAttributeValue);
     }
 
     Ref<Button> offer(std::string_view name, EquipAction action, EquipCardMode withheldIn) {
@@ -205,7 +209,8 @@ void TipsManager::showPropTips(const std::string& name, std::string_view icon, s
     display::showPop({.info = card, .title = name, .mask = true});
 }
 
-void TipsManager::equipTips(const Ref<Equip>& equip, Callback<void(EquipAction)> chosen, std::optional<EquipCardMode> mode) {
+void TipsManager::equipTips(const Ref<Equip>& equip, Callback<void(EquipAction)> chosen,
+                            std::optional<EquipCardMode> mode) {
     constexpr int SERIES_TITLES = 1327;
     display::showPop({.info = create<EquipCard>(equip, std::move(chosen), mode),
                       .title = SERIES_TITLES + equip->getIncludeSeries(),

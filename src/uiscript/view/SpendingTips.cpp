@@ -81,7 +81,8 @@ void TipsManager::diamondTip(std::int64_t cost, Callback<> action, std::optional
         offerRecharge(cost, std::move(shortage));
     } else if (display::getKey(CONSUMER_TIPS) != "true") {
         askBeforeSpending(
-            confirmation.value_or(PopOptions{.info = display::trans(CONFIRM_SPENDING, cost), .flag = PopButtons::Both}), action);
+            confirmation.value_or(PopOptions{.info = display::trans(CONFIRM_SPENDING, cost), .flag = PopButtons::Both}),
+            action);
     } else if (action) {
         action();
     } else if (confirmation) {

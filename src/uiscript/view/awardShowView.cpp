@@ -45,7 +45,8 @@ void show(const localAward& award) {
     const auto body = create<Layout>();
     int placed = 0;
     for (const Reward& entry : entriesOf(award)) {
-        body->add<universalPropControl>(entry)->setPosition(FIRST_ENTRY + PITCH.at(Vec2(placed % COLUMNS, placed / COLUMNS)));
+        body->add<universalPropControl>(entry)->setPosition(FIRST_ENTRY +
+                                                            PITCH.at(Vec2(placed % COLUMNS, placed / COLUMNS)));
         ++placed;
     }
     const int rows = (placed + COLUMNS - 1) / COLUMNS;

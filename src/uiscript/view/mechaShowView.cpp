@@ -47,7 +47,8 @@ void mechaShowView::init() {
 
 void mechaShowView::fill() {
     card_->getChild<Text>("title/label_name")->setString(mecha_->getName());
-    const auto picture = card_->mount<MachineShowItem>("picture", mecha_->sid, mecha_->count, MachineShowLook{.animated = true});
+    const auto picture =
+        card_->mount<MachineShowItem>("picture", mecha_->sid, mecha_->count, MachineShowLook{.animated = true});
     const Size stage = card_->getChild("picture")->getSize();
     picture->scaleToFit(stage);
     picture->setScale(std::min(picture->getScale(), PICTURE_SCALE));
@@ -68,8 +69,8 @@ void mechaShowView::fill() {
 
 void mechaShowView::addChips() {
     const auto chip = [this](std::string_view slot, MechaAttribute kind, double value, double bonus) {
-        card_->getChild("chips")->mount<macheAttributeControl>(slot, macheAttributeControl::Side::Left, kind, value, bonus,
-                                                               mecha_->row.attcaktype);
+        card_->getChild("chips")->mount<macheAttributeControl>(slot, macheAttributeControl::Side::Left, kind, value,
+                                                               bonus, mecha_->row.attcaktype);
     };
     chip("attack", MechaAttribute::Attack, mecha_->attack, mecha_->getaddAttick());
     chip("hit", MechaAttribute::HitRate, mecha_->precision, mecha_->getaddPrecision());
