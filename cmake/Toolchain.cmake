@@ -23,7 +23,7 @@ endif()
 
 option(IRONSHOAL_FUZZ "Instrument everything for libFuzzer, which needs clang" OFF)
 if(IRONSHOAL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 # Thin archives only name their objects, which saves copying them at every change.
@@ -46,11 +46,12 @@ endif()
 # precompile(name header): a target that precompiles `header`, and an interface library name_flags that uses it.
 function(precompile name header)
     add_library(${name}_flags INTERFACE)
+    set(stub ${PROJECT_BINARY_DIR}/precompiled/${name}.h)
+    configure_file(${header} ${stub} COPYONLY)
+    target_compile_options(${name}_flags INTERFACE "SHELL:-include '${stub}'")
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()
     endif()
-    set(stub ${PROJECT_BINARY_DIR}/precompiled/${name}.h)
-    configure_file(${header} ${stub} COPYONLY)
     string(TOUPPER ${CMAKE_BUILD_TYPE} type)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
     add_custom_command(OUTPUT ${stub}.gch DEPENDS ${stub} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
@@ -58,7 +59,6 @@ function(precompile name header)
                 -MD -MF precompiled/${name}.d -x c++-header -c precompiled/${name}.h -o precompiled/${name}.h.gch)
     add_custom_target(${name} DEPENDS ${stub}.gch)
     add_dependencies(${name}_flags ${name})
-    target_compile_options(${name}_flags INTERFACE -include ${stub})
 endfunction()
 
 precompile(standard_headers ${CMAKE_CURRENT_LIST_DIR}/StandardHeaders.h)

@@ -3,6 +3,8 @@
 
 #include "engine/Node.h"
 
+#include <optional>
+
 namespace ironshoal::query {
 
 using Nodes = std::vector<Ref<Node>>;
