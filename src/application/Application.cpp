@@ -2,6 +2,8 @@
 
 #include "app/config/GameTables.h"
 #include "base/Resources.h"
+#include "command/GuideManager.h"
+#include "command/funguideManager.h"
 #include "command/musicManager.h"
 #include "engine/Engine.h"
 #include "framework/Command.h"
@@ -17,9 +19,12 @@
 #include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/Overlays.h"
 #include "framework/window/WindowManager.h"
+#include "uiscript/guide/GuideUtils.h"
+#include "uiscript/guide/funguideViews.h"
 #include "uiscript/screens/Screens.h"
 #include "uiscript/view/FightValueView.h"
 #include "uiscript/view/TipsManager.h"
+#include "uiscript/view/city/MapMemory.h"
 
 namespace ironshoal {
 
@@ -49,6 +54,9 @@ struct Application::Services : Owner {
     std::unique_ptr<GameTables> tables = GameTables::hasInstance() ? nullptr : std::make_unique<GameTables>(resources);
 
     musicManager music;
+    GuideManager guide{&GuideUtils::make};
+    funguideManager funguide{&makeFunguideView};
+    MapMemory maps;
     TipsManager tips;
     fightValueManager fightValue;
 

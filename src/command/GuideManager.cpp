@@ -1,0 +1,156 @@
+#include "command/GuideManager.h"
+
+#include "app/config/GameTables.h"
+#include "app/connect/ConnectManager.h"
+#include "app/connect/player/PlayerConnects.h"
+#include "app/data/EventType.h"
+#include "app/data/bundle/BundleList.h"
+#include "app/data/player/Player.h"
+#include "app/data/player/battleContainer.h"
+#include "app/data/player/island.h"
+#include "app/data/skill/SkillBox.h"
+#include "app/data/task/taskContainer.h"
+#include "base/Log.h"
+#include "engine/TextureCache.h"
+#include "framework/Guidance.h"
+#include "framework/SceneChild.h"
+#include "framework/api/NoticeCenter.h"
+#include "framework/display.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr int CAMP_TASK = 368;
+constexpr int BATTLE_TASK = 1;
+constexpr int FIRST_SKILL = 1;
+constexpr std::string_view GUIDE_TEXTURE = "res/sheets/guide.png";
+
+BuildingBox& buildings(const Player& player) {
+    return player.island().getBuildBox();
+}
+
+/// A resume point that is passed over when its work is done already.
+struct SkipRule {
+    int from;
+    int to;
+    bool (*isDone)(const Player& player);
+};
+
+/// In ascending order, so that one pass follows a chain of them.
+constexpr SkipRule SKIP_RULES[] = {
+    {1001, 1101, [](const Player& player) { return buildings(player).getLevelByIndex(BUILD_INDEX_7) > 0; }},
+    {1201, 1301, [](const Player& player) { return player.battleContainer().getStarCount() > 0; }},
+    {1301, 1401, [](const Player& player) { return buildings(player).getBuildCount(BUILD_METAIL) > 0; }},
+    {1401, 1501, [](const Player& player) { return buildings(player).getBuildCount(BUILD_OIL) > 0; }},
+    {1501, 1601, [](const Player& player) { return buildings(player).getBuildCount(BUILD_TI) > 0; }},
+    {1601, 1701, [](const Player& player) { return !player.taskContainer().getTaskBysid(CAMP_TASK); }},
+    {1701, 1801, [](const Player& player) { return !player.taskContainer().getTaskBysid(BATTLE_TASK); }},
+    {1801, 1901, [](const Player& player) { return player.leaderlevel() > 0; }},
+    {1901, 2001, [](const Player& player) { return player.skillBox().getSkillBySid(FIRST_SKILL)->level > 0; }},
+    {2001, 2101, [](const Player& player) { return player.bundle().getPropCount(GUIDE_BOOST_ITEM) <= 0; }},
+};
+
+int skipWhatIsDone(int step) {
+    for (const SkipRule& rule : SKIP_RULES) {
+        if (step == rule.from && rule.isDone(Player::getInstance())) {
+            ASSERT("<GuideManager> skips from " + std::to_string(step) + " to " + std::to_string(rule.to), DEBUG_WARN);
+            step = rule.to;
+        }
+    }
+    return step;
+}
+
+} // namespace
+
+GuideManager::GuideManager(OverlayMaker makeOverlay) : makeOverlay_(makeOverlay) {
+    Guidance& hooks = Guidance::getInstance();
+    hooks.setCurrentStep = handler(this, &GuideManager::setCurrentStep);
+    hooks.check = handler(this, [this](int step) { return check(step); });
+    hooks.finishStep = handler(this, [this](int step) { finishStep(step, NextStep::Launch); });
+    hooks.launchStepAt = handler(this, [this](int step, Node& target) {
+        saveStepRectByTarget(step, target);
+        launchStep(step);
+    });
+}
+
+void GuideManager::setCurrentStep(int savedStep) {
+    if (const auto overlay = guideUtils_.lock(); overlay && overlay->isRunning()) {
+        return;
+    }
+    moveTo(savedStep == 0 ? GuideSteps::INTRO_FIGHT : skipWhatIsDone(savedStep));
+}
+
+void GuideManager::saveStepRectByTarget(StepGroup steps, const Node& target) {
+    if (isover()) {
+        return;
+    }
+    for (const int step : steps.steps) {
+        rects_[step] = getWorldRect(target);
+    }
+}
+
+bool GuideManager::launchStep() {
+    if (isover()) {
+        return false;
+    }
+    removeOverlay();
+    launch_ = Scheduler::getInstance().performWithDelay(handler(this, &GuideManager::showOverlay));
+    return true;
+}
+
+bool GuideManager::finishStep(NextStep next) {
+    if (isover()) {
+        return false;
+    }
+    removeOverlay();
+    if (currentStep_->savestep == GUIDE_FINISHED_STEP) {
+        overGuide();
+        return true;
+    }
+    if (currentStep_->savestep) {
+        ConnectManager::connect<GuideSaveConnect>(*currentStep_->savestep);
+    }
+    moveTo(currentStep_->nextstep);
+    if (next == NextStep::Launch) {
+        launchStep();
+    }
+    return true;
+}
+
+void GuideManager::overGuide() {
+    currentStep_.reset();
+    removeOverlay();
+    ConnectManager::connect<GuideSaveConnect>(GUIDE_FINISHED_STEP);
+    sendEvent(COMMAND_GUIDE_OVER);
+    TextureCache::getInstance().removeTexture(GUIDE_TEXTURE);
+}
+
+// A number without a row could never be finished, so it counts as the end, as the finished step does.
+void GuideManager::moveTo(int step) {
+    const GuideStep* row = gameTables().guide_config.find(step);
+    currentStep_ = row ? std::optional(*row) : std::nullopt;
+}
+
+void GuideManager::showOverlay() {
+    if (isover()) {
+        return;
+    }
+    std::optional<Rect> target;
+    if (currentStep_->rect) {
+        target = currentStep_->rect->onScreen(UI_VSIZE().h);
+    } else if (const auto measured = rects_.find(currentStep_->sid); measured != rects_.end()) {
+        target = measured->second;
+    }
+    const auto overlay = makeOverlay_(*currentStep_, target);
+    guideUtils_ = overlay;
+    addSceneChild(overlay, GUIDE_ORDER);
+}
+
+void GuideManager::removeOverlay() {
+    Scheduler::getInstance().unschedule(launch_);
+    if (const auto overlay = std::exchange(guideUtils_, {}).lock()) {
+        overlay->removeFromParent();
+    }
+}
+
+} // namespace ironshoal
