@@ -12,6 +12,7 @@ namespace {
 
 /// How long timed work rests after a failure, so that a faulty rule cannot keep the server busy.
 constexpr int RETRY_SECONDS = MINUTE;
+constexpr int MAX_STANDSTILL = 200;
 
 struct WorldSeed {
     static constexpr auto KIND = "seed";
@@ -170,7 +171,10 @@ std::optional<Outcome> Game::runDueWork() {
 }
 
 Outcome Game::keep(int commanderId, const Appointment& appointment) {
-    reached_ = std::clamp(reached_, appointment.time, std::max(appointment.time, clock_.now()));
+    const Timestamp time = std::clamp(reached_, appointment.time, std::max(appointment.time, clock_.now()));
+    standstill_ = time == reached_ && commanderId == lastTimedId_ ? standstill_ + 1 : 0;
+    reached_ = time;
+    lastTimedId_ = commanderId;
     Transaction transaction(*this, reached_);
     // What it depends on may have changed under another id, in which case nobody has asked it again.
     const Due due = appointment.timer->due(transaction.view(commanderId));
@@ -180,7 +184,7 @@ Outcome Game::keep(int commanderId, const Appointment& appointment) {
     }
     appointment.timer->work(transaction.enter(commanderId));
     const bool changedNothing = commit(transaction).empty();
-    if (changedNothing) {
+    if (changedNothing || standstill_ > MAX_STANDSTILL) {
         throw std::logic_error("timed work did not move its time on");
     }
     schedule(commanderId);

@@ -65,6 +65,9 @@ private:
     std::map<int, Appointment> agenda_;
     /// The time of the latest transaction. Timed work never runs earlier, even if it is found to be overdue.
     Timestamp reached_ = 0;
+    /// Whose timed work ran last, and how often in a row within the same second.
+    int lastTimedId_ = WORLD;
+    int standstill_ = 0;
 };
 
 } // namespace ironshoal::server

@@ -11,7 +11,8 @@ namespace ironshoal::server {
 using Handler = std::function<void(Context&)>;
 using DeedListener = std::function<void(Context&, const Deed&)>;
 
-/// When a timer's work is next due; nothing for never. It is asked after every transaction, so it must be cheap.
+/// When a timer's work is next due; nothing for never. A commander's timers are asked again whenever that
+/// commander's own state has changed, and the world's whenever anything has, so the answer must be cheap.
 using Due = std::optional<Timestamp>;
 
 /// The sooner of two, for a `Due` over a list.

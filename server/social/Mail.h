@@ -24,8 +24,15 @@ struct Letter {
     STORED_FIELDS(title, body, attachment, kind, correspondent, id, time, state)
 };
 
-/// The two notices are shown as letters with fixed texts (2384 and 2385).
-enum class ReportKind { Attack = 1, Defence = 2, FirstNotice = 4, SecondNotice = 5, ArenaAttack = 6, ArenaDefence = 7 };
+enum class ReportKind {
+    BaseBattle = 1,
+    IslandBattle = 2,
+    /// These two are shown as letters with fixed texts.
+    TargetGone = 4,
+    TargetProtected = 5,
+    ArenaAttack = 6,
+    ArenaDefence = 7,
+};
 
 /// The place or one of the sides of a fight.
 struct ReportParty {
@@ -40,7 +47,7 @@ struct ReportParty {
 };
 
 struct Report {
-    ReportKind kind = ReportKind::Attack;
+    ReportKind kind = ReportKind::BaseBattle;
     ReportParty place;
     ReportParty attacker;
     ReportParty defender;

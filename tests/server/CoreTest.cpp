@@ -160,7 +160,7 @@ TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
 TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     int faults = 0;
     options.onFault = [&](const std::string&) { ++faults; };
-    rules.onTimer([](const Context&) { return Due(1); }, [](Context&) {});
+    rules.onTimer([](const Context&) { return Due(1); }, [](Context& context) { context.dice().fraction(); });
     rules.on(Port::Item, 1, [](Context& context) { context.tables().mecha_config.at(0); });
     start();
     const int id = addCommander();
