@@ -13,6 +13,11 @@ struct ServerTimeConnect : Connect<> {
     void readData(ByteBuffer& reply) override;
 };
 
+/// Asks the clock's port to settle the resources. Nothing sends it: the resource tick uses `SourceConnect`.
+struct ProduceSourceConnect : ResultConnect {
+    ProduceSourceConnect() : ResultConnect(Port::SERVER_TIME_PORT, NO_TYPE, Wait::NotShowLoading) {}
+};
+
 struct ServerZoonConnect : QuietConnect {
     ServerZoonConnect();
     void onSuccess(ByteBuffer& reply) override;

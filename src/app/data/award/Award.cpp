@@ -1,7 +1,8 @@
 #include "app/data/award/Award.h"
 
-#include "app/data/Bounds.h"
 #include "app/data/RecordGetters.h"
+#include "app/data/award/Rewards.h"
+#include "base/ByteBuffer.h"
 
 namespace ironshoal {
 namespace {
@@ -35,15 +36,7 @@ void Award::mostBytesRead(ByteBuffer& data) {
 }
 
 void Award::initWithList(std::span<const Reward> rewards) {
-    for (const Reward& reward : rewards) {
-        if (reward.ptype != RewardKind::Item && reward.ptype != RewardKind::Mecha) {
-            continue;
-        }
-        const AwardKind kind = reward.ptype == RewardKind::Item ? AwardKind::Item : AwardKind::Mecha;
-        if (auto award = makeAward(kind, reward.sid, saturated(reward.count))) {
-            awards_.push_back(std::move(award));
-        }
-    }
+    std::ranges::move(makeAwardList(rewards), std::back_inserter(awards_));
 }
 
 } // namespace ironshoal

@@ -15,7 +15,7 @@ class Award {
 public:
     void bytesRead(ByteBuffer& data);
     void mostBytesRead(ByteBuffer& data);
-    /// Takes the items and the mechas among a table's rewards.
+    /// Takes those of a table's rewards that have a record.
     void initWithList(std::span<const Reward> rewards);
 
     const AwardList& getAwards() const { return awards_; }

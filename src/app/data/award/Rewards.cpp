@@ -1,6 +1,7 @@
 #include "app/data/award/Rewards.h"
 
 #include "app/config/GameTables.h"
+#include "app/data/Bounds.h"
 #include "app/data/RecordGetters.h"
 #include "app/data/RecordList.h"
 #include "app/data/player/Equip.h"
@@ -8,7 +9,7 @@
 namespace ironshoal {
 
 Ref<AwardItem> makeAwardItem(const Reward& reward) {
-    const auto count = static_cast<int>(reward.count);
+    const int count = saturated(reward.count);
     switch (reward.ptype) {
     case RewardKind::Item: return ConfigManager::getProp(reward.sid, count);
     case RewardKind::Mecha: return ConfigManager::getmecha(reward.sid, count);

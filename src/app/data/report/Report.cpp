@@ -3,7 +3,6 @@
 #include "app/data/ServerTimer.h"
 #include "app/data/friend/PlayerClub.h"
 #include "app/data/map/SourceIsland.h"
-#include "app/data/player/macheInfo.h"
 #include "base/ByteBuffer.h"
 
 namespace ironshoal {
@@ -57,18 +56,6 @@ std::int64_t Report::getPerHoursProduct() const {
     SourceIsland island(sid);
     island.setLevel(level);
     return static_cast<std::int64_t>(island.getPerMinProduct()) * MINUTES_PER_HOUR;
-}
-
-Formation readFormation(ByteBuffer& data) {
-    Formation formation;
-    for (int left = data.readUnsignedByte(); left > 0; --left) {
-        const auto stack = macheInfo::bytesFleetRead(data);
-        if (stack && stack->fleetIndex >= 0 && stack->fleetIndex < FORMATION_SLOTS) {
-            stack->index = stack->fleetIndex;
-            formation[static_cast<std::size_t>(stack->index)] = stack;
-        }
-    }
-    return formation;
 }
 
 } // namespace ironshoal
