@@ -463,6 +463,11 @@ def _glows(bodies):
                               opacity=0.75)
 
 
+def lights(model, x, y, scale=1):
+    """Only the halos that `draw` would put round the surfaces that give light."""
+    return svg.place(list(_glows([_Body(solid) for solid in model.solids])), x, y, scale)
+
+
 def fit(model, x, y, width, height, shadow=False, self_shadow=True):
     """The model drawn as large as fits a rectangle, centred in it."""
     left, top, right, bottom = model.extent()

@@ -1,0 +1,1 @@
+"""The islands, their buildings, the world map and the campaign."""
