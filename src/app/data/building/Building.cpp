@@ -56,6 +56,9 @@ std::string Building::getName() const {
 }
 
 std::string Building::getDesc() const {
+    if (row.desc == 0) {
+        return "";
+    }
     const Consume present = getLevelRow();
     if (yieldsResources(ptype)) {
         return display::trans(row.desc, moneyFormat(present.hourlyOutput()), moneyFormat(present.capacity));

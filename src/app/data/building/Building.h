@@ -28,7 +28,7 @@ public:
     explicit Building(int sid, int slot = 0);
 
     std::string getName() const;
-    /// With the output and the capacity of its level, where it has them.
+    /// With the output and the capacity of its level, where it has them. Empty for the alliance building and the hub.
     std::string getDesc() const;
     std::string getIcon() const;
 

@@ -1,5 +1,6 @@
 #include "app/data/player/BundleEquip.h"
 
+#include "app/data/RecordList.h"
 #include "app/data/player/MacheEquipBox.h"
 #include "app/data/player/Player.h"
 #include "base/ByteBuffer.h"
@@ -27,8 +28,7 @@ EquipList bestFirst(EquipList pieces) {
 } // namespace
 
 Ref<Equip> BundleEquip::getEquipById(int id) const {
-    const auto piece = std::ranges::find(equips_, id, &Equip::id);
-    return piece != equips_.end() ? *piece : nullptr;
+    return findRecord(equips_, &Equip::id, id);
 }
 
 EquipList BundleEquip::getAllEquips() const {
@@ -46,9 +46,7 @@ std::vector<EquipChoice> BundleEquip::getEquips(const Equip& target) const {
 }
 
 EquipList BundleEquip::getEquipsByPosition(int slot) const {
-    EquipList fitting = equips_;
-    std::erase_if(fitting, [slot](const auto& piece) { return piece->row.position != slot; });
-    return bestFirst(std::move(fitting));
+    return bestFirst(filterRecords(equips_, [slot](const auto& piece) { return piece->row.position == slot; }));
 }
 
 bool BundleEquip::checkHasEquip(int slot) const {

@@ -17,10 +17,8 @@ void writeFormation(ByteBuffer& data, const Formation& formation) {
 Formation readFormation(ByteBuffer& data) {
     Formation formation;
     for (int left = data.readUnsignedByte(); left > 0; --left) {
-        const auto stack = macheInfo::bytesFleetRead(data);
-        if (stack && stack->fleetIndex >= 0 && stack->fleetIndex < FORMATION_SLOTS) {
-            stack->index = stack->fleetIndex;
-            formation[static_cast<std::size_t>(stack->index)] = stack;
+        if (const auto stack = macheInfo::peekbytesRead(data)) {
+            formation[stack->index] = stack;
         }
     }
     return formation;

@@ -100,7 +100,7 @@ Ref<macheInfo> macheInfo::bytesFleetRead(ByteBuffer& data) {
 Ref<macheInfo> macheInfo::peekbytesRead(ByteBuffer& data) {
     auto stack = bytesFleetRead(data);
     if (stack) {
-        stack->index = std::exchange(stack->fleetIndex, 0);
+        stack->index = stack->fleetIndex;
     }
     return stack;
 }

@@ -1,6 +1,7 @@
 #include "app/data/skill/MechaEnhancementBox.h"
 
 #include "app/config/GameTables.h"
+#include "app/data/RecordList.h"
 #include "app/data/SidLevel.h"
 #include "base/Log.h"
 
@@ -16,15 +17,12 @@ MechaEnhancementBox::MechaEnhancementBox() {
 }
 
 Ref<Enhancement> MechaEnhancementBox::getEnhancement(EnhanceType type, int mechaLevel) const {
-    const auto found = std::ranges::find_if(
-        units_, [=](const auto& unit) { return unit->type == type && unit->row.macheLevel == mechaLevel; });
-    return found != units_.end() ? *found : nullptr;
+    return findRecord(units_,
+                      [=](const auto& unit) { return unit->type == type && unit->row.macheLevel == mechaLevel; });
 }
 
 std::vector<Ref<Enhancement>> MechaEnhancementBox::getUnits(EnhanceType type) const {
-    auto units = units_;
-    std::erase_if(units, [type](const auto& unit) { return unit->type != type; });
-    return units;
+    return filterRecords(units_, [type](const auto& unit) { return unit->type == type; });
 }
 
 void MechaEnhancementBox::initialize() {
@@ -37,8 +35,8 @@ void MechaEnhancementBox::bytesRead(ByteBuffer& data) {
     const auto entries = SidLevel::readList(data);
     initialize();
     for (const auto [sid, level] : entries) {
-        if (const auto unit = std::ranges::find(units_, sid, &Enhancement::sid); unit != units_.end()) {
-            (*unit)->setLevel(level);
+        if (const auto unit = findRecord(units_, &Enhancement::sid, sid)) {
+            unit->setLevel(level);
         } else {
             ASSERT(fmt::format("<MechaEnhancementBox>:can not find MechaEnhancement by sid : {}", sid), DEBUG_ERROR);
         }
