@@ -54,6 +54,8 @@ void declareOptions(CLI::App& parser, Options& options) {
         ->type_name("WxH");
     parser.add_option("--services", options.services, "A server elsewhere instead of the embedded one")
         ->type_name("URL");
+    parser.add_option("--server-key", options.serverKey, "That server's public key")->type_name("HEX");
+    parser.add_option("--update-key", options.updateKey, "The key by which its updates are signed")->type_name("HEX");
     parser.add_option("--data-dir", options.dataDir, "Where the game is kept (default: the XDG data folder)")
         ->type_name("DIR");
     parser.add_flag("--sample", options.sample, "Play a developed base instead of a new commander");
@@ -72,7 +74,12 @@ void play(const Options& options) {
         screen.setIcon(*icon);
     }
     application.start();
-    screen.run(Director::getInstance(), [&] { application.frame(); });
+    screen.run(Director::getInstance(), [&] {
+ application.frame();
+ if (application.hasEnded()) {
+screen.stop();
+}
+});
 }
 
 int run(int count, char** arguments) {
@@ -80,7 +87,8 @@ int run(int count, char** arguments) {
                     .dataDir = SystemManager::defaultDataDir(),
                     .shippedDir = programFolder(),
                     .audio = Audio::Device,
-                    .preloading = Preloading::Background};
+                    .preloading = Preloading::Background,
+.useDesktop = true};
     CLI::App parser("Ironshoal: build an island base, and send its mechas across the sea.", "ironshoal");
     declareOptions(parser, options);
     try {
@@ -90,6 +98,10 @@ int run(int count, char** arguments) {
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "ironshoal: {}\n", error.what());
         return USAGE_ERROR;
+    }
+    if (options.sample) {
+        // The sample has a world and an account of its own, and so never touches the player's game.
+        options.dataDir += "/sample";
     }
     play(options);
     return EXIT_SUCCESS;

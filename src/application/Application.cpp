@@ -1,7 +1,15 @@
 #include "application/Application.h"
 
+#include "app/ScreenPresenter.h"
 #include "app/config/GameTables.h"
+#include "app/connect/ConnectManager.h"
+#include "app/data/GameModel.h"
+#include "app/login/LocalUserdata.h"
+#include "app/login/LoginManager.h"
+#include "app/login/UpdataManager.h"
+#include "application/Network.h"
 #include "base/Resources.h"
+#include "command/ChatPrompts.h"
 #include "command/GuideManager.h"
 #include "command/funguideManager.h"
 #include "command/musicManager.h"
@@ -19,6 +27,10 @@
 #include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/Overlays.h"
 #include "framework/window/WindowManager.h"
+#include "platform/Desktop.h"
+#include "platform/LocalPushProxy.h"
+#include "platform/net/PortServerInstance.h"
+#include "platform/store/Keychain.h"
 #include "uiscript/guide/GuideUtils.h"
 #include "uiscript/guide/funguideViews.h"
 #include "uiscript/screens/Screens.h"
@@ -27,6 +39,23 @@
 #include "uiscript/view/city/MapMemory.h"
 
 namespace ironshoal {
+namespace {
+
+/// The game's own services. They rest on the tables, and so are made anew after an update, before anyone logs in.
+struct gameInit {
+    GameModel model;
+    LoginManager login;
+    ChatPrompts chatPrompts;
+    GuideManager guide{&GuideUtils::make};
+    funguideManager funguide{&makeFunguideView};
+    MapMemory maps;
+    TipsManager tips;
+    fightValueManager fightValue;
+
+    gameInit() { login.completed.addEventListener(handler(&fightValue, &fightValueManager::setFightValue)); }
+};
+
+} // namespace
 
 /// In the order of the layers: each may use those before it, from its construction to its destruction.
 struct Application::Services : Owner {
@@ -39,6 +68,11 @@ struct Application::Services : Owner {
     Engine engine{designSizeFor(options.view), options.preloading};
     KeyStore keys{options.dataDir + "/settings.json"};
     SoundManager sound{options.audio};
+    Keychain keychain{options.dataDir, options.useDesktop ? SecretService::WhereAvailable : SecretService::Never};
+    LocalPushProxy localPush;
+    NoticeToolkit notices;
+    Network network{options};
+    PortServerInstance connection{network.dialer(), network.settings().serverKey};
 
     LanguageTranform texts{options.edition};
     Random random;
@@ -50,15 +84,18 @@ struct Application::Services : Owner {
     Overlays overlays;
     DisplayPools pools;
 
-    // The tables never change and take long to read, so tests keep one set running for all their applications.
+    ScreenPresenter presenter;
+    ConnectManager connectManager;
+    LocalUserdata userdata;
+    UpdataManager updates{network.settings(), network.fetcher()};
+
+    // The tables take long to read, so until an update changes them those of the embedded server or of a test serve.
     std::unique_ptr<GameTables> tables = GameTables::hasInstance() ? nullptr : std::make_unique<GameTables>(resources);
 
     musicManager music;
-    GuideManager guide{&GuideUtils::make};
-    funguideManager funguide{&makeFunguideView};
-    MapMemory maps;
-    TipsManager tips;
-    fightValueManager fightValue;
+
+    std::optional<gameInit> game{std::in_place};
+    bool ended = false;
 
     explicit Services(const Options& options) : options(options) {}
 };
@@ -69,6 +106,8 @@ Application::Application(const Options& options) : services_(std::make_unique<Se
     engine.layouts.setTranslator(handler(owner, [](std::string_view text) { return display::trans(text); }));
     engine.layouts.setRichTextMaker(handler(owner, &LabelElement::fromLayout));
     engine.director.buttonPressed.addEventListener(handler(owner, [] { Command::playSound("uiclick"); }));
+    connectServices();
+    services_->network.dropForeignServers();
     registerScreens(services_->registry);
     display::replaceScene(create<SceneExtend>());
 }
@@ -78,6 +117,34 @@ Application::~Application() {
     services_->engine.director.end();
     services_->windows.removeAll();
     services_->pools.clearPool();
+}
+
+void Application::connectServices() {
+    Services& all = *services_;
+    all.overlays.requestTimedOut.addEventListener(
+        handler(&all, [&all] { all.connectManager.giveUp(LinkLoss::NoReply); }));
+    all.presenter.exitRequested.addEventListener(handler(&all, [&all] { all.ended = true; }));
+    all.updates.reExcute.addEventListener(handler(&all, [this] { reloadData(); }));
+    if (all.options.useDesktop) {
+        all.localPush.due.addEventListener(handler(&all, desktop::showNotification));
+        all.notices.urlOpened.addEventListener(handler(&all, desktop::browse));
+    }
+}
+
+void Application::reloadData() {
+    Services& all = *services_;
+    all.texts.setLanguage(all.options.edition);
+    all.engine.textures.reload();
+    all.engine.frames.reload();
+    all.engine.layouts.reload();
+    all.registry.reloadArt();
+    all.game.reset();
+    all.tables = std::make_unique<GameTables>(all.resources);
+    all.game.emplace();
+}
+
+bool Application::hasEnded() const {
+    return services_->ended;
 }
 
 void Application::start() {

@@ -18,9 +18,15 @@ public:
     void start();
     /// Plays a sixtieth of a second.
     void frame();
+    /// Whether the game has asked for the program to end.
+    bool hasEnded() const;
 
 private:
     struct Services;
+
+    void connectServices();
+    /// Forgets all that was read from files, since an update has changed them.
+    void reloadData();
 
     std::unique_ptr<Services> services_;
 };

@@ -5,6 +5,8 @@
 #include "framework/GlobalEnum.h"
 #include "platform/SoundManager.h"
 #include "platform/SystemManager.h"
+#include "platform/net/HttpUtils.h"
+#include "platform/net/Link.h"
 
 #include <string>
 
@@ -25,6 +27,16 @@ struct Options {
     std::string shippedDir;
     Audio audio = Audio::Silent;
     Preloading preloading = Preloading::Skipped;
+    /// Whether the desktop's secret service, notifications and browser are used.
+    bool useDesktop = false;
+
+    // These take the place of the `ServiceSettings` of the same meaning, unless they are empty.
+    std::string serverKey;
+    std::string updateKey;
+    std::string testServer;
+    // And these that of the real network.
+    Dialer dialer;
+    Fetcher fetcher;
 };
 
 } // namespace ironshoal

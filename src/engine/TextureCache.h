@@ -27,6 +27,8 @@ public:
     /// Decodes ahead of need. The calls come in the order of asking, never at once, and also for a missing image.
     void addImageAsync(std::string_view path, Callback<> loaded);
     void removeTexture(std::string_view path);
+    /// Reads every image anew when it is next wanted, as after an update.
+    void reload() { textures_.clear(); }
 
     /// A line for each cached texture.
     std::string describe() const;

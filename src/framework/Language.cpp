@@ -37,7 +37,7 @@ std::string LanguageTranform::missing(std::int64_t id) const {
     return (prefix ? *prefix : "") + std::to_string(id);
 }
 
-std::string LanguageTranform::transform(const TextId& id, std::initializer_list<TextArgument> arguments) const {
+std::string LanguageTranform::transform(const TextId& id, const std::vector<TextArgument>& arguments) const {
     if (!id.number()) {
         return id.plainText();
     }

@@ -7,7 +7,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +50,7 @@ public:
     void setLanguage(Edition edition);
 
     /// Fills "#1", "#2" and so on, in that order. A missing id is a fault, and shows as its digits.
-    std::string transform(const TextId& id, std::initializer_list<TextArgument> arguments = {}) const;
+    std::string transform(const TextId& id, const std::vector<TextArgument>& arguments = {}) const;
     bool contains(std::int64_t id) const { return texts_.contains(id); }
 
 private:

@@ -35,4 +35,8 @@ const ArtLists& Registry::getArt() {
     return *art_;
 }
 
+void Registry::reloadArt() {
+    art_.reset();
+}
+
 } // namespace ironshoal

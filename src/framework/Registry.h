@@ -41,8 +41,9 @@ public:
     /// The names of all scenes and windows.
     std::vector<std::string> getScreenNames() const;
 
-    /// Read at the first call, which comes after any update has been applied.
+    /// Read at the first call, and again at the first after `reloadArt`.
     const ArtLists& getArt();
+    void reloadArt();
 
 private:
     template <class T, class Arguments>

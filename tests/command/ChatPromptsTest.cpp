@@ -12,7 +12,6 @@ namespace {
 
 TEST(ChatPrompts, EachRefusalOffersItsWayOut) {
     Driver game;
-    const ChatPrompts prompts;
     sendEvent(COMMAND_CHAT_NEEDS_ALLIANCE);
     game.settle();
     EXPECT_TRUE(game.shows("not in an alliance"));

@@ -39,7 +39,7 @@ TEST(RandomTaps, CauseNoFault) {
         SCOPED_TRACE(testing::Message() << "seed " << ++seed);
         std::mt19937 random(seed);
         Driver game({.edition = EDITIONS[seed % EDITIONS.size()], .sample = true});
-        game.start();
+        game.login();
         for (int count = 0; count < POKES; ++count) {
             poke(game, random);
         }

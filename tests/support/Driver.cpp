@@ -1,12 +1,17 @@
 #include "support/Driver.h"
 
 #include "app/config/GameTables.h"
+#include "app/connect/ConnectManager.h"
+#include "app/connect/login/LoginConnects.h"
+#include "app/login/LocalUserdata.h"
+#include "app/login/LoginManager.h"
 #include "base/Resources.h"
 #include "base/Utf8.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "engine/TextField.h"
+#include "framework/Command.h"
 #include "framework/ScreenMask.h"
 #include "framework/display.h"
 #include "framework/window/WindowManager.h"
@@ -37,13 +42,24 @@ long framesIn(double seconds) {
 
 } // namespace
 
-Driver::Driver(Options options) : options_(std::move(options)) {
+Driver::Driver(Options options, server::ServerOptions serverOptions) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
         options_.dataDir = dataFolder_.path();
     }
     options_.shippedDir = programFolder() + "/..";
     shareTables(options_.shippedDir);
     log_.faulted.addEventListener(handler(this, [this](std::string_view fault) { faults_.emplace_back(fault); }));
+
+    serverOptions.edition = options_.edition;
+    serverOptions.sample = options_.sample;
+    serverOptions.cheapHashing = true;
+    const Resources shipped({options_.shippedDir}); // The server reads its texts as it starts.
+    standIn_.emplace(gameTables(), clock_, std::move(serverOptions));
+    options_.services = StandIn::SERVICES_ADDRESS;
+    options_.testServer = StandIn::GAME_ADDRESS;
+    options_.serverKey = standIn_->server().publicKey();
+    options_.dialer = standIn_->dialer();
+    options_.fetcher = standIn_->fetcher();
     restart();
 }
 
@@ -65,8 +81,30 @@ void Driver::start() {
     step();
 }
 
+void Driver::login() {
+    Command::loadSpriteFrameCache();
+    Command::loadAnimation();
+
+    auto& manager = LoginManager::getInstance();
+    const AccountRecord& account = LocalUserdata::getInstance().record();
+    const Scope scope;
+    bool completed = false;
+    manager.completed.addEventListener(handler(&scope, [&] { completed = true; }));
+    manager.launch(account.user, account.password, {.sid = 1, .name = "Stand-in", .address = StandIn::GAME_ADDRESS});
+    waitUntil([&] { return completed || scene() == "NewPlayerScene"; });
+    if (!completed) {
+        ConnectManager::connect<NewPalyerConnect>(COMMANDER_NAME, "10001",
+                                                  handler(&manager, &LoginManager::continueLogin));
+        waitUntil([&] { return completed; });
+    }
+    settle();
+    standIn_->forgetSent();
+    sounds_.clear();
+}
+
 void Driver::step() {
     clock_.advance(FRAME_TIME);
+    standIn_->step();
     application_->frame();
 }
 

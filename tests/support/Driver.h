@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/TempFolder.h"
 #include "engine/Node.h"
+#include "support/StandIn.h"
 
 #include <functional>
 
@@ -17,14 +18,23 @@ class Screen;
 /// a. What cannot be found or reached throws, saying what is on screen. Any reported fault fails the test.
 class Driver : public Owner {
 public:
+    static constexpr const char* COMMANDER_NAME = "Tester";
+
     /// Begins on an empty scene, and with a data folder of its own unless the options name one.
-    explicit Driver(Options options = {});
+    /// The server is a stand-in of its own, in memory, with the options' edition and sample.
+    explicit Driver(Options options = {}, server::ServerOptions serverOptions = {});
     ~Driver();
 
     /// Starts up as the program does.
     void start();
-    /// Quits and begins again on the same data folder.
+    /// Quits and begins again on the same data folder and the same server.
     void restart();
+    /// Logs in through the real chain, past the scenes before it, and makes a commander if the account has none.
+    /// Ends in the first scene of the game, and forgets the requests sent and the sounds played on the way.
+    void login();
+
+    /// What was sent to it, and its switches.
+    StandIn& server() { return *standIn_; }
 
     // Time.
 
@@ -104,6 +114,7 @@ private:
     Log log_;
     std::vector<std::string> faults_;
     std::vector<std::string> sounds_;
+    std::optional<StandIn> standIn_;
     std::optional<Application> application_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/connect/ConnectManager.h"
 
 #include "app/Presenter.h"
+#include "app/connect/push/TransifPorts.h"
 #include "base/Log.h"
 #include "engine/Scheduler.h"
 #include "platform/net/PortServerInstance.h"
@@ -65,6 +66,10 @@ void ConnectManager::registorTranmitPort() {
         return;
     }
     listenOn(Channel::PING_CHANNEL, handler(this, [this](ByteBuffer& push) { keepAlive_.readEcho(push); }));
+    listenOn(Channel::CUSTOM_RETURN_CHANNEL, handler(this, GeneralTransifPort));
+    listenOn(Channel::CHAT_TRANS_CHANNEL, handler(this, ChatTransifPort));
+    listenOn(Channel::ACTIVITY_TRANS_CHANNEL, handler(this, ActivityTransifPort));
+    listenOn(Channel::SYSTEM_TRANS_CHANNEL, handler(this, SystemTransifPort));
 }
 
 void ConnectManager::noticehandler(const LinkNotice& notice) {
@@ -94,6 +99,7 @@ void ConnectManager::showErrorText(const std::string& text) {
     if (presenter.runningStage() == Stage::Login) {
         PortServerInstance::getInstance().closeSocket();
     }
+    errorTextShown.dispatchEvent();
 }
 
 void ConnectManager::handleLoss(LinkLoss reason) {

@@ -39,6 +39,8 @@ public:
 
     /// The connection was lost in the game a moment ago.
     Signal<> relaunchDue;
+    /// The server sent an error text in place of a reply.
+    Signal<> errorTextShown;
 
 private:
     template <class Done, class... Args>
