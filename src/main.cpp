@@ -75,11 +75,11 @@ void play(const Options& options) {
     }
     application.start();
     screen.run(Director::getInstance(), [&] {
- application.frame();
- if (application.hasEnded()) {
-screen.stop();
-}
-});
+        application.frame();
+        if (application.hasEnded()) {
+            screen.stop();
+        }
+    });
 }
 
 int run(int count, char** arguments) {
@@ -88,7 +88,7 @@ int run(int count, char** arguments) {
                     .shippedDir = programFolder(),
                     .audio = Audio::Device,
                     .preloading = Preloading::Background,
-.useDesktop = true};
+                    .useDesktop = true};
     CLI::App parser("Ironshoal: build an island base, and send its mechas across the sea.", "ironshoal");
     declareOptions(parser, options);
     try {

@@ -128,7 +128,8 @@ TEST(LoginChain, EachRefusalSaysWhyAndStaysOnTheLoginScene) {
 
 TEST(LoginChain, AClosedServerIsNotEvenCalled) {
     Driver game;
-    launchFromLoginScene(game, "", "", {.address = SERVER.address, .isopen = 1, .desc = "Back <soon>", .closedesc = "x"});
+    launchFromLoginScene(game, "", "",
+                         {.address = SERVER.address, .isopen = 1, .desc = "Back <soon>", .closedesc = "x"});
     EXPECT_TRUE(game.shows("Back <soon>"));
     EXPECT_THAT(game.server().sent(), IsEmpty());
 }

@@ -102,7 +102,8 @@ struct Update : testing::Test {
     static constexpr int CHANGED_TEXT = 514;
 
     server::UpdatePackage package(const std::string& version, const std::string& text) const {
-        const std::string line = fmt::format(R"("{0}": {{"sc": "{1}", "tc": "{1}", "en": "{1}", "fr": "{1}"}})", CHANGED_TEXT, text);
+        const std::string line =
+            fmt::format(R"("{0}": {{"sc": "{1}", "tc": "{1}", "en": "{1}", "fr": "{1}"}})", CHANGED_TEXT, text);
         return server::makePackage(version, {{"res/text/a.json", "{\n" + line + "\n}\n"}}, keys.secretKey);
     }
 

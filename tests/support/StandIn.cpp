@@ -97,9 +97,7 @@ void StandIn::forward(Peer& peer, const Frame& frame) {
     case Mishap::Cut: peer.pipe->open = false; break;
     case Mishap::Answer: peer.outbox.push_back({FrameKind::Reply, frame.port, frame.serial, plan.body}); break;
     case Mishap::Delay:
-    case Mishap::Corrupt:
-        peer.plansBySerial.emplace(frame.serial, plan);
-        server_.feed(peer.session, frame.encode());
+    case Mishap::Corrupt: peer.plansBySerial.emplace(frame.serial, plan); server_.feed(peer.session, frame.encode());
     }
 }
 

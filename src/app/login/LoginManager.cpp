@@ -115,7 +115,9 @@ void LoginManager::onVersion(const Outcome<std::string>& version) {
         returnToLogin();
     };
     // Only a restart passes through the start scene, which fetches the update.
-    const auto leave = [this] { presenter().runningStage() == Stage::Login ? presenter().exitProgram() : returnToLogin(); };
+    const auto leave = [this] {
+        presenter().runningStage() == Stage::Login ? presenter().exitProgram() : returnToLogin();
+    };
 
     const auto verdict = version.ok() ? UpdataManager::checkVersion(version.value) : std::nullopt;
     if (!verdict) {

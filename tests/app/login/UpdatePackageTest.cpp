@@ -19,7 +19,9 @@ class UpdatePackage : public testing::Test {
 protected:
     UpdatePackage() { EXPECT_FALSE(apply(pack({{"res/a", "old"}, {"res/kept", "kept"}}), "1.1.4")); }
 
-    static std::string text(const server::UpdatePackage& package) { return {package.content.begin(), package.content.end()}; }
+    static std::string text(const server::UpdatePackage& package) {
+        return {package.content.begin(), package.content.end()};
+    }
 
     std::string pack(const Files& files) const { return text(server::makePackage("1.1.4", files, keys.secretKey)); }
 
@@ -34,7 +36,8 @@ protected:
     }
 
     std::optional<DownloadError> apply(const std::string& package, const std::string& version = "1.1.4") const {
-        return applyPackage(package, {"", version, keys.publicKey, folder, {{"src/version", std::to_string(package.size())}}});
+        return applyPackage(package,
+                            {"", version, keys.publicKey, folder, {{"src/version", std::to_string(package.size())}}});
     }
 
     Files contents(const std::string& root) const {

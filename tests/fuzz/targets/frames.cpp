@@ -14,9 +14,10 @@ void run(std::string_view input) {
 
 std::vector<std::string> words() {
     std::vector<std::string> words;
-    for (const Frame& frame : {Frame{FrameKind::Push, 2, 0, {0, 0, 0, 1}}, Frame{FrameKind::Push, 2000, 0, {13, 0, 0, 0, 1}},
-                               Frame{FrameKind::Push, 2000, 0, {}}, Frame{FrameKind::Push, 8000, 0, {2}},
-                               Frame{FrameKind::Reply, 1002, 1, {0, 0}}, Frame{FrameKind::ErrorText, 1002, 1, {0, 1, '<'}}}) {
+    for (const Frame& frame :
+         {Frame{FrameKind::Push, 2, 0, {0, 0, 0, 1}}, Frame{FrameKind::Push, 2000, 0, {13, 0, 0, 0, 1}},
+          Frame{FrameKind::Push, 2000, 0, {}}, Frame{FrameKind::Push, 8000, 0, {2}},
+          Frame{FrameKind::Reply, 1002, 1, {0, 0}}, Frame{FrameKind::ErrorText, 1002, 1, {0, 1, '<'}}}) {
         const Bytes bytes = frame.encode();
         words.emplace_back(bytes.begin(), bytes.end());
     }

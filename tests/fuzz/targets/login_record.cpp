@@ -18,7 +18,8 @@ void run(std::string_view input) {
         record[place] = static_cast<std::uint8_t>(edits.readUnsignedByte());
     }
     const Scope scope;
-    ConnectManager::connect<PlayerLoadingConnect>(handler(&scope, [] { Player::getInstance().island().getFightCount(); }));
+    ConnectManager::connect<PlayerLoadingConnect>(
+        handler(&scope, [] { Player::getInstance().island().getFightCount(); }));
     server.reply(record);
 }
 

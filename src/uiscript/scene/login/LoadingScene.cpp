@@ -44,7 +44,8 @@ void LoadingScene::init() {
     }));
 
     const auto box = layout->getChild("hint");
-    const auto hint = create<LabelElement>(display::trans(FIRST_HINT + Clock::getInstance().now() % HINT_COUNT), HINT_SIZE);
+    const auto hint =
+        create<LabelElement>(display::trans(FIRST_HINT + Clock::getInstance().now() % HINT_COUNT), HINT_SIZE);
     hint->setAnchorPoint(ANCHOR_TOP_CENTER);
     hint->setHorType(ALIGN_CENTER);
     hint->setDimentWidth(box->getSize().w);
