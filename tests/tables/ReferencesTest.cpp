@@ -235,7 +235,7 @@ std::map<std::string, std::set<std::string>> imagesOf(const GameTables& t) {
 }
 
 /// The families that have not been drawn yet. Take one out as soon as it is.
-const std::set<std::string> UNDRAWN{"copies", "islands", "mechas"};
+const std::set<std::string> UNDRAWN{"copies", "islands"};
 
 class TableImages : public TableReferences, public testing::WithParamInterface<const char*> {};
 

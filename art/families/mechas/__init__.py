@@ -1,0 +1,1 @@
+"""The twenty mechas, one module for each series."""
