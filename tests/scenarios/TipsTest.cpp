@@ -17,7 +17,8 @@ struct Tips : testing::Test {
     Tips() { game.login(); }
 
     void grant(const server::Assets& reward) {
-        game.server().server().act(Player::getInstance().id(), [&](server::Context& context) { server::grant(context, reward); });
+        game.server().server().act(Player::getInstance().id(),
+                                   [&](server::Context& context) { server::grant(context, reward); });
         game.settle();
     }
 
@@ -84,7 +85,8 @@ TEST_F(Tips, AnEquipmentCardWithholdsItsModesActionAndALockedSlot) {
     constexpr int PIECE_OF_A_LATE_SLOT = 120;
     std::vector<EquipAction> actions;
     const auto open = [&] {
-        TipsManager::equipTips(samplePiece(PIECE_OF_A_LATE_SLOT), handler(&game, [&](EquipAction action) { actions.push_back(action); }),
+        TipsManager::equipTips(samplePiece(PIECE_OF_A_LATE_SLOT),
+                               handler(&game, [&](EquipAction action) { actions.push_back(action); }),
                                EquipCardMode::NoEnhance);
     };
     open();
