@@ -105,7 +105,7 @@ void LabelElement::init() {
 }
 
 Ref<Node> LabelElement::fromLayout(const RichTextKeys& keys) {
-    const auto label = create<LabelElement>(keys.text, keys.fontSize, keys.color);
+    const auto label = create<LabelElement>(keys.text, keys.fontSize, keys.color, cssstyle::alter);
     label->setHorType(keys.alignment == HAlign::Left     ? ALIGN_LEFT
                       : keys.alignment == HAlign::Center ? ALIGN_CENTER
                                                          : ALIGN_RIGHT);

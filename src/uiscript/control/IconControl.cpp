@@ -29,6 +29,11 @@ void IconControl::setIcon(std::string_view icon) {
     }
 }
 
+void IconControl::setInnerScale(float innerScale) {
+    innerScale_ = innerScale;
+    setSize(getSize());
+}
+
 void IconControl::setSize(Size size) {
     Sprite::setSize(size);
     icon_->fitInto(size * (INNER_SHARE * innerScale_));

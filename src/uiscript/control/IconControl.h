@@ -12,10 +12,14 @@ public:
     static constexpr std::string_view PLAIN_FRAME = "list_icon_bg.png";
     static constexpr Size SIZE{108, 108};
 
+    /// The inner scale for a mecha's picture, which leaves room around the model for its movements.
+    static constexpr float MECHA_SCALE = 1.35F;
+
     explicit IconControl(std::string_view icon = {}, float innerScale = 1);
 
     /// A file or a frame; an empty name changes nothing.
     void setIcon(std::string_view icon);
+    void setInnerScale(float innerScale);
     void clearIcon() { icon_->loadTexture({}); }
     /// Replaces the frame; an empty name leaves the icon bare.
     void setBgm(std::string_view frame) { loadTexture(frame); }

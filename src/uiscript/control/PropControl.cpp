@@ -72,6 +72,7 @@ void PropControl::refresh() {
 
     const auto* equip = dynamic_cast<const Equip*>(prop_.get());
     head_->setBgm(!look_.frame ? "" : equip ? qualityFrame(equip->quality) : std::string(IconControl::PLAIN_FRAME));
+    head_->setInnerScale(dynamic_cast<const macheInfo*>(prop_.get()) ? IconControl::MECHA_SCALE : 1);
     head_->clearIcon();
     if (prop_) {
         head_->setIcon(prop_->getIcon());

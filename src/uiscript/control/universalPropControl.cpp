@@ -64,7 +64,8 @@ std::string rewardIcon(const Reward& reward) {
 }
 
 Ref<IconControl> newRewardIcon(const Reward& reward) {
-    auto icon = create<IconControl>(rewardIcon(reward));
+    auto icon =
+        create<IconControl>(rewardIcon(reward), reward.ptype == RewardKind::Mecha ? IconControl::MECHA_SCALE : 1);
     if (const auto equip = std::dynamic_pointer_cast<Equip>(rewardRecord(reward))) {
         icon->setBgm(qualityFrame(equip->quality));
     }
