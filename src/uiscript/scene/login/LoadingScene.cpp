@@ -22,6 +22,8 @@ constexpr int HINT_COUNT = 9;
 constexpr float HINT_SIZE = 26;
 constexpr double IMAGES_SHARE = 70;
 constexpr double SOUNDS_SHARE = 30;
+/// In percentage points a frame: the bar paces the loading, so a slow one would only keep the player waiting.
+constexpr double BAR_SPEED = 5;
 constexpr double FINAL_PAUSE = 1;
 
 double shareOf(double share, std::size_t done, std::size_t all) {
@@ -37,6 +39,7 @@ void LoadingScene::init() {
     uiLayer().addChild(layout);
 
     bar_ = layout->mount<MUIRichProgressBar>("bar", BarLook::Experience, layout->getChild("bar")->getSize().w);
+    bar_->setSpeed(BAR_SPEED);
     bar_->addChangeListener(handler(this, [this](double, BarState state) {
         if (state == BarState::Ended) {
             std::exchange(onBarArrived_, {})();
@@ -59,35 +62,47 @@ void LoadingScene::onEnter() {
     std::ranges::stable_sort(sheets_, std::greater(), &SheetEntry::size);
     std::ranges::copy(Command::getArt().sounds | std::views::values, std::back_inserter(sounds_));
     ASSERT(fmt::format("<LoadingScene> {} images to load", sheets_.size()));
-    loadtexture();
+    textureBegun_ = Clock::getInstance().seconds();
+    if (SystemManager::getInstance().getPlatform() == Platform::Android || sheets_.empty()) {
+        loadtexture();
+    } else {
+        loadTexturesInBackground();
+    }
 }
 
 void LoadingScene::loadtexture() {
     if (sheetsLoaded_ == sheets_.size()) {
-        Command::loadAnimation();
-        loadSounds();
+        finishImages();
         return;
     }
-    textureBegun_ = Clock::getInstance().seconds();
-    const std::string& image = sheets_[sheetsLoaded_].imgurl;
-    const double percent = shareOf(IMAGES_SHARE, sheetsLoaded_ + 1, sheets_.size());
-    if (SystemManager::getInstance().getPlatform() == Platform::Android) {
-        TextureCache::getInstance().addImage(image);
-        finishTexture();
-        advanceBar(percent, handler(this, &LoadingScene::loadtexture));
-    } else {
-        advanceBar(percent);
-        TextureCache::getInstance().addImageAsync(image, handler(this, [this] {
-                                                      finishTexture();
-                                                      loadtexture();
-                                                  }));
+    TextureCache::getInstance().addImage(sheets_[sheetsLoaded_].imgurl);
+    countTexture(handler(this, &LoadingScene::loadtexture));
+}
+
+void LoadingScene::loadTexturesInBackground() {
+    const auto onLoaded = [this] {
+        countTexture();
+        if (sheetsLoaded_ == sheets_.size()) {
+            finishImages();
+        }
+    };
+    // Asking for all at once lets several be decoded side by side; they still report in order.
+    for (const SheetEntry& sheet : sheets_) {
+        TextureCache::getInstance().addImageAsync(sheet.imgurl, handler(this, onLoaded));
     }
 }
 
-void LoadingScene::finishTexture() {
+void LoadingScene::countTexture(Callback<> whenShown) {
     const SheetEntry& sheet = sheets_[sheetsLoaded_++];
+    const double now = Clock::getInstance().seconds();
     ASSERT(fmt::format("{}:image load ok,cost time:{:.3f} ,path:{} ,size:{}", sheetsLoaded_,
-                       Clock::getInstance().seconds() - textureBegun_, sheet.imgurl, sheet.size));
+                       now - std::exchange(textureBegun_, now), sheet.imgurl, sheet.size));
+    advanceBar(shareOf(IMAGES_SHARE, sheetsLoaded_, sheets_.size()), std::move(whenShown));
+}
+
+void LoadingScene::finishImages() {
+    Command::loadAnimation();
+    loadSounds();
 }
 
 void LoadingScene::loadSounds() {

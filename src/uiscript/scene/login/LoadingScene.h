@@ -14,8 +14,11 @@ protected:
     void onEnter() override;
 
 private:
+    /// One image for each step of the bar, on the frame thread.
     void loadtexture();
-    void finishTexture();
+    void loadTexturesInBackground();
+    void countTexture(Callback<> whenShown = {});
+    void finishImages();
     void loadSounds();
     /// Moves the bar, and calls `then` once it has arrived.
     void advanceBar(double percent, Callback<> then = {});
