@@ -25,7 +25,9 @@ using testing::IsEmpty;
 
 class Pushes : public ModelFixture {
 protected:
-    void send(int kind, const std::string& body) { push(Channel::CUSTOM_RETURN_CHANNEL, hex(fmt::format("{:02x}{}", kind, body))); }
+    void send(int kind, const std::string& body) {
+        push(Channel::CUSTOM_RETURN_CHANNEL, hex(fmt::format("{:02x}{}", kind, body)));
+    }
 
     /// The push is what makes the condition true.
     testing::AssertionResult brings(int kind, const std::string& body, const std::function<bool()>& holds) {
@@ -78,10 +80,13 @@ TEST_F(Pushes, ReachTheBags) {
 }
 
 TEST_F(Pushes, ReachTheBase) {
-    const auto camp = [](int slot, int level) { return fmt::format("0006 {:02x} {:02x} 00000000 00000000 00", slot, level); };
+    const auto camp = [](int slot, int level) {
+        return fmt::format("0006 {:02x} {:02x} 00000000 00000000 00", slot, level);
+    };
     EXPECT_BRINGS(36, "01" + camp(7, 2), buildings.getLevelByIndex(7) == 2);
     EXPECT_BRINGS(37, camp(7, 3), buildings.getLevelByIndex(7) == 3);
-    EXPECT_BRINGS(49, "02" + camp(7, 4) + camp(8, 1), buildings.getLevelByIndex(7) == 4 && buildings.getLevelByIndex(8) == 1);
+    EXPECT_BRINGS(49, "02" + camp(7, 4) + camp(8, 1),
+                  buildings.getLevelByIndex(7) == 4 && buildings.getLevelByIndex(8) == 1);
     EXPECT_BRINGS(50, "01" + camp(8, 2), buildings.getLevelByIndex(8) == 2);
     EXPECT_BRINGS(38, "08", buildings.getLevelByIndex(8) == 0);
     EXPECT_BRINGS(39, "01 0010 02", player.technologyBox().getTechnology(16)->level == 2);
@@ -140,7 +145,8 @@ TEST_F(Pushes, ReachTheMailbox) {
     auto& box = player.mailContainer();
     const std::string letter = " 'Title' 'Text' 0002 'Bob'" + at(0) + "00000000 00";
     const std::string side = " 00000007 'Ann' '' 0064 00c8 ";
-    const std::string report = " 01 00 'Bob' '' 0004 0009" + side + side + at(0) + "01 0000 0000 00" + std::string(40, '0') + "00 00 00";
+    const std::string report =
+        " 01 00 'Bob' '' 0004 0009" + side + side + at(0) + "01 0000 0000 00" + std::string(40, '0') + "00 00 00";
     EXPECT_BRINGS(63, "00000001 01 00000001" + letter + "00 00", box.mailList.size() == 1);
     EXPECT_BRINGS(78, "00000002" + letter, box.mailList.size() == 2);
     EXPECT_BRINGS(79, "00000003" + report, box.mailFightReportList.size() == 1);
