@@ -91,7 +91,7 @@ def nautilus():
         chambers.append(chamber.pitch(-angle))
     rounds = [axle(1.7, 21, AMBER, 6).at(z=9.6).pitch(45 * index) for index in range(8)]
     drum = Model(chambers, axle(12.6, 19.4, GUNMETAL, 16), rounds, axle(5.4, 23, RED))
-    side = Model(pod(3, 2, 19, IVORY, RED).at(17, 23, 55), beam((6, 8, 42), (15, 23, 50), 7, 7, IRON, 1))
+    side = Model(pod(3, 2, 19, IVORY, RED).at(19, 22, 64), beam((6, 8, 42), (17, 22, 60), 7, 7, IRON, 1))
     hull = Model(fuselage(RED, (-17, 11, 33, 44), (10, 15, 31, 48), (24, 8, 34, 43)),
                  box(4, 11, 2.6, lit(CYAN, 1.6)).at(22.6, 0, 38))
     return Mecha(Model(drum.scaled(1.12).at(-9, 0, 63), hull, side.paired()),

@@ -20,7 +20,7 @@ INCOMING = {"left": 25, "right": 206}
 TRAILS = {"left": 200, "right": 20}
 #: From the chest: the hits of guns, cannons, lasers and missiles, and the count.
 HITS = {"a": (-24, -6), "b": (0, 6), "c": (0, 0), "d": (6, 16)}
-BADGES = {"left": (-48, -6), "right": (48, -14)}
+BADGES = {"left": (-48, -22), "right": (50, -28)}
 
 FIXED_OUTLINES = {
     10031: ((35, 35), (53, 71), (29, 85), (42, 119), (61, 136), (79, 141), (110, 127), (113, 93), (102, 68), (100, 36),

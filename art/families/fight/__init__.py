@@ -1,0 +1,1 @@
+"""The battlefield, and what flies and bursts on it."""

@@ -1,0 +1,147 @@
+"""The tidal flat that rolls by under a fight, and the masks that share it between the two camps."""
+
+import functools
+import itertools
+import math
+import random
+
+from kit.assets import SCREEN_FOLDERS, frame, image
+from kit.model import Model, box, cylinder, draw, matte
+from kit.palette import BLACK, CYAN, INK, IRON, STEEL, WHITE
+from kit.svg import (Picture, across, blurred, effect, element, ellipse, flatten, group, halo, line, masked, place,
+                     polygon, radial, rect, tiled)
+
+#: Two copies of the ground overlap at this offset, give or take a few units, which their soft edges hide.
+PERIOD = (679, 338)
+WIDTH, HEIGHT, SOFT_EDGE = 1160, 690, 20
+#: The line between the camps passes through the middle of the screen, falling to the right.
+DIVIDE_DEGREES = 27
+SAND, DRY_SAND, WET_SAND = "#b8a07c", "#d4c098", "#8c7a60"
+SHALLOWS, POOL, TURF, ROCK = "#84b4a4", "#58a0a8", "#8a9c5c", "#8c8884"
+
+
+def ragged(chance, depth, frequency, softness, *parts):
+    """Gives plain shapes a natural shore, twice as fine from top to bottom, as flat ground is seen."""
+    noise = element("feTurbulence", type="fractalNoise", baseFrequency=f"{frequency} {frequency * 2}", numOctaves=4,
+                    seed=chance.randrange(999))
+    shift = element("feDisplacementMap", in_="SourceGraphic", scale=depth, xChannelSelector="R", yChannelSelector="G")
+    return group(parts, filter=effect(noise, shift, softness and element("feGaussianBlur", stdDeviation=softness),
+                                      margin=0.3))
+
+
+def dune(chance):
+    radius = chance.uniform(50, 110)
+    return halo(0, 0, radius, chance.choice((DRY_SAND, DRY_SAND, WET_SAND)), 0.8, radius * 0.45)
+
+
+def turf(chance):
+    radius = chance.uniform(40, 75)
+    paint = radial((0, "#6c8848", 0.95), (0.55, TURF, 0.85), (0.8, TURF, 0.6), (1, TURF, 0))
+    return ragged(chance, 46, 0.03, 0, ellipse(0, 0, radius, radius * 0.5, paint))
+
+
+def pool(chance):
+    radius = chance.uniform(18, 36)
+    water = ellipse(0, 0, radius, radius * 0.45, radial(POOL, POOL, SHALLOWS), stroke="#dce4d0", stroke_width=0.8)
+    return ragged(chance, 22, 0.022, 0.3, halo(0, 0, radius * 2.2, WET_SAND, 1, radius * 1.1), water)
+
+
+def grain():
+    speckle = element("feTurbulence", type="fractalNoise", baseFrequency="0.45 0.9", numOctaves=2)
+    tint = element("feColorMatrix", values="0 0 0 0 0.3  0 0 0 0 0.24  0 0 0 0 0.16  0.55 0 0 0 -0.26")
+    return rect(0, 0, *PERIOD, WHITE, filter=effect(speckle, tint, margin=0))
+
+
+def crater(chance):
+    radius = chance.uniform(6, 12)
+    return flatten([
+        halo(0, 0, radius * 2.1, "#3a2c24", 0.55, radius * 1.05),
+        ellipse(0, -0.4, radius * 1.12, radius * 0.6, "#c0a880", opacity=0.45),
+        ellipse(0, 0, radius, radius / 2, radial("#9c8464", "#7c6850", "#54463a", centre=(0.66, 0.75), radius=0.8))
+    ])
+
+
+def stones(chance):
+    return draw(
+        Model([
+            cylinder(size, size * 0.55, matte(ROCK), top=size * 0.6, sides=chance.choice(
+                (5, 6))).turn(chance.uniform(0, 90)).at(chance.uniform(-6, 6), chance.uniform(-6, 6))
+            for size in (chance.uniform(1.8, 3.8), chance.uniform(1, 2), 0.9)
+        ]).scaled(4), 0, 0, 0.25, shadow=False, self_shadow=False)
+
+
+def plate(chance):
+    """A scrap of old hull, sunk in the sand."""
+    sheet = box(15, 9, 0.8, matte("#96705a")) + box(1, 9, 1.4, matte("#7c5a48")).row(3, x=5).at(-5)
+    return draw(sheet.turn(chance.uniform(0, 180)), 0, 0, shadow=False, self_shadow=False)
+
+
+def tuft(chance):
+    blades = "".join(f"M{x} 0q{x * 0.2:.1f} -2 {x * 0.9 + chance.uniform(-1, 1):.1f} {chance.uniform(-5, -3):.1f}"
+                     for x in (-2, -1, 0, 1, 2))
+    return halo(1.5, 0, 6, "#3c4424", 0.4, 2.5) + line(blades, chance.choice(("#66823c", "#7c9644")), 0.7)
+
+
+def ruts():
+    """Tracks along the line of march, which leave one period where they enter the next."""
+    width, height = PERIOD
+    lanes = "".join(f"M{-width} {y + height}l{3 * width} {-3 * height}" for start in (60, 205) for gauge in (0, 13)
+                    for y in (start + gauge, start + gauge + height))
+    dash = math.hypot(width, height) / 250
+    return line(lanes, "#5c4830", 3.4, opacity=0.07) + line(lanes, "#5c4830", 3.4, opacity=0.13, stroke_linecap="butt",
+                                                            stroke_dasharray=f"{dash:.4f}")
+
+
+def strewn(chance, thing, columns, rows, reach):
+    """One somewhere in each cell of a grid; what crosses the period's edge comes in again at the other side."""
+    width, height = PERIOD
+    copies = []
+    for column, row in itertools.product(range(columns), range(rows)):
+        drawing = thing(chance)
+        x, y = (column + chance.random()) * width / columns, (row + chance.random()) * height / rows
+        for left, top in itertools.product((x - width, x, x + width), (y - height, y, y + height)):
+            if -reach < left < width + reach and -reach < top < height + reach:
+                copies.append(place(drawing, left, top))
+    return copies
+
+
+def ground():
+    scatter = functools.partial(strewn, random.Random(8))
+    flat = tiled(*PERIOD, rect(0, 0, *PERIOD, SAND), scatter(dune, 8, 6, 110), scatter(turf, 4, 3, 100), ruts(),
+                 grain(), scatter(tuft, 10, 7, 10), scatter(crater, 3, 2, 30), scatter(pool, 3, 3, 80),
+                 scatter(plate, 2, 2, 20), scatter(stones, 7, 5, 20))
+    inner = rect(SOFT_EDGE / 2, SOFT_EDGE / 2, WIDTH - SOFT_EDGE, HEIGHT - SOFT_EDGE, WHITE)
+    return Picture(WIDTH, HEIGHT, masked(blurred(SOFT_EDGE / 5, inner, margin=0.02), rect(0, 0, WIDTH, HEIGHT, flat)))
+
+
+def mask(height, upper):
+    """At half the screen's size; opaque over the other camp's side, short of the line so that the sides overlap."""
+    width, height = 320, height // 2
+    fall = width / 2 * math.tan(math.radians(DIVIDE_DEGREES))
+    edge, middle = (0, height / 2 - 1) if upper else (height, height / 2 + 1)
+    return Picture(width, height, polygon([(0, edge), (width, edge), (width, middle + fall), (0, middle - fall)],
+                                          BLACK))
+
+
+def divide():
+    """Upright; once turned, its red side is towards the upper camp."""
+    width, length, middle, ember = 200, 840, 100, "#ff5a48"
+    clamp = polygon([(-9, -16), (9, -22), (9, 16),
+                     (-9, 22)], across(IRON, STEEL, IRON), stroke=INK, stroke_width=1.2) + rect(-1.5, -10, 3, 20, INK)
+    return Picture(
+        width, length,
+        rect(
+            0, 0, width, length,
+            across((0, "#801810", 0), (0.36, "#901c14", 0.2), (0.46, ember, 0.6), (0.54, "#2aa8ff", 0.7),
+                   (0.64, "#0c4890", 0.24), (1, "#0c3870", 0))),
+        rect(middle - 9, 0, 18, length, across(ember, "#ffd0b8", ember, CYAN, WHITE, CYAN)),
+        rect(middle - 6, 0, 12, length, across(INK, "#24405c", INK)),
+        [place(clamp, middle, length / 2 + 140 * index) for index in range(-3, 4)])
+
+
+def assets():
+    yield image("dibiao", ground())
+    yield frame("battlefield", "fight_bg5", divide(), density=1)
+    for height, folder in SCREEN_FOLDERS.items():
+        yield image(f"{folder}fight/mask3", mask(height, upper=True), density=1)
+        yield image(f"{folder}fight/mask4", mask(height, upper=False), density=1)

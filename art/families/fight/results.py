@@ -1,0 +1,97 @@
+"""A fight's wrecks, marks and verdicts."""
+
+from families.fight.fire import SOOT, billowing, jet, puff
+from families.mechas.anatomy import RUBBER, bird_leg, fuselage, joint
+from families.mechas.frames import HEADINGS, SIZE, grounded
+from families.parts import treasures
+from families.parts.machines import tube
+from kit.assets import EDITIONS, frame, image
+from kit.glyphs import emblem
+from kit.goods import faceted_star
+from kit.model import Model, beam, box, draw, lit, matte, wedge
+from kit.palette import AMBER, COBALT, EDGE_LIT, GOLD, ICE, INK, NAVY, NAVY_DEEP, ORANGE, STEEL, WHITE, darken, lighten
+from kit.panels import band, centre_caps
+from kit.svg import (Picture, halo, line, linear, outlined, place, polygon, rays, rect, shadowed, sparkle, star_points,
+                     text)
+
+#: In the order of EDITIONS.
+VICTORY = ("战斗胜利", "戰鬥勝利", "VICTORY", "VICTOIRE")
+DEFEAT = ("战斗失败", "戰鬥失敗", "DEFEAT", "DÉFAITE")
+TITLE_WIDTH, TITLE_HEIGHT = 560, 190
+CHAR, RUST = matte("#5c5c68"), matte("#84543c")
+
+
+def wreck(heading):
+    hull = Model(fuselage(CHAR, (-20, 10, 0, 18), (-8, 16, -2, 26), (10, 15, -2, 22), (24, 7, 0, 10)),
+                 box(14, 12, 2, lit("#ff6a20", 4)).at(0, 0, 23),
+                 wedge(12, 9, 12, RUST).turn(170).at(-9, 7, 22),
+                 wedge(9, 8, 9, CHAR).turn(60).at(5, -9, 21))
+    scraps = [
+        box(9, 6, 2, paint).roll(20).turn(turn).at(x, y, 1)
+        for x, y, turn, paint in ((30, 18, 20, RUST), (-30, -20, 70, CHAR), (12, -34, 130, RUST), (-20, 30, 0, CHAR))
+    ]
+    model = Model(
+        hull.roll(14).pitch(-8).at(z=5), scraps,
+        bird_leg((0, 38), RUST, 1.1).painted(CHAR).roll(78).at(-4, 44, 5),
+        (tube(0, 30, 3, RUBBER) + joint(6, 9, RUST)).pitch(24).turn(-35).at(10, -16, 8),
+        beam((-14, -8, 14), (-26, -14, 38), 4, 4, RUST)).turn(heading).scaled(1.2)
+    smoke = [puff(84 + 3 * step, 62 - 11 * step, 9 + 1.6 * step, SOOT, 0.8 - 0.14 * step) for step in range(5)]
+    flames = [
+        place(jet(length, length / 4, x), x, y, turn=-86)
+        for x, y, length in ((68, 82, 30), (82, 80, 44), (102, 104, 22))
+    ]
+    return Picture(SIZE, SIZE, halo(80, 114, 76, INK, 0.75, 38), grounded(model, 80, 114),
+                   outlined(draw(model, 80, 114, shadow=False), width=0.8), billowing(smoke, flames, depth=8))
+
+
+def count_badge():
+    return Picture(68, 36, rect(1, 1, 66, 34, linear(NAVY, INK), 12, stroke=EDGE_LIT, stroke_width=2, opacity=0.92),
+                   caps=centre_caps(68, 36, 14, 16))
+
+
+def title(words, metal, cloth, edge, *crest):
+    """Lettering on a swallow-tailed ribbon, before a crest."""
+    middle = TITLE_WIDTH / 2
+    tail = polygon([(170, 104), (268, 104), (246, 136), (268, 168), (170, 168)],
+                   linear(darken(cloth, 0.3), darken(cloth, 0.7)), stroke=darken(metal, 0.3), stroke_width=2)
+    ribbon = polygon([(-216, 88), (216, 88), (202, 172), (-202, 172)], linear(cloth, darken(cloth, 0.7)), stroke=metal,
+                     stroke_width=3)
+    size = 72 if words[0].isascii() else 66
+    paint = linear(WHITE, lighten(metal, 0.4), metal, darken(metal, 0.2), span=(0, 100, 0, 160))
+    return Picture(TITLE_WIDTH, TITLE_HEIGHT, place(crest, middle),
+                   place(shadowed(tail, place(tail, flip=True), ribbon, radius=3), middle),
+                   shadowed(text(words, middle, 154, size, paint, edge, 9, letter_spacing=4)))
+
+
+def victory(words):
+    return title(words, GOLD, COBALT, "#3a1602", place(rays(0, 0, 96, AMBER, 16, 0.9), 0, 96),
+                 halo(0, 92, 260, ORANGE, 0.7, 92), outlined(treasures.wings(0, 70, 290)),
+                 outlined(faceted_star(0, 54, 46)),
+                 [sparkle(x, y, size, AMBER) for x, y, size in ((-205, 52, 13), (190, 34, 16), (236, 76, 9))])
+
+
+def defeat(words):
+    crack = line("M4 12l-9 18l11 12l-10 16l7 14l-4 16", INK, 4)
+    return title(words, STEEL, "#8c2028", INK, halo(0, 92, 240, "#c02828", 0.5, 90),
+                 emblem("sword", -62, 58, 92, STEEL, -90), emblem("sword", 62, 58, 92, STEEL),
+                 emblem("shield", 0, 54, 104, STEEL), crack)
+
+
+def assets():
+    yield frame("fight", "fight_ruins_down", wreck(HEADINGS["left"]))
+    yield frame("fight", "fight_ruins_top", wreck(HEADINGS["right"]))
+    yield frame("fight", "fight_bg2", count_badge())
+    yield frame("fight", "fight_bg4", band(260, 44, NAVY, EDGE_LIT))
+    yield frame("fight", "fight_star1", Picture(96, 96, halo(48, 50, 48, AMBER, 0.9), outlined(faceted_star(48, 51,
+                                                                                                            42))))
+    yield frame(
+        "fight", "fight_star2",
+        Picture(
+            96, 96,
+            polygon(star_points(48, 51, 41, 18.5), linear(INK, NAVY_DEEP, NAVY), stroke=darken(STEEL, 0.3),
+                    stroke_width=2.5, stroke_linejoin="round")))
+    yield frame("fight", "fight_fontmiss",
+                Picture(124, 48, shadowed(text("MISS", 62, 37, 40, linear(WHITE, ICE, EDGE_LIT), font_style="italic"))))
+    for edition, won, lost in zip(EDITIONS, VICTORY, DEFEAT):
+        yield image(f"language/{edition}/font_fightVictory", victory(won))
+        yield image(f"language/{edition}/font_fightDefeated", defeat(lost))
