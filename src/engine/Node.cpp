@@ -1,12 +1,12 @@
 #include "engine/Node.h"
 
 #include "base/Log.h"
+#include "base/TypeName.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <cmath>
@@ -27,11 +27,7 @@ Node::~Node() {
 }
 
 std::string Node::getClassName() const {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
-    std::string_view name = demangled.get();
-    name = name.substr(0, name.find('<'));
-    return std::string(name.substr(name.rfind(':') + 1));
+    return typeName(typeid(*this));
 }
 
 void Node::addChild(const Ref<Node>& child) {

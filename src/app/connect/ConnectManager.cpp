@@ -3,10 +3,9 @@
 #include "app/Presenter.h"
 #include "app/connect/push/TransifPorts.h"
 #include "base/Log.h"
+#include "base/TypeName.h"
 #include "engine/Scheduler.h"
 #include "platform/net/PortServerInstance.h"
-
-#include <cxxabi.h>
 
 namespace ironshoal {
 namespace {
@@ -14,13 +13,6 @@ namespace {
 constexpr int TEXT_CONNECTION_FAILED = 996;
 constexpr int TEXT_CONNECTION_LOST = 997;
 constexpr double RELAUNCH_DELAY = 0.5;
-
-std::string classNameOf(const BaseConnect& request) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(request).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view qualified = name ? name.get() : "";
-    return std::string(qualified.substr(qualified.rfind(':') + 1));
-}
 
 void listenOn(Channel channel, PortServerInstance::PushHandler handler) {
     PortServerInstance::getInstance().registerChannel(static_cast<int>(channel), std::move(handler));
@@ -34,7 +26,8 @@ ConnectManager::ConnectManager() {
 
 void ConnectManager::send(const Ref<BaseConnect>& request) {
     const int port = static_cast<int>(request->port_);
-    const auto log = [name = classNameOf(*request), port, type = request->type_](std::string_view what) {
+    const BaseConnect& sent = *request;
+    const auto log = [name = typeName(typeid(sent)), port, type = request->type_](std::string_view what) {
         ASSERT(fmt::format("<{}> {},port:{},type:{}", name, what, port, type ? std::to_string(*type) : "null"));
     };
     auto& connection = PortServerInstance::getInstance();

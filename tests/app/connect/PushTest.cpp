@@ -164,6 +164,13 @@ TEST_F(Pushes, OfDiamondsTellWhatWasSpentOrGained) {
     EXPECT_THAT(screen.effects, ElementsAre("diamondcost"));
 }
 
+TEST_F(Pushes, OfLeadershipTellOnlyOfARise) {
+    for (const char* level : {"02", "02", "01"}) {
+        send(46, level);
+    }
+    EXPECT_THAT(screen.toasts, ElementsAre(Message::of(10031, 2)));
+}
+
 TEST_F(Pushes, OfActivitiesBecomeToastsAndChatLinesUnlessTheActivityIsUnknown) {
     for (const char* notice : {"03 0008 00000001", "02 0008 00000001", "01 0008 00000001", "02 0008 00000001",
                                "01 ffff 00000001", "03 ffff 00000001", "09"}) {

@@ -98,6 +98,7 @@ enum class Kind {
 
 constexpr int TEXT_DIAMONDS_SPENT = 10022;
 constexpr int TEXT_DIAMONDS_GAINED = 10023;
+constexpr int TEXT_LEADERSHIP_RAISED = 10031;
 
 void readAlliance(Player& player, ByteBuffer& push) {
     std::string name = push.readUTF();
@@ -115,6 +116,14 @@ void readDiamonds(Player& player, ByteBuffer& push) {
         Presenter::getInstance().playEffect("diamondcost");
     } else if (gain > 0) {
         showToast(TEXT_DIAMONDS_GAINED, gain);
+    }
+}
+
+void readLeadership(Player& player, ByteBuffer& push) {
+    const int before = player.leaderlevel();
+    player.setLeaderlevel(push);
+    if (player.leaderlevel() > before) {
+        showToast(TEXT_LEADERSHIP_RAISED, player.leaderlevel());
     }
 }
 
@@ -200,7 +209,7 @@ void GeneralTransifPort(ByteBuffer& push) {
     case Kind::DailyTask: player.taskContainer().updateDailyTask(push); break;
     case Kind::DailyTasksReset: player.taskContainer().resetDailyRead(push); break;
     case Kind::Skill: player.skillBox().byteRead(push); break;
-    case Kind::Leadership: player.setLeaderlevel(push); break;
+    case Kind::Leadership: readLeadership(player, push); break;
     case Kind::SomeBuildings:
     case Kind::MoreBuildings: readSomeBuildings(base, push); break;
     case Kind::DailyStatuses: player.dailyStatus().bytesReadDailyStatus(push); break;
