@@ -15,4 +15,9 @@ int Random::draw(int highest) {
     return static_cast<int>(state_ % static_cast<unsigned>(std::max(highest, 1))) + 1;
 }
 
+double Random::between(double least, double most) {
+    constexpr int STEPS = 10000;
+    return least + (most - least) * (draw(STEPS) - 1) / STEPS;
+}
+
 } // namespace ironshoal

@@ -14,6 +14,8 @@ public:
 
     /// From 1 to `highest`.
     int draw(int highest);
+    /// From `least` up to, but never, `most`.
+    double between(double least, double most);
 
 private:
     std::uint_fast32_t state_;

@@ -7,6 +7,8 @@
 namespace ironshoal::bench {
 
 bool add(std::string_view name, double (*measure)());
+/// Measures another figure now, for one that is stated against it.
+double figure(std::string_view name);
 
 /// The mean wall-clock time of a call.
 template <class Work>

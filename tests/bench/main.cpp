@@ -17,6 +17,10 @@ bool ironshoal::bench::add(std::string_view name, double (*measure)()) {
     return measures().emplace(name, measure).second;
 }
 
+double ironshoal::bench::figure(std::string_view name) {
+    return measures().at(name)();
+}
+
 int main(int count, char** arguments) {
     const std::string_view wanted = count > 1 ? arguments[1] : "";
     for (const auto& [name, measure] : measures()) {

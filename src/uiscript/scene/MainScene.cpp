@@ -4,6 +4,8 @@
 #include "command/funguideManager.h"
 #include "command/musicManager.h"
 #include "uiscript/control/SwitchButton.h"
+#include "uiscript/view/city/CityView.h"
+#include "uiscript/view/city/ProductionView.h"
 
 namespace ironshoal {
 namespace {
@@ -46,9 +48,20 @@ void MainScene::centernButtonHandler(MainView view) {
     funguideManager::getInstance().checkNext();
 }
 
-void MainScene::showCenterView(MainView) {
+void MainScene::showCenterView(MainView view) {
+    if (const auto city = std::dynamic_pointer_cast<CityView>(currentCenterView_)) {
+        city->removeEmptySourceSiteGuide();
+    }
     if (const auto left = std::exchange(currentCenterView_, nullptr)) {
         left->removeFromParent();
+    }
+    if (view == MainView::City) {
+        currentCenterView_ = create<CityView>();
+    } else if (view == MainView::Production) {
+        currentCenterView_ = create<ProductionView>();
+    }
+    if (currentCenterView_) {
+        uiLayer().addChild(currentCenterView_, MAP_ORDER);
     }
 }
 

@@ -1,14 +1,17 @@
 #include "uiscript/screens/Screens.h"
 
+#include "command/windows/SystemWindows.h"
 #include "framework/Registry.h"
 #include "uiscript/scene/AnimationScene.h"
 #include "uiscript/scene/MainScene.h"
+#include "uiscript/window/funguide/funguideMainWindow.h"
 
 namespace ironshoal {
 
 void registerMainScreens(Registry& registry) {
     registry.addScene<AnimationScene>(scenes::AnimationScene);
     registry.addScene<MainScene>(scenes::MainScene);
+    registry.addWindow<funguideMainWindow>(windows::funguideMainWindow);
 }
 
 } // namespace ironshoal

@@ -6,6 +6,7 @@ namespace ironshoal {
 SHOT(AnimationScene) {
     game.login();
     display::enterScene(scenes::AnimationScene);
+    game.advance(1.2);
 }
 
 SHOT(MainScene) {

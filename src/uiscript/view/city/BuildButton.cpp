@@ -1,0 +1,279 @@
+#include "uiscript/view/city/BuildButton.h"
+
+#include "app/data/EventType.h"
+#include "app/data/building/Building.h"
+#include "app/data/player/Player.h"
+#include "command/funguideManager.h"
+#include "engine/Action.h"
+#include "engine/Text.h"
+#include "framework/Command.h"
+#include "framework/Language.h"
+#include "framework/Random.h"
+#include "framework/mComponent/MUIProgressBar.h"
+#include "uiscript/view/city/BuildShapes.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr int TEXT_LOCKED = 1217;
+constexpr double NAME_ZOOM = 0.85;
+
+constexpr int BADGE_ORDER = 1;
+// On the map.
+constexpr int CAPTION_ORDER = 15;
+constexpr int PROGRESS_ORDER = 15;
+constexpr int BUBBLE_ORDER = 16;
+
+Ref<Text> newLabel(std::string string, float fontSize, Color color) {
+    const auto label = create<Text>(std::move(string), fontSize, color);
+    label->setBold(true);
+    label->enableOutline(COLOR_BLACK);
+    return label;
+}
+
+/// A text on a dark plate, which keeps it legible over any roof.
+Ref<Node> newPlate(std::string string, float fontSize, Color color) {
+    constexpr Size PADDING{22, 6};
+    const auto label = newLabel(std::move(string), fontSize, color);
+    label->enableShadow(COLOR_BLACK.withAlpha(77), {5, -3});
+    const auto plate = create<Sprite>("ui_name_plate.png");
+    plate->setSize({label->getSize().w + PADDING.w, fontSize + PADDING.h});
+    plate->enclose(label);
+    return plate;
+}
+
+void discard(Ref<Node> node) {
+    if (node) {
+        node->removeFromParent();
+    }
+}
+
+/// The base centre is always open, makes nothing, and breathes more slowly.
+class BuildCommandCenterButton : public BuildButton {
+    bool isLocked() const override { return false; }
+    Breath getBreath() const override {
+        return {.scale = 1, .shortestRest = 2, .longestRest = 7, .fade = 1.5, .hold = 0.8};
+    }
+};
+
+/// Its level is the alliance's, so it is never under construction, and has none outside an alliance.
+class BuildAllianceButton : public BuildButton {
+    void refresh() override { refreshLevel(refreshLock() && getBuilding()->level > 0); }
+};
+
+/// The hub has no level and never changes.
+class BuildWarButton : public BuildButton {
+    void initWithIndex(int slot) override {
+        constexpr Vec2 ROTOR{117, 223};
+        BuildButton::initWithIndex(slot);
+        removeEvent(COMMAND_BUILDING_UPDATE);
+        const auto rotor = add<Sprite>();
+        rotor->setPosition(ROTOR);
+        rotor->runAction(Command::getAnimateByKey("produce_rotate", Command::Repeat::Forever));
+    }
+
+    void refresh() override { begainBreathEffect(); }
+};
+
+} // namespace
+
+Ref<BuildButton> BuildButton::ofClass(std::string_view uiclass) {
+    if (uiclass.ends_with("BuildCommandCenterButton")) {
+        return create<BuildCommandCenterButton>();
+    }
+    if (uiclass.ends_with("BuildAllianceButton")) {
+        return create<BuildAllianceButton>();
+    }
+    if (uiclass.ends_with("BuildWarButton")) {
+        return create<BuildWarButton>();
+    }
+    return create<BuildButton>();
+}
+
+void BuildButton::initWithIndex(int slot) {
+    building_ = Player::getInstance().getBuildByIndex(slot);
+    loadTexture(building_->row.image);
+    setPolygon(touchOutlineOf(building_->ptype));
+    refreshName();
+    keepsName_ = nametext_->isVisible();
+    refresh();
+    addEvent(COMMAND_BUILDING_UPDATE, handler(this, &BuildButton::handlerEvent));
+}
+
+void BuildButton::removeFromMap() {
+    for (const auto& part : std::initializer_list<Ref<Node>>{nametext_, locktext_, progress_, productBubble_}) {
+        discard(part);
+    }
+    removeFromParent();
+}
+
+void BuildButton::setBuilding(const Ref<Building>& building) {
+    if (building) {
+        building_ = building;
+        refresh();
+    }
+}
+
+void BuildButton::resetName() {
+    refreshName();
+    keepsName_ = false;
+    if (zoom_ > NAME_ZOOM) {
+        nametext_->setVisible(true);
+    }
+}
+
+void BuildButton::uiAutoScale(double zoom) {
+    zoom_ = zoom;
+    if (!std::exchange(keepsName_, false)) {
+        nametext_->setVisible(zoom > NAME_ZOOM);
+    }
+}
+
+void BuildButton::flashEnded() {
+    if (isLocked() && !building_->checkOpenAndShowtips()) {
+        funguideManager::getInstance().closeRadar(HintChain::Cancel);
+    } else {
+        listener_(*this);
+    }
+}
+
+void BuildButton::handlerEvent(const Ref<Building>& changed) {
+    if (changed->index == building_->index) {
+        setBuilding(changed);
+    } else if (changed->index == BUILD_INDEX_0 && locktext_) {
+        refresh();
+    }
+}
+
+void BuildButton::refresh() {
+    refreshLevel(refreshLock());
+    refreshProgress();
+    showProduct();
+}
+
+bool BuildButton::isLocked() const {
+    return !building_->checkOpenAndShowtips(false);
+}
+
+BuildButton::Breath BuildButton::getBreath() const {
+    return {.scale = 2, .shortestRest = 1, .longestRest = 3, .fade = 1.2, .hold = 0.5};
+}
+
+void BuildButton::putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const {
+    part->setName(getName() + "_" + std::string(role));
+    part->setPosition(getPosition() + point);
+    getParent()->addChild(part, zOrder);
+}
+
+void BuildButton::refreshName() {
+    discard(std::exchange(nametext_, newPlate(building_->getName(), 26, COLOR_YELLOW)));
+    putOnMap(nametext_, "name", fromCentre({0, 50}), CAPTION_ORDER);
+    nametext_->setVisible(building_->row.type != BUILD_ON_PRODUCT);
+}
+
+bool BuildButton::refreshLock() {
+    discard(std::exchange(locktext_, nullptr));
+    if (!isLocked()) {
+        begainBreathEffect();
+        return true;
+    }
+    stopBreathEffect();
+    locktext_ = newPlate(display::trans(TEXT_LOCKED), 20, COLOR_RED);
+    putOnMap(locktext_, "lock", fromCentre({0, 20}), CAPTION_ORDER);
+    return false;
+}
+
+void BuildButton::refreshLevel(bool shown) {
+    if (!levelicon_) {
+        const bool isField = building_->row.type == BUILD_ON_PRODUCT;
+        levelicon_ = add<Sprite>("build_level_bg_new.png");
+        levelicon_->setZOrder(BADGE_ORDER);
+        levelicon_->setAnchorPoint(isField ? ANCHOR_TOP_CENTER : ANCHOR_CENTER);
+        levelicon_->setPosition(fromCentre({0, isField ? -20.0 : -40.0}));
+        const auto number = newLabel("", 22, COLOR_WHITE);
+        number->setName("label_level");
+        number->setPosition({25, 27});
+        levelicon_->addChild(number);
+    }
+    levelicon_->setVisible(shown);
+    levelicon_->getChild<Text>("label_level")->setString(std::to_string(building_->level));
+}
+
+void BuildButton::refreshProgress() {
+    if (!building_->isbuild()) {
+        removeEvent(COMMAND_SERVER_DATE);
+        discard(std::exchange(progress_, nullptr));
+        return;
+    }
+    if (!progress_) {
+        addProgressBar();
+    }
+    progress_->setPercent(percentBuilt());
+    addEvent(COMMAND_SERVER_DATE, handler(this, &BuildButton::advanceProgress));
+}
+
+void BuildButton::addProgressBar() {
+    constexpr double SHARE_OF_WIDTH = 0.6;
+    constexpr float HEIGHT = 6;
+    constexpr float BORDER = 2;
+    constexpr Vec2 FROM_TOP{0, -20};
+    progress_ = create<MUIProgressBar>("progress_building.png", "progress_building_bg.png");
+    progress_->setSize({getSize().w * SHARE_OF_WIDTH, HEIGHT});
+    progress_->setBorder(BORDER, BORDER, BORDER, BORDER);
+    progress_->setAnchorPoint(ANCHOR_CENTER);
+    putOnMap(progress_, "progress", getSize().at(ANCHOR_TOP_CENTER) + FROM_TOP, PROGRESS_ORDER);
+}
+
+// A bar that is sent backwards would run a whole lap, as it might after the clock has been put right.
+void BuildButton::advanceProgress() {
+    if (const double percent = percentBuilt(); percent > progress_->getPercent()) {
+        progress_->percentFrom(percent);
+    } else {
+        progress_->setPercent(percent);
+    }
+}
+
+double BuildButton::percentBuilt() const {
+    const double all = building_->alltime;
+    return all > 0 ? (all - building_->getSurplustime()) / all * 100 : 100;
+}
+
+void BuildButton::showProduct() {
+    constexpr Vec2 BUBBLE_TIP{0, 70};
+    constexpr Vec2 ICON_CENTRE{56, 65};
+    constexpr double FRAME_SCALE = 0.6;
+    constexpr double FILE_SCALE = 0.65;
+    discard(std::exchange(productBubble_, nullptr));
+    const auto product = building_->getProducting();
+    if (!product) {
+        return;
+    }
+    productBubble_ = create<Sprite>("product_icon_bg.png");
+    productBubble_->setAnchorPoint(ANCHOR_BOTTOM_CENTER);
+    putOnMap(productBubble_, "product", fromCentre(BUBBLE_TIP), BUBBLE_ORDER);
+
+    const auto icon = productBubble_->add<Sprite>(product->getIcon());
+    icon->setPosition(ICON_CENTRE);
+    icon->setScale(icon->getImageName().find('/') == std::string::npos ? FRAME_SCALE : FILE_SCALE);
+}
+
+void BuildButton::begainBreathEffect() {
+    if (effectimage_ || building_->row.effect.empty()) {
+        return;
+    }
+    const Breath breath = getBreath();
+    const double rest = Random::getInstance().between(breath.shortestRest, breath.longestRest);
+    effectimage_ = add<Sprite>(building_->row.effect);
+    effectimage_->setName("glow");
+    effectimage_->setPosition(glowPointOf(building_->ptype));
+    effectimage_->setScale(breath.scale);
+    effectimage_->setOpacity(0);
+    effectimage_->runAction(action::forever(action::sequence(
+        {action::delay(rest), action::fadeIn(breath.fade), action::delay(breath.hold), action::fadeOut(breath.fade)})));
+}
+
+void BuildButton::stopBreathEffect() {
+    discard(std::exchange(effectimage_, nullptr));
+}
+
+} // namespace ironshoal

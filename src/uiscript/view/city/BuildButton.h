@@ -1,0 +1,78 @@
+/// One building on an island map, with its name, level, construction bar and product. It follows the model by itself.
+#pragma once
+
+#include "framework/api/IEventListener.h"
+#include "uiscript/view/city/MapButton.h"
+
+namespace ironshoal {
+
+class Building;
+class MUIProgressBar;
+
+class BuildButton : public MapButton, public IEventListener {
+public:
+    /// The class that a building's row names as its `uiclass`.
+    static Ref<BuildButton> ofClass(std::string_view uiclass);
+
+    /// Add the button to its map first: its captions, bar and bubble stand there, above every building.
+    virtual void initWithIndex(int slot);
+    /// Takes those with it.
+    void removeFromMap();
+
+    void addClickListener(Callback<void(BuildButton&)> listener) { listener_ = std::move(listener); }
+
+    const Ref<Building>& getBuilding() const { return building_; }
+    /// Does nothing for null.
+    void setBuilding(const Ref<Building>& building);
+
+    void resetName();
+    /// The map tells every change of its zoom. Names show from close by, and in the city until the first change.
+    void uiAutoScale(double zoom);
+
+protected:
+    /// How a glow comes and goes, in seconds.
+    struct Breath {
+        double scale;
+        double shortestRest;
+        double longestRest;
+        double fade;
+        double hold;
+    };
+
+    virtual void refresh();
+    virtual bool isLocked() const;
+    virtual Breath getBreath() const;
+
+    /// Shows the lock or else the glow, and tells whether the building is open.
+    bool refreshLock();
+    void refreshLevel(bool shown);
+    void refreshProgress();
+    void showProduct();
+    void begainBreathEffect();
+
+private:
+    void flashEnded() override;
+    void handlerEvent(const Ref<Building>& changed);
+    /// `point` is in the button's own space.
+    void putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const;
+    void refreshName();
+    void stopBreathEffect();
+    void addProgressBar();
+    void advanceProgress();
+    double percentBuilt() const;
+    Vec2 fromCentre(Vec2 offset) const { return getSize().center() + offset; }
+
+    Ref<Building> building_;
+    Callback<void(BuildButton&)> listener_;
+    Ref<Node> nametext_;
+    Ref<Node> locktext_;
+    Ref<Node> levelicon_;
+    Ref<Node> effectimage_;
+    Ref<MUIProgressBar> progress_;
+    Ref<Node> productBubble_;
+    double zoom_ = 0;
+    /// The next zoom notice leaves the name as it is.
+    bool keepsName_ = false;
+};
+
+} // namespace ironshoal

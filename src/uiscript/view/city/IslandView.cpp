@@ -1,0 +1,84 @@
+#include "uiscript/view/city/IslandView.h"
+
+#include "app/data/EventType.h"
+#include "app/data/building/Building.h"
+#include "app/data/player/Player.h"
+#include "command/GuideManager.h"
+#include "framework/DynamicImage.h"
+#include "framework/GlobalEnum.h"
+#include "uiscript/view/city/BuildButton.h"
+#include "uiscript/view/city/MapMemory.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr float TOP_MARGIN = 110;
+constexpr float BOTTOM_MARGIN = 117;
+
+/// At the least zoom the two limits meet, and rounding may cross them.
+float keepBetween(float value, float least, float most) {
+    return std::min(std::max(value, least), most);
+}
+
+} // namespace
+
+IslandView::IslandView(std::string_view mapImage, double maxZoom, MapCamera& camera)
+    : mapImage_(mapImage), maxZoom_(maxZoom), camera_(camera) {}
+
+void IslandView::init() {
+    TouchesScrollView::init();
+    citymapTop_ = add<Sprite>("res/images/city_append_top.png");
+    citymapTop_->setAnchorPoint(ANCHOR_BOTTOM_CENTER);
+    citymapBottom_ = add<Sprite>("res/images/city_append_bottom.png");
+    citymapBottom_->setAnchorPoint(ANCHOR_TOP_CENTER);
+    container = add<DynamicImage>(mapImage_);
+    // No zoom has been applied to this view yet, whichever one is remembered.
+    setCurrentScale(0);
+    addEvent(COMMAND_GUIDE_OVER, handler(this, [this] { setTouchEnabled(true); }));
+}
+
+void IslandView::restoreCamera(Vec2 firstPosition) {
+    // The guide's targets must be in view, wherever an earlier commander left the map.
+    const MapCamera camera = GuideManager::getInstance().isover() ? camera_ : MapCamera{};
+    excuteScale(camera.zoom);
+    excuteMove(camera.position.value_or(firstPosition));
+}
+
+void IslandView::excuteScale(double scale) {
+    const Size map = container->getSize();
+    const double minZoom = std::max(UI_VSIZE().w / map.w, UI_VSIZE().h / map.h);
+    const double zoom = std::min(std::max(scale, minZoom), maxZoom_);
+    if (zoom == getCurrentScale()) {
+        return;
+    }
+    setCurrentScale(zoom);
+    camera_.zoom = zoom;
+    container->setScale(zoom);
+    citymapTop_->setPositionY(map.h * zoom / 2);
+    citymapTop_->setScale({zoom, 1});
+    citymapBottom_->setPositionY(-map.h * zoom / 2);
+    citymapBottom_->setScale({zoom, 1});
+    for (const auto& [slot, button] : buildbuttons_) {
+        button->uiAutoScale(zoom);
+    }
+}
+
+void IslandView::excuteMove(Vec2 position) {
+    const Size screen = UI_VSIZE();
+    const Vec2 half = (container->getSize() * getCurrentScale()).center();
+    setPosition({keepBetween(position.x, screen.w - half.x, half.x),
+                 keepBetween(position.y, screen.h - half.y - TOP_MARGIN, half.y + BOTTOM_MARGIN)});
+    camera_.position = getPosition();
+}
+
+void IslandView::addBuildButton(int slot, Vec2 position, int zOrder) {
+    const auto button = BuildButton::ofClass(Player::getInstance().getBuildByIndex(slot)->row.uiclass);
+    button->setName("building_" + std::to_string(slot));
+    button->setPosition(position);
+    button->addClickListener(handler(this, &IslandView::buildHandler));
+    container->addChild(button, zOrder);
+    button->initWithIndex(slot);
+    buildbuttons_[slot] = button;
+}
+
+} // namespace ironshoal

@@ -1,0 +1,47 @@
+/// What the city and the production island share: one large picture that is dragged and zoomed within limits.
+#pragma once
+
+#include "framework/api/IEventListener.h"
+#include "framework/mComponent/TouchesScrollView.h"
+
+#include <map>
+
+namespace ironshoal {
+
+class BuildButton;
+struct MapCamera;
+
+/// Its position is that of the map's centre on the screen. Whatever stands on the map is a child of `container`.
+class IslandView : public TouchesScrollView, public IEventListener {
+public:
+    /// Clamps to the view's limits; the least zoom is the one at which the map just covers the screen.
+    void excuteScale(double scale) override;
+    /// The map covers the screen's width, and may leave at most the room under the bars to the two edge images.
+    void excuteMove(Vec2 position) override;
+
+protected:
+    using Buttons = std::map<int, Ref<BuildButton>>;
+
+    IslandView(std::string_view mapImage, double maxZoom, MapCamera& camera);
+
+    void init() override;
+    /// Takes up the zoom and the place at which this map was left, or else the least zoom and `firstPosition`.
+    void restoreCamera(Vec2 firstPosition);
+    /// Puts the button of a slot's building on the map.
+    void addBuildButton(int slot, Vec2 position, int zOrder);
+
+    /// A building that is open has been tapped.
+    virtual void buildHandler(BuildButton& button) = 0;
+
+    /// By slot.
+    Buttons buildbuttons_;
+
+private:
+    std::string_view mapImage_;
+    double maxZoom_;
+    MapCamera& camera_;
+    Ref<Node> citymapTop_;
+    Ref<Node> citymapBottom_;
+};
+
+} // namespace ironshoal

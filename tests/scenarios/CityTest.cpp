@@ -1,0 +1,210 @@
+#include "app/data/building/Building.h"
+#include "app/data/player/Player.h"
+#include "command/Jump.h"
+#include "command/windows/BuildWindows.h"
+#include "command/windows/SocialWindows.h"
+#include "engine/Director.h"
+#include "framework/Registry.h"
+#include "framework/ScreenMask.h"
+#include "framework/display.h"
+#include "framework/mComponent/MUIProgressBar.h"
+#include "framework/window/baseEmptyWindow.h"
+#include "server/army/Army.h"
+#include "server/buildings/Buildings.h"
+#include "support/Driver.h"
+#include "uiscript/view/city/IslandView.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+/// Stands in for a building's window, and shows the slot that it was opened for.
+struct SlotWindow : baseEmptyWindow {
+    void windowUpdata(const BuildSourceArguments& arguments) { say("source", arguments.building->index); }
+    void windowUpdata(const BuildMachineArguments& arguments) { say("camp", arguments.index); }
+    void windowUpdata(const BuildSourceChooseArguments& arguments) { say("choose", arguments.index); }
+    void windowUpdata(const TeamJoinArguments&) { setTitle("join"); }
+
+    void say(const std::string& window, int slot) { setTitle(window + " " + std::to_string(slot)); }
+};
+
+class City : public testing::Test {
+protected:
+    City() {
+        auto& registry = Registry::getInstance();
+        registry.addWindow<SlotWindow>(windows::BuildSourceWindow);
+        registry.addWindow<SlotWindow>(windows::BuildMachineWindow);
+        registry.addWindow<SlotWindow>(windows::BuildSourceChooseWindow);
+        registry.addWindow<SlotWindow>(windows::teamJoinWindow);
+        game.login();
+    }
+
+    void onServer(const std::function<void(server::Context&)>& work) {
+        game.server().server().act(Player::getInstance().id(), work);
+        game.settle();
+    }
+
+    /// Changes the building in a slot on the server, which pushes it.
+    void change(int slot, const std::function<void(server::Building&, Timestamp now)>& edit) {
+        onServer([&](server::Context& context) {
+            edit(context.state<server::Buildings>().bySlot[slot], context.now());
+            server::pushBuilding(context, slot);
+        });
+    }
+
+    void raiseCentreTo(int level) {
+        change(BUILD_INDEX_0, [level](server::Building& centre, Timestamp) { centre.level = level; });
+    }
+
+    Ref<IslandView> map() const { return game.find<IslandView>(game.has("CityView") ? "CityView" : "ProductionView"); }
+
+    void tapOnMap(std::string_view target) {
+        map()->expressScroll(UI_VSIZE().center(), game.find(target)->getWorldBox().center());
+        game.tap(target);
+    }
+
+    /// The title of the window that a tap opens, which is then closed.
+    std::string windowOf(std::string_view target) {
+        tapOnMap(target);
+        const std::string title = game.textOf("SlotWindow/label_title");
+        game.tap("SlotWindow/btn_close");
+        return title;
+    }
+
+    void zoom(float notches) { Director::getInstance().getTouches().wheel(UI_VSIZE().center() + Vec2(0, 60), notches); }
+
+    Driver game;
+};
+
+TEST_F(City, TheSwitchCyclesAndEachMapKeepsItsOwnCamera) {
+    zoom(3);
+    game.drag({400, 600}, {300, 660});
+    const Rect centre = game.find("building_0")->getWorldBox();
+    const auto city = map();
+    Command::returnToMap(MainView::City);
+    EXPECT_EQ(map(), city);
+
+    game.tap("SwitchButton");
+    EXPECT_EQ(game.textOf("SwitchButton"), display::trans(1007));
+    EXPECT_FALSE(game.has("CityView"));
+    EXPECT_DOUBLE_EQ(map()->getCurrentScale(), UI_VSIZE().h / 1536);
+    tapOnMap("citybutton");
+    EXPECT_EQ(game.find("building_0")->getWorldBox(), centre);
+
+    game.tap("SwitchButton");
+    game.tap("SwitchButton");
+    EXPECT_FALSE(game.has("CityView") || game.has("ProductionView"));
+    game.tap("SwitchButton");
+    EXPECT_TRUE(game.has("CityView"));
+}
+
+TEST_F(City, TheMapStopsAtItsLimitsAndNamesNeedACloseView) {
+    const auto picture = [&] { return game.find("CityView/DynamicImage")->getWorldBox(); };
+    EXPECT_TRUE(game.has("building_0_name"));
+    zoom(1);
+    EXPECT_FALSE(game.has("building_0_name"));
+    zoom(50);
+    EXPECT_DOUBLE_EQ(map()->getCurrentScale(), 1.2);
+    EXPECT_TRUE(game.has("building_0_name"));
+
+    game.drag({320, 600}, {3320, 3600});
+    EXPECT_NEAR(picture().x, 0, 0.01);
+    EXPECT_NEAR(picture().y, 117, 0.01);
+    game.drag({320, 600}, {-3320, -3600});
+    EXPECT_NEAR(picture().right(), UI_VSIZE().w, 0.01);
+    EXPECT_NEAR(picture().top(), UI_VSIZE().h - 110, 0.01);
+    zoom(-50);
+    EXPECT_NEAR(picture().h, UI_VSIZE().h, 0.01);
+    EXPECT_EQ(game.topWindow(), "");
+}
+
+TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
+    game.tap("btn_dismiss");
+    EXPECT_EQ(game.textOf("building_8_lock"), display::trans(1217));
+    EXPECT_FALSE(game.has("building_8/label_level"));
+    tapOnMap("building_8");
+    EXPECT_EQ(game.topWindow(), "");
+    game.tap("pop_confirm");
+
+    raiseCentreTo(12);
+    EXPECT_EQ(game.textOf("building_0/label_level"), "12");
+    EXPECT_FALSE(game.has("building_8_lock"));
+    EXPECT_TRUE(game.has("building_8/label_level") && game.has("building_8/glow"));
+    EXPECT_TRUE(game.has("building_9_lock"));
+    EXPECT_FALSE(game.has("building_6/label_level"));
+    EXPECT_EQ(windowOf("building_8"), "camp 8");
+    EXPECT_EQ(windowOf("building_1"), "source 1");
+    EXPECT_EQ(windowOf("building_6"), "join");
+}
+
+TEST_F(City, TheBarTheBubbleAndTheParkedMechasFollowTheServer) {
+    change(BUILD_INDEX_7, [](server::Building& camp, Timestamp now) {
+        camp = {BUILD_CAMP, 1, now + 75, 100, {{.sid = 10001, .duration = 500, .endTime = now + 500}}};
+    });
+    const auto bar = game.find<MUIProgressBar>("building_7_progress");
+    EXPECT_NEAR(bar->getPercent(), 25, 1.5);
+    game.advance(10);
+    EXPECT_NEAR(bar->getPercent(), 35, 1.5);
+    EXPECT_TRUE(game.has("building_7_product"));
+    change(BUILD_INDEX_7, [](server::Building& camp, Timestamp) { camp = {BUILD_CAMP, 2, 0, 0, {}}; });
+    EXPECT_FALSE(game.has("building_7_progress") || game.has("building_7_product"));
+
+    const auto park = [&](const server::Tally& mechas) {
+        onServer([&](server::Context& context) {
+            context.state<server::Army>().home = mechas;
+            server::pushTroops(context);
+        });
+    };
+    park({{10001, 5}, {10022, 3}});
+    const auto parked = game.find("mecha_10022");
+    park({{10022, 9}});
+    EXPECT_FALSE(game.has("mecha_10001"));
+    EXPECT_EQ(game.find("mecha_10022"), parked);
+}
+
+TEST_F(City, TheTipLeadsToAFreeSiteOnceInARun) {
+    game.tap("emptySiteTip");
+    EXPECT_TRUE(game.has("ProductionView"));
+    EXPECT_FALSE(game.has("emptySiteTip"));
+    Command::returnToMap(MainView::City);
+    raiseCentreTo(2);
+    EXPECT_FALSE(game.has("emptySiteTip"));
+}
+
+TEST_F(City, SitesOpenAreBuiltOnAndAreFreedAgain) {
+    game.tap("SwitchButton");
+    EXPECT_EQ(game.findAll("PlaceHolderButton").size(), 5U + 1);
+    raiseCentreTo(2);
+    EXPECT_EQ(windowOf("site_20"), "choose 20");
+
+    change(20, [](server::Building& site, Timestamp now) { site = {BUILD_OIL, 1, now + 50, 100, {}}; });
+    EXPECT_FALSE(game.find("site_20")->isTouchEnabled());
+    EXPECT_TRUE(game.has("building_20_progress"));
+    EXPECT_EQ(windowOf("building_20"), "source 20");
+
+    // The field goes while it flashes from a tap, and takes its bar and the touch blocker with it.
+    game.tapAt(game.find("building_20")->getWorldBox().center());
+    ASSERT_TRUE(ScreenMask::isShown());
+    game.server().server().act(Player::getInstance().id(), [](server::Context& context) {
+        context.state<server::Buildings>().bySlot.erase(20);
+        server::pushBuilding(context, 20);
+    });
+    game.advance(0.1);
+    EXPECT_FALSE(game.has("building_20") || game.has("building_20_progress") || ScreenMask::isShown());
+    EXPECT_EQ(windowOf("site_20"), "choose 20");
+}
+
+TEST_F(City, TheAmbientEffectsKeepToTheirTimelines) {
+    const auto robot = game.findAll("PatrolRobo").at(0);
+    const auto copter = game.find("CopterEffect");
+    game.advance(25.7);
+    EXPECT_NEAR(robot->getPosition().x, 1496, 10);
+    EXPECT_EQ(copter->getPosition(), Vec2(1021, 1341));
+    game.advance(22);
+    EXPECT_EQ(robot->getPosition(), Vec2(1165, 680));
+    EXPECT_EQ(copter->getPosition(), Vec2(-118, 1382));
+}
+
+} // namespace
+} // namespace ironshoal
