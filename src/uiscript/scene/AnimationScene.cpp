@@ -1,13 +1,13 @@
 #include "uiscript/scene/AnimationScene.h"
 
 #include "engine/Action.h"
+#include "engine/Layout.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "framework/Command.h"
 #include "framework/DynamicImage.h"
 #include "framework/Guidance.h"
 #include "framework/display.h"
-#include "engine/Layout.h"
 #include "platform/SystemManager.h"
 
 namespace ironshoal {

@@ -131,10 +131,10 @@ PatrolRobo& addRobot(Node& map, Vec2 start, const Facing& facing) {
 void patrolEastShore(Node& map) {
     constexpr Vec2 POST{1165, 680};
     auto& robot = addRobot(map, POST, RU);
-    robot.runAction(sequence({delay(5), robot.rise(RU), delay(PatrolRobo::LIFT_TIME),
-                              loop({robot.fly(RU), moveTo(20, {1496, 832}), robot.fly(LD), moveTo(20, POST),
-                                    robot.land(LD), delay(1.5), robot.stand(LD), delay(10), robot.rise(LD),
-                                    delay(PatrolRobo::LIFT_TIME)})}));
+    robot.runAction(
+        sequence({delay(5), robot.rise(RU), delay(PatrolRobo::LIFT_TIME),
+                  loop({robot.fly(RU), moveTo(20, {1496, 832}), robot.fly(LD), moveTo(20, POST), robot.land(LD),
+                        delay(1.5), robot.stand(LD), delay(10), robot.rise(LD), delay(PatrolRobo::LIFT_TIME)})}));
 }
 
 void patrolCamp(Node& map) {
@@ -149,10 +149,10 @@ void patrolSouthSlope(Node& map) {
     auto& robot = addRobot(map, {271, 197}, RD);
     robot.setFlyStatus(RD);
     robot.setOpacity(0);
-    robot.runAction(sequence(
-        {delay(1), loop({fadeIn(2), moveTo(6, {344, 149}), parallel({scaleTo(1, 1.1), moveTo(1, {370, 145})}),
-                         parallel({scaleTo(4, 0.85), moveTo(4, {520, 62})}), moveTo(10, {746, -36}), delay(5),
-                         fadeOut(0), scaleTo(0, 1), place({280, 202})})}));
+    robot.runAction(
+        sequence({delay(1), loop({fadeIn(2), moveTo(6, {344, 149}), parallel({scaleTo(1, 1.1), moveTo(1, {370, 145})}),
+                                  parallel({scaleTo(4, 0.85), moveTo(4, {520, 62})}), moveTo(10, {746, -36}), delay(5),
+                                  fadeOut(0), scaleTo(0, 1), place({280, 202})})}));
 }
 
 void patrolTechCentre(Node& map) {
@@ -303,9 +303,9 @@ void beganCopterEffect(Node& map) {
     copter->setPosition(OFF_SHORE);
     copter->setRotation(CRUISING_TILT);
 
-    const auto arrive = sequence({cue(&CopterEffect::playLDEffect), moveTo(11, {901, 1341}),
-                                  parallel({rotateTo(1, -2), moveTo(4, HELIPAD)}), delay(1),
-                                  cue(&CopterEffect::playLandfallEffect)});
+    const auto arrive =
+        sequence({cue(&CopterEffect::playLDEffect), moveTo(11, {901, 1341}),
+                  parallel({rotateTo(1, -2), moveTo(4, HELIPAD)}), delay(1), cue(&CopterEffect::playLandfallEffect)});
     const auto leave = sequence({cue(&CopterEffect::playLaunchEffect), delay(1), moveTo(2, {1044, 1380}),
                                  parallel({rotateTo(1, CRUISING_TILT), moveTo(6, {1514, 1456})}), place(OFF_SHORE)});
     copter->runAction(loop({arrive, delay(15), leave, delay(30)}));

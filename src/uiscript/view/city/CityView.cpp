@@ -122,20 +122,13 @@ void CityView::updateMecha() {
 void CityView::buildHandler(BuildButton& button) {
     const Ref<Building> building = button.getBuilding();
     switch (building->ptype) {
-    case BUILD_BASECENTER:
-        return display::showWindow(windows::BuildBaseWindow);
-    case BUILD_CAMP:
-        return openCamp(building->index);
-    case BUILD_TECHNOLOGYCENTER:
-        return display::showWindow(windows::BuildTechnologyWindow);
-    case BUILD_REMAKE_CAMP:
-        return display::showWindow(windows::BuildRemouldWindow);
-    case BUILD_AWR:
-        return display::showWindow(windows::MISOWindow);
-    case BUILD_ALLAINEC:
-        return openAlliance();
-    default:
-        return display::showWindow(windows::BuildSourceWindow, {building});
+    case BUILD_BASECENTER: return display::showWindow(windows::BuildBaseWindow);
+    case BUILD_CAMP: return openCamp(building->index);
+    case BUILD_TECHNOLOGYCENTER: return display::showWindow(windows::BuildTechnologyWindow);
+    case BUILD_REMAKE_CAMP: return display::showWindow(windows::BuildRemouldWindow);
+    case BUILD_AWR: return display::showWindow(windows::MISOWindow);
+    case BUILD_ALLAINEC: return openAlliance();
+    default: return display::showWindow(windows::BuildSourceWindow, {building});
     }
 }
 

@@ -32,14 +32,10 @@ BuildingBox& buildings() {
 /// From the corner of a tile to the corner of the field on it.
 Vec2 offsetOnTile(BuildingKind kind) {
     switch (kind) {
-    case BUILD_METAIL:
-        return {56, 18};
-    case BUILD_OIL:
-        return {41, 18};
-    case BUILD_TI:
-        return {47, 31};
-    default:
-        return {53, 31};
+    case BUILD_METAIL: return {56, 18};
+    case BUILD_OIL: return {41, 18};
+    case BUILD_TI: return {47, 31};
+    default: return {53, 31};
     }
 }
 
