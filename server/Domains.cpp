@@ -18,6 +18,8 @@ Rules gameRules() {
     addBuffRules(rules);
 
     addArmyRules(rules);
+    addCampaignRules(rules);
+    addSpoilsRules(rules);
 
     addEquipmentRules(rules);
 

@@ -16,6 +16,8 @@ void addOutputRules(Rules& rules);
 void addBuffRules(Rules& rules);
 
 void addArmyRules(Rules& rules);
+void addCampaignRules(Rules& rules);
+void addSpoilsRules(Rules& rules);
 
 void addEquipmentRules(Rules& rules);
 

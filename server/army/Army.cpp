@@ -3,6 +3,7 @@
 #include "app/config/Balance.h"
 #include "app/config/GameTables.h"
 #include "server/player/Profile.h"
+#include "server/world/Fleets.h"
 
 namespace ironshoal::server {
 
@@ -32,6 +33,32 @@ Tally mechasIn(const Formation& formation) {
         mechas[stack.sid] += stack.count;
     }
     return mechas;
+}
+
+bool isAmong(const Formation& formation, const Tally& mechas) {
+    return mechasIn(manned(formation, mechas)) == mechasIn(formation);
+}
+
+Formation manned(const Formation& plan, Tally mechas) {
+    Formation formation;
+    for (Stack stack : plan) {
+        stack.count = std::min(stack.count, mechas[stack.sid]);
+        mechas[stack.sid] -= stack.count;
+        if (stack.count > 0) {
+            formation.push_back(stack);
+        }
+    }
+    return formation;
+}
+
+Tally allMechas(const Context& context) {
+    Tally owned = context.peek<Army>().home;
+    for (const auto& [id, fleet] : context.peek<Fleets>().byId) {
+        for (const Stack& stack : fleet.stacks) {
+            owned[stack.sid] += stack.count;
+        }
+    }
+    return owned;
 }
 
 void writeFormation(ByteBuffer& out, const Formation& formation) {

@@ -32,6 +32,12 @@ int stackLimit(const Context& context);
 /// is taken twice. It may have no stacks, and whether its mechas are there is not checked.
 Formation readFormation(Context& context);
 Tally mechasIn(const Formation& formation);
+/// Whether there are enough of every kind to form it.
+bool isAmong(const Formation& formation, const Tally& mechas);
+/// As much of a plan as these mechas can fill, slot by slot: `manned(army.defence, army.home)` meets an attack.
+Formation manned(const Formation& plan, Tally mechas);
+/// The whole mechas at home and in the fleets.
+Tally allMechas(const Context& context);
 
 void writeFormation(ByteBuffer& out, const Formation& formation);
 /// Those at home, then the damaged.

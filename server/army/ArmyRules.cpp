@@ -6,8 +6,54 @@
 #include "server/core/Rules.h"
 #include "server/player/Assets.h"
 
+#include <cmath>
+
 namespace ironshoal::server {
 namespace {
+
+enum Request { REPAIR_ALL = 1, REPAIR_KIND, SET_DEFENCE };
+enum Payment { COIN = 1, DIAMONDS };
+
+/// The price is rounded up once, after the sum, as the repair page shows it.
+void repair(Context& context, const Tally& mechas) {
+    const int payment = context.request().readUnsignedByte();
+    require(payment == COIN || payment == DIAMONDS);
+    require(sumOf(mechas) > 0, Result::NotFound);
+    double sum = 0;
+    for (const auto& [sid, count] : mechas) {
+        const MechaRow& mecha = context.tables().mecha_config.at(sid);
+        sum += count * (payment == COIN ? mecha.repairm : mecha.repairg);
+
+        auto& army = context.state<Army>();
+        army.damaged.erase(sid);
+        army.home[sid] += count;
+        pushTroop(context, sid);
+        context.announce({DeedKind::Repaired, sid, count});
+    }
+    const auto price = static_cast<std::int64_t>(std::ceil(sum));
+    pay(context, payment == COIN ? Assets{.resources = {.coin = price}} : Assets{.diamonds = price});
+}
+
+void repairAll(Context& context) {
+    repair(context, Tally(context.peek<Army>().damaged));
+}
+
+void repairKind(Context& context) {
+    const int sid = context.request().readUnsignedShort();
+    repair(context, {{sid, numberIn(context.peek<Army>().damaged, sid)}});
+}
+
+/// The plan may count on mechas that are out or damaged: they take their places when they are back.
+void setDefence(Context& context) {
+    const Formation plan = readFormation(context);
+    Tally owned = allMechas(context);
+    for (const auto& [sid, count] : context.peek<Army>().damaged) {
+        owned[sid] += count;
+    }
+    require(isAmong(plan, owned), Result::NoMechas);
+    context.state<Army>().defence = plan;
+    pushDefence(context);
+}
 
 void musterRecruits(Context& context) {
     grant(context, {.mechas = {{10001, 20}}});
@@ -30,6 +76,9 @@ void developSample(Context& context) {
 } // namespace
 
 void addArmyRules(Rules& rules) {
+    rules.on(Port::Army, REPAIR_ALL, repairAll);
+    rules.on(Port::Army, REPAIR_KIND, repairKind);
+    rules.on(Port::Army, SET_DEFENCE, setDefence);
     rules.onNewCommander(musterRecruits);
     rules.onSample(developSample);
 }

@@ -4,7 +4,6 @@
 #include "server/equipment/Equipment.h"
 #include "server/player/Effects.h"
 #include "server/player/Profile.h"
-#include "server/world/Fleets.h"
 
 namespace ironshoal::server {
 namespace {
@@ -81,14 +80,8 @@ Formation strongestFormation(const Context& context, const Tally& mechas) {
 }
 
 int powerOf(const Context& context) {
-    Tally owned = context.peek<Army>().home;
-    for (const auto& [id, fleet] : context.peek<Fleets>().byId) {
-        for (const Stack& stack : fleet.stacks) {
-            owned[stack.sid] += stack.count;
-        }
-    }
     double sum = 0;
-    for (const RatedStack& rated : strongestStacks(context, owned)) {
+    for (const RatedStack& rated : strongestStacks(context, allMechas(context))) {
         sum += rated.value;
     }
     return static_cast<int>(sum * POWER_SCALE);

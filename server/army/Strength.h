@@ -19,6 +19,7 @@ struct Strength {
     double block = 0;
     double criticalDamage = 0;
     double criticalResistance = 0;
+    STORED_FIELDS(attack, life, hit, dodge, critical, block, criticalDamage, criticalResistance)
 };
 
 /// As the table gives them.

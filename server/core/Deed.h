@@ -33,7 +33,8 @@ enum class DeedKind {
     WonCopy,      ///< The universe copy.
     FoughtInArena,
     WonInArena,
-    Repaired, ///< The mecha; the count.
+    DestroyedMechas, ///< The amount, of the enemy's.
+    Repaired,        ///< The mecha; the count.
 
     // The world.
     Scouted,

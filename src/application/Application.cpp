@@ -11,6 +11,7 @@
 #include "base/Resources.h"
 #include "command/ChatPrompts.h"
 #include "command/GuideManager.h"
+#include "command/fightManager.h"
 #include "command/funguideManager.h"
 #include "command/musicManager.h"
 #include "engine/Engine.h"
@@ -49,6 +50,7 @@ struct gameInit {
     GuideManager guide{&GuideUtils::make};
     funguideManager funguide{&makeFunguideView};
     MapMemory maps;
+    fightManager fights;
     TipsManager tips;
     fightValueManager fightValue;
 
