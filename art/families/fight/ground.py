@@ -92,13 +92,17 @@ def ruts():
                                                             stroke_dasharray=f"{dash:.4f}")
 
 
-def strewn(chance, thing, columns, rows, reach):
-    """One somewhere in each cell of a grid; what crosses the period's edge comes in again at the other side."""
+def strewn(chance, thing, columns, rows, reach, inset=0):
+    """One somewhere in each cell of a grid; what crosses the period's edge comes in again at the other side.
+
+    A ragged thing would tear at that edge, and is kept from it by an inset.
+    """
     width, height = PERIOD
     copies = []
     for column, row in itertools.product(range(columns), range(rows)):
         drawing = thing(chance)
-        x, y = (column + chance.random()) * width / columns, (row + chance.random()) * height / rows
+        x = inset + (column + chance.random()) * (width - 2 * inset) / columns
+        y = inset / 2 + (row + chance.random()) * (height - inset) / rows
         for left, top in itertools.product((x - width, x, x + width), (y - height, y, y + height)):
             if -reach < left < width + reach and -reach < top < height + reach:
                 copies.append(place(drawing, left, top))
@@ -107,8 +111,8 @@ def strewn(chance, thing, columns, rows, reach):
 
 def ground():
     scatter = functools.partial(strewn, random.Random(8))
-    flat = tiled(*PERIOD, rect(0, 0, *PERIOD, SAND), scatter(dune, 8, 6, 110), scatter(turf, 4, 3, 100), ruts(),
-                 grain(), scatter(tuft, 10, 7, 10), scatter(crater, 3, 2, 30), scatter(pool, 3, 3, 80),
+    flat = tiled(*PERIOD, rect(0, 0, *PERIOD, SAND), scatter(dune, 8, 6, 110), scatter(turf, 4, 3, 0, 80), ruts(),
+                 grain(), scatter(tuft, 10, 7, 10), scatter(crater, 3, 2, 30), scatter(pool, 3, 3, 0, 70),
                  scatter(plate, 2, 2, 20), scatter(stones, 7, 5, 20))
     inner = rect(SOFT_EDGE / 2, SOFT_EDGE / 2, WIDTH - SOFT_EDGE, HEIGHT - SOFT_EDGE, WHITE)
     return Picture(WIDTH, HEIGHT, masked(blurred(SOFT_EDGE / 5, inner, margin=0.02), rect(0, 0, WIDTH, HEIGHT, flat)))
