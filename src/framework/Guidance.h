@@ -20,8 +20,6 @@ struct Guidance : Service<Guidance> {
     Callback<void(int step)> setCurrentStep;
     /// Finishes the step and goes on to the next, if the new-player guide stands at it.
     Callback<void(int step)> finishStep;
-    /// Asks the server for the fight that follows the intro, and plays it. The fights' manager fills this one in.
-    Callback<> newGuideStart;
 };
 
 } // namespace ironshoal

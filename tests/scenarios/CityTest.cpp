@@ -122,17 +122,17 @@ TEST_F(City, TheMapStopsAtItsLimitsAndNamesNeedACloseView) {
 TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
     game.tap("btn_dismiss");
     EXPECT_EQ(game.textOf("building_8_lock"), display::trans(1217));
-    EXPECT_FALSE(game.has("building_8/label_level"));
+    EXPECT_FALSE(game.has("building_8_level"));
     tapOnMap("building_8");
     EXPECT_EQ(game.topWindow(), "");
     game.tap("pop_confirm");
 
     raiseCentreTo(12);
-    EXPECT_EQ(game.textOf("building_0/label_level"), "12");
+    EXPECT_EQ(game.textOf("building_0_level"), "12");
     EXPECT_FALSE(game.has("building_8_lock"));
-    EXPECT_TRUE(game.has("building_8/label_level") && game.has("building_8/glow"));
+    EXPECT_TRUE(game.has("building_8_level") && game.has("building_8/glow"));
     EXPECT_TRUE(game.has("building_9_lock"));
-    EXPECT_FALSE(game.has("building_6/label_level"));
+    EXPECT_FALSE(game.has("building_6_level"));
     EXPECT_EQ(windowOf("building_8"), "camp 8");
     EXPECT_EQ(windowOf("building_1"), "source 1");
     EXPECT_EQ(windowOf("building_6"), "join");

@@ -5,12 +5,12 @@
 #include "command/funguideManager.h"
 #include "command/windows/SystemWindows.h"
 #include "engine/Director.h"
-#include "framework/Guidance.h"
 #include "framework/display.h"
 #include "framework/window/WindowManager.h"
 #include "server/buildings/Buildings.h"
 #include "server/player/Status.h"
 #include "support/Driver.h"
+#include "uiscript/guide/GuideUtils.h"
 #include "uiscript/view/city/IslandView.h"
 
 #include <gtest/gtest.h>
@@ -150,23 +150,41 @@ TEST(Guide, EndsByAConfirmedSkipOrATapOnItsLastWords) {
     EXPECT_FALSE(game.has("GuideUtils") || guide().launchStep());
 }
 
-TEST(Intro, StartsTheFightOnceForATapAndCanBeTappedAgain) {
+TEST(Guide, TheArrowStandsWhereThereIsRoom) {
+    const Driver game({.view = SHORT_DESIGN});
+    const std::tuple<Rect, Vec2, float> cases[] = {
+        {{80, 30, 40, 40}, {100, 80}, 0},      {{300, 700, 40, 40}, {320, 690}, 180},
+        {{0, 0, 100, 100}, {110, 110}, 45},    {{0, 600, 80, 80}, {90, 640}, 90},
+        {{560, 300, 80, 80}, {550, 340}, -90}, {{570, 890, 60, 60}, {560, 880}, -145},
+    };
+    for (const auto& [target, position, rotation] : cases) {
+        const auto arrow = GuideUtils::make({}, target)->getChild("guide_arrow");
+        EXPECT_EQ(arrow->getPosition(), position);
+        EXPECT_EQ(arrow->getRotation(), rotation);
+    }
+}
+
+TEST(Intro, StartsTheFightOnceForATapAndCanBeTappedAgainAfterARefusal) {
     Driver game;
     resumeAt(game, 0);
     ASSERT_EQ(game.scene(), "AnimationScene");
-    int fights = 0;
-    Guidance::getInstance().newGuideStart = handler(&game, [&] { ++fights; });
+    const RequestMatch guideFight{Port::FIGHT_ENTER, 1};
+    const auto fights = [&] { return std::ssize(game.server().sent(guideFight)); };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        game.server().refuse(guideFight, static_cast<int>(server::Result::AlreadyDone));
+    }
     game.tapAt({320, 480});
-    EXPECT_EQ(fights, 0);
+    EXPECT_EQ(fights(), 0);
     game.tap("introStory");
     game.advance(5);
-    EXPECT_EQ(fights, 1);
+    EXPECT_EQ(fights(), 1);
     game.tap("introStory");
-    EXPECT_EQ(fights, 2);
+    game.advance(1);
+    EXPECT_EQ(fights(), 2);
 
     display::enterScene(scenes::AnimationScene);
     game.advance(7);
-    EXPECT_EQ(fights, 3);
+    EXPECT_EQ(fights(), 3);
 }
 
 TEST(FunctionGuide, AChainFollowsThePlayerUntilItEndsOrMeetsALock) {

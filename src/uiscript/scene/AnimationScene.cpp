@@ -1,12 +1,12 @@
 #include "uiscript/scene/AnimationScene.h"
 
+#include "command/fightManager.h"
 #include "engine/Action.h"
 #include "engine/Layout.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "framework/Command.h"
 #include "framework/DynamicImage.h"
-#include "framework/Guidance.h"
 #include "framework/display.h"
 #include "platform/SystemManager.h"
 
@@ -102,7 +102,7 @@ void AnimationScene::tellStory() {
 // The story stays tappable, for another try if the server refuses. Meanwhile the busy overlay keeps taps out.
 void AnimationScene::startFight() {
     stopAction(fightTimer_);
-    Guidance::getInstance().newGuideStart();
+    fightManager::newGuideStart();
 }
 
 } // namespace ironshoal

@@ -18,11 +18,20 @@ namespace {
 constexpr int TEXT_LOCKED = 1217;
 constexpr double NAME_ZOOM = 0.85;
 
-constexpr int BADGE_ORDER = 1;
 // On the map.
 constexpr int CAPTION_ORDER = 15;
-constexpr int PROGRESS_ORDER = 15;
-constexpr int BUBBLE_ORDER = 16;
+constexpr int BADGE_ORDER = 16;
+constexpr int PROGRESS_ORDER = 16;
+constexpr int BUBBLE_ORDER = 17;
+
+/// A wider caption would run into those of the neighbours.
+struct Lettering {
+    float fontSize;
+    float maxWidth;
+};
+
+constexpr Lettering LARGE_CAPTION{26, 170};
+constexpr Lettering SMALL_CAPTION{20, 120};
 
 Ref<Text> newLabel(std::string string, float fontSize, Color color) {
     const auto label = create<Text>(std::move(string), fontSize, color);
@@ -32,12 +41,13 @@ Ref<Text> newLabel(std::string string, float fontSize, Color color) {
 }
 
 /// A text on a dark plate, which keeps it legible over any roof.
-Ref<Node> newPlate(std::string string, float fontSize, Color color) {
+Ref<Node> newPlate(std::string string, Lettering lettering, Color color) {
     constexpr Size PADDING{22, 6};
-    const auto label = newLabel(std::move(string), fontSize, color);
+    const auto label = newLabel(std::move(string), lettering.fontSize, color);
+    label->setMaxWidth(lettering.maxWidth);
     label->enableShadow(COLOR_BLACK.withAlpha(77), {5, -3});
     const auto plate = create<Sprite>("ui_name_plate.png");
-    plate->setSize({label->getSize().w + PADDING.w, fontSize + PADDING.h});
+    plate->setSize({label->getSize().w + PADDING.w, lettering.fontSize + PADDING.h});
     plate->enclose(label);
     return plate;
 }
@@ -101,7 +111,8 @@ void BuildButton::initWithIndex(int slot) {
 }
 
 void BuildButton::removeFromMap() {
-    for (const auto& part : std::initializer_list<Ref<Node>>{nametext_, locktext_, progress_, productBubble_}) {
+    for (const auto& part :
+         std::initializer_list<Ref<Node>>{nametext_, locktext_, levelicon_, progress_, productBubble_}) {
         discard(part);
     }
     removeFromParent();
@@ -151,6 +162,10 @@ void BuildButton::refresh() {
     showProduct();
 }
 
+bool BuildButton::isField() const {
+    return building_->row.type == BUILD_ON_PRODUCT;
+}
+
 bool BuildButton::isLocked() const {
     return !building_->checkOpenAndShowtips(false);
 }
@@ -166,9 +181,10 @@ void BuildButton::putOnMap(const Ref<Node>& part, std::string_view role, Vec2 po
 }
 
 void BuildButton::refreshName() {
-    discard(std::exchange(nametext_, newPlate(building_->getName(), 26, COLOR_YELLOW)));
+    discard(nametext_);
+    nametext_ = newPlate(building_->getName(), isField() ? SMALL_CAPTION : LARGE_CAPTION, COLOR_YELLOW);
     putOnMap(nametext_, "name", fromCentre({0, 50}), CAPTION_ORDER);
-    nametext_->setVisible(building_->row.type != BUILD_ON_PRODUCT);
+    nametext_->setVisible(!isField());
 }
 
 bool BuildButton::refreshLock() {
@@ -178,18 +194,16 @@ bool BuildButton::refreshLock() {
         return true;
     }
     stopBreathEffect();
-    locktext_ = newPlate(display::trans(TEXT_LOCKED), 20, COLOR_RED);
+    locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
     putOnMap(locktext_, "lock", fromCentre({0, 20}), CAPTION_ORDER);
     return false;
 }
 
 void BuildButton::refreshLevel(bool shown) {
     if (!levelicon_) {
-        const bool isField = building_->row.type == BUILD_ON_PRODUCT;
-        levelicon_ = add<Sprite>("build_level_bg_new.png");
-        levelicon_->setZOrder(BADGE_ORDER);
-        levelicon_->setAnchorPoint(isField ? ANCHOR_TOP_CENTER : ANCHOR_CENTER);
-        levelicon_->setPosition(fromCentre({0, isField ? -20.0 : -40.0}));
+        levelicon_ = create<Sprite>("build_level_bg_new.png");
+        levelicon_->setAnchorPoint(isField() ? ANCHOR_TOP_CENTER : ANCHOR_CENTER);
+        putOnMap(levelicon_, "level", fromCentre({0, isField() ? -20.0 : -40.0}), BADGE_ORDER);
         const auto number = newLabel("", 22, COLOR_WHITE);
         number->setName("label_level");
         number->setPosition({25, 27});
@@ -216,12 +230,14 @@ void BuildButton::addProgressBar() {
     constexpr double SHARE_OF_WIDTH = 0.6;
     constexpr float HEIGHT = 6;
     constexpr float BORDER = 2;
-    constexpr Vec2 FROM_TOP{0, -20};
+    constexpr float BELOW_TOP = 20;
+    // On a low building that would be across its name.
+    const float clearOfName = nametext_->getBoundingBox().top() - getPosition().y + HEIGHT;
     progress_ = create<MUIProgressBar>("progress_building.png", "progress_building_bg.png");
     progress_->setSize({getSize().w * SHARE_OF_WIDTH, HEIGHT});
     progress_->setBorder(BORDER, BORDER, BORDER, BORDER);
     progress_->setAnchorPoint(ANCHOR_CENTER);
-    putOnMap(progress_, "progress", getSize().at(ANCHOR_TOP_CENTER) + FROM_TOP, PROGRESS_ORDER);
+    putOnMap(progress_, "progress", {getSize().w / 2, std::max(getSize().h - BELOW_TOP, clearOfName)}, PROGRESS_ORDER);
 }
 
 // A bar that is sent backwards would run a whole lap, as it might after the clock has been put right.

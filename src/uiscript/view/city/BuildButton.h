@@ -14,7 +14,7 @@ public:
     /// The class that a building's row names as its `uiclass`.
     static Ref<BuildButton> ofClass(std::string_view uiclass);
 
-    /// Add the button to its map first: its captions, bar and bubble stand there, above every building.
+    /// Add the button to its map first: its captions, badge, bar and bubble stand there, above every building.
     virtual void initWithIndex(int slot);
     /// Takes those with it.
     void removeFromMap();
@@ -59,6 +59,7 @@ private:
     void stopBreathEffect();
     void addProgressBar();
     void advanceProgress();
+    bool isField() const;
     double percentBuilt() const;
     Vec2 fromCentre(Vec2 offset) const { return getSize().center() + offset; }
 
