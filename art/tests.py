@@ -10,6 +10,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+from families.mechas import cannons, frames, guns, lasers, missiles
 from kit.model import box, draw, matte
 from kit.svg import Picture, linear, rect
 from pipeline import families, output, sheets
@@ -66,6 +67,16 @@ class PipelineTest(unittest.TestCase):
         outer = box(40, 40, 40, matte("#808080"))
         self.assertEqual(draw(outer + box(4, 4, 4, "#ff0000").at(10, 10, 30), 0, 0, shadow=False),
                          draw(outer, 0, 0, shadow=False))
+
+    def test_every_mecha_fits_its_frame_in_both_facings(self):
+        for series in (module.series() for module in (guns, cannons, lasers, missiles)):
+            for (level, mecha), camp in itertools.product(enumerate(series.mechas, 1), frames.HEADINGS):
+                with self.subTest(series=series.letter, level=level, camp=camp):
+                    x, y = series.origin(level, camp)
+                    whole = mecha.body + mecha.carriage(0) + mecha.carriage(0.5)
+                    left, top, right, bottom = whole.turn(frames.HEADINGS[camp]).extent()
+                    self.assertGreaterEqual(min(x + left, y - bottom), 0)
+                    self.assertLessEqual(max(x + right, y - top), frames.SIZE)
 
 
 if __name__ == "__main__":

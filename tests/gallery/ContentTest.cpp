@@ -1,5 +1,6 @@
 /// Walks the shipped layouts, registry and texts: whatever they name must exist.
 
+#include "app/config/GameTables.h"
 #include "base/Resources.h"
 #include "engine/Layout.h"
 #include "framework/ArtLists.h"
@@ -84,6 +85,19 @@ TEST_F(Content, WhatTheRegistryListsExists) {
         for (const auto& entry : list) {
             EXPECT_TRUE(resources.find(entry.imgurl)) << entry.imgurl;
         }
+    }
+}
+
+TEST_F(Content, TheRegistryListsTheSoundsAndAnimationsThatRowsName) {
+    const auto& art = Command::getArt();
+    for (const auto& row : gameTables().building_config) {
+        EXPECT_TRUE(row.sound.empty() || art.sounds.contains(row.sound)) << row.sound;
+    }
+    for (const auto& row : gameTables().mecha_config) {
+        const auto isNamed = testing::Contains(testing::Field(&AnimationEntry::name, row.animation));
+        EXPECT_TRUE(row.animation.empty() || testing::Value(art.Animations, isNamed) ||
+                    testing::Value(art.fightAnimations, isNamed))
+            << row.animation;
     }
 }
 

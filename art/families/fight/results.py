@@ -1,15 +1,16 @@
 """A fight's wrecks, marks and verdicts."""
 
 from families.fight.fire import SOOT, billowing, jet, puff
-from families.mechas.anatomy import RUBBER, bird_leg, fuselage, joint
+from families.mechas.anatomy import head, joint
 from families.mechas.frames import HEADINGS, SIZE, grounded
+from families.mechas.guns import leg, pauldron, rotary_gun, torso
 from families.parts import treasures
-from families.parts.machines import tube
 from kit.assets import EDITIONS, frame, image
 from kit.glyphs import emblem
 from kit.goods import faceted_star
-from kit.model import Model, beam, box, draw, lit, matte, wedge
-from kit.palette import AMBER, COBALT, EDGE_LIT, GOLD, ICE, INK, NAVY, NAVY_DEEP, ORANGE, STEEL, WHITE, darken, lighten
+from kit.model import Model, box, cylinder, draw, lit, matte
+from kit.palette import (AMBER, COBALT, EDGE_LIT, GOLD, ICE, INK, NAVY, NAVY_DEEP, ORANGE, STEEL, WHITE, darken,
+                         lighten, mix)
 from kit.panels import band, centre_caps
 from kit.svg import (Picture, halo, line, linear, outlined, place, polygon, rays, rect, shadowed, sparkle, star_points,
                      text)
@@ -18,27 +19,35 @@ from kit.svg import (Picture, halo, line, linear, outlined, place, polygon, rays
 VICTORY = ("战斗胜利", "戰鬥勝利", "VICTORY", "VICTOIRE")
 DEFEAT = ("战斗失败", "戰鬥失敗", "DEFEAT", "DÉFAITE")
 TITLE_WIDTH, TITLE_HEIGHT = 560, 190
-CHAR, RUST = matte("#5c5c68"), matte("#84543c")
+CHAR, RUST = "#2c2c34", "#b0603c"
+
+
+def burnt(model):
+    """Its paint under soot, and its lamps out."""
+    return Model([
+        Model(solid).painted(matte(INK if solid.material.glow else mix(solid.material.colour, CHAR, 0.5)))
+        for solid in model.solids
+    ])
 
 
 def wreck(heading):
-    hull = Model(fuselage(CHAR, (-20, 10, 0, 18), (-8, 16, -2, 26), (10, 15, -2, 22), (24, 7, 0, 10)),
-                 box(14, 12, 2, lit("#ff6a20", 4)).at(0, 0, 23),
-                 wedge(12, 9, 12, RUST).turn(170).at(-9, 7, 22),
-                 wedge(9, 8, 9, CHAR).turn(60).at(5, -9, 21))
+    trunk = Model(torso(RUST, STEEL, 32),
+                  pauldron(1.2, STEEL, RUST).at(-1, 22, 60).scaled(1, -1, 1),
+                  joint(5, 8).at(-1, 17, 62)).at(z=-50).roll(-12).pitch(16).scaled(1.25)
     scraps = [
-        box(9, 6, 2, paint).roll(20).turn(turn).at(x, y, 1)
-        for x, y, turn, paint in ((30, 18, 20, RUST), (-30, -20, 70, CHAR), (12, -34, 130, RUST), (-20, 30, 0, CHAR))
+        box(8, 5, 1.6, paint).roll(20).turn(turn).at(x, y, 1)
+        for x, y, turn, paint in ((34, 18, 20, RUST), (-32, -20, 70, STEEL), (12, -40, 130, RUST), (-24, 28, 0, STEEL))
     ]
-    model = Model(
-        hull.roll(14).pitch(-8).at(z=5), scraps,
-        bird_leg((0, 38), RUST, 1.1).painted(CHAR).roll(78).at(-4, 44, 5),
-        (tube(0, 30, 3, RUBBER) + joint(6, 9, RUST)).pitch(24).turn(-35).at(10, -16, 8),
-        beam((-14, -8, 14), (-26, -14, 38), 4, 4, RUST)).turn(heading).scaled(1.2)
+    remains = Model(trunk, scraps,
+                    head(RUST, INK, 4).scaled(1.2).roll(35).turn(30).at(29, 4, 2),
+                    leg(RUST, STEEL, 1.1).pitch(80).turn(-50).at(16, 26, 6),
+                    rotary_gun(32, RUST, STEEL).pitch(12).turn(-24).at(8, -24, 6))
+    model = (burnt(remains) +
+             cylinder(7, 2, lit("#ff6a20", 4), sides=7).pitch(16).at(-7, 4, 23)).turn(heading).scaled(0.92)
     smoke = [puff(84 + 3 * step, 62 - 11 * step, 9 + 1.6 * step, SOOT, 0.8 - 0.14 * step) for step in range(5)]
     flames = [
         place(jet(length, length / 4, x), x, y, turn=-86)
-        for x, y, length in ((68, 82, 30), (82, 80, 44), (102, 104, 22))
+        for x, y, length in ((70, 86, 28), (82, 86, 42), (108, 112, 20))
     ]
     return Picture(SIZE, SIZE, halo(80, 114, 76, INK, 0.75, 38), grounded(model, 80, 114),
                    outlined(draw(model, 80, 114, shadow=False), width=0.8), billowing(smoke, flames, depth=8))
@@ -64,9 +73,8 @@ def title(words, metal, cloth, edge, *crest):
 
 
 def victory(words):
-    return title(words, GOLD, COBALT, "#3a1602", place(rays(0, 0, 96, AMBER, 16, 0.9), 0, 96),
-                 halo(0, 92, 260, ORANGE, 0.7, 92), outlined(treasures.wings(0, 70, 290)),
-                 outlined(faceted_star(0, 54, 46)),
+    return title(words, GOLD, COBALT, "#3a1602", rays(0, 86, 86, AMBER, 16, 0.9), halo(0, 92, 260, ORANGE, 0.7, 92),
+                 outlined(treasures.wings(0, 70, 290)), outlined(faceted_star(0, 54, 46)),
                  [sparkle(x, y, size, AMBER) for x, y, size in ((-205, 52, 13), (190, 34, 16), (236, 76, 9))])
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from families.mechas.anatomy import TRIM, Mecha, axle, both, fuselage, head, joint, nozzle, wing
+from families.mechas.anatomy import TRIM, Mecha, both, fuselage, head, joint, nozzle, wing
 from families.mechas.frames import Series, series_assets
 from families.parts.machines import tube
 from kit.model import Model, beam, box, cone, cylinder, hoop, lathe, lit, polished, rod, slab, sphere
@@ -113,7 +113,9 @@ def knight(colour, edge, light, *extras):
         box(8, 14, 14, IRON, 2).at(-13, 0, 47),
         nozzle(3.4, light).at(-16, 4, 52).paired())
     shoulder = Model(fuselage(colour, (-17, 1.4, 7, 10), (-5, 7, 0, 11), (5, 7, -1, 9), (11, 3, 0, 4)),
-                     box(13, 14.6, 1.6, edge, 0.5).at(0, 0, 1))
+                     box(13, 14.6, 1.6, edge, 0.5).at(0, 0, 1),
+                     fuselage(HULL, (-17.4, 1, 8, 10.6), (-5, 2.6, 6, 11.7), (5, 2.6, 5, 9.7), (11.4, 1.6, 1, 4.6)),
+                     box(7, 14.8, 1.2, lit(light, 1)).at(0, 0, 4))
     side = Model(
         shoulder.roll(-18).at(-2, 19, 56), beam((-2, 17, 57), (-3, 20, 45), 6, 6, IRON, 1),
         emitter(49, colour, light).scaled(1, 1.2, 1.2).at(42, 20, 44),

@@ -42,7 +42,8 @@ def crawler(bearings, reach, height, colour, edge):
         ankle = tuple(a + (b - a) * 0.66 for a, b in zip(knee, foot))
         return Model(beam((x * 0.2, y * 0.2, height - 6), knee, 6, 6, IRON, 1),
                      sphere(5.2, edge, 8).at(*knee), rod(knee, ankle, 6.4, colour, 4.4, 6),
-                     rod(ankle, foot, 3.4, GUNMETAL, 1.4, 6))
+                     rod(ankle, foot, 3.4, GUNMETAL, 1.4, 6),
+                     sphere(5.2, edge, 8).at(*ankle))
 
     def legs(phase):
         return Model([leg(bearing, phase + index / 2) for index, bearing in enumerate(bearings)],
@@ -105,7 +106,10 @@ def orca():
         fuselage(HULL, (-12, 12, 39, 50), (10, 16.5, 39, 53), (25, 12.4, 43, 52), (32.6, 6, 47, 51)),
         slab([(6, 68), (-12, 66), (-14, 92), (-7, 86)], 3.4, JET),
         slab([(-10.6, 81), (-4, 81), (-7, 86.4), (-14.3, 92.4)], 4, RED),
-        fuselage(lit(RED, 2), (23, 9, 56, 61), (29.6, 6, 55, 57.6)))
+        fuselage(BORE, (21, 13.3, 53.6, 59.6), (24, 12.5, 53.6, 59), (32.4, 6.4, 52.4, 56), chamfer=0.2),
+        fuselage(lit(CYAN, 2), (22, 13.5, 55.4, 58), (24, 12.9, 55.2, 57.8), (32.8, 6.4, 53.2, 55.2), chamfer=0.2),
+        fuselage(HULL, (2, 5, 64, 70), (10, 6, 64, 70.8), (24, 3, 60, 64.7)),
+        grille(3, 6).at(6, 0, 70.6))
     side = Model(
         pod(3, 3, 26, RED, HULL, HULL).scaled(0.9).at(0, 27, 68),
         joint(7, 12, RED).at(-2, 19, 58),
@@ -122,7 +126,7 @@ def kraken():
         x, y = polar(0, 0, reach, bearing + 90)
         elbow = (x * 0.92, y * 0.92, 46)
         return Model(rod((x * 0.3, y * 0.3, 40), elbow, 4, GUNMETAL, sides=6),
-                     sphere(4.6, TRIM, 6).at(*elbow), rod(elbow, (x, y, height - 4), 4.2, CRIMSON, 3.2, 6),
+                     sphere(5.6, TRIM, 8).at(*elbow), rod(elbow, (x, y, height - 4), 4.2, CRIMSON, 3.2, 6),
                      pod(2, 2, 17, JET, TRIM).scaled(0.82).at(x, y, height))
 
     towers = Model([tower(*place) for place in ((48, 37, 60), (84, 41, 66), (122, 35, 68), (160, 29, 72))])
@@ -130,9 +134,12 @@ def kraken():
                    cylinder(19.8, 2.4, TRIM, sides=10).at(z=55),
                    cylinder(19.6, 6, JET, sides=10).at(z=45),
                    [box(3, 7, 2.6, lit(AMBER, 2.4)).at(18, 0, 46.8).turn(angle) for angle in (-36, 0, 36)],
-                   slab([(0, 88), (12, 71), (20, 70), (7, 86)], 1.8, TRIM).turn(90).paired(),
+                   slab([(0, 88), (12, 71), (20, 70), (7, 86)], 1.8, TRIM).turn(90).paired(), (beam(
+                       (18.2, 0, 58), (12.6, 0, 73), 1.4, 4.4, JET) + beam(
+                           (18, 0, 60), (14, 0, 71), 1.6, 1.6, lit(AMBER, 1.4))).ring(5),
+                   cylinder(13.6, 2, JET, top=12, sides=10).at(z=73),
                    cone(5, 13, TRIM, 4).pitch(-125).at(14, 0, 42))
-    return Mecha(mantle + towers.paired(), crawler((30, 90, 150, 210, 270, 330), 43, 33, CRIMSON, JET), 52)
+    return Mecha(mantle + towers.paired(), crawler((30, 90, 150, 210, 270, 330), 43, 33, CRIMSON, TRIM), 52)
 
 
 def series():
