@@ -234,15 +234,9 @@ std::map<std::string, std::set<std::string>> imagesOf(const GameTables& t) {
     return images;
 }
 
-/// The families that have not been drawn yet. Take one out as soon as it is.
-const std::set<std::string> UNDRAWN{"copies", "islands"};
-
 class TableImages : public TableReferences, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TableImages, Exist) {
-    if (UNDRAWN.contains(GetParam())) {
-        GTEST_SKIP() << "not drawn yet";
-    }
     const std::set<std::string> frames = keysOf("res/sheets", ".sheet", "frames");
     const auto images = imagesOf(tables);
     for (const std::string& image : images.at(GetParam())) {

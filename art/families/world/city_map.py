@@ -28,14 +28,14 @@ ROADS = [[(709, -330), (709, -180), (955, -180), (955, 635)], [(771, 480), (771,
          [(800, 62), (955, 62)], [(810, -48), (955, -48)], [(1230, 434), (1320, 434)], [(1137, 530), (1137, 635)],
          [(1110, 815), (1165, 815)]]
 #: The parade ground and the apron before the camps.
-QUAY = [(1490, 345), (1850, 345), (1908, 403), (1908, 985), (1870, 1023), (1600, 1023), (1600, 935), (1490, 935)]
+QUAY = [(1490, 345), (1860, 345), (1924, 409), (1924, 1000), (1888, 1036), (1600, 1036), (1600, 945), (1490, 945)]
 APRON = (1312, 335, 1500, 770)
 #: Where the mechas of each series stand, from the bottom left as the game has it, and how far below that their feet are.
 PARKING = [[(876, 165), (1011, 237), (1147, 295), (1272, 351), (1413, 414)],
            [(781, 220), (914, 270), (1049, 334), (1171, 395), (1337, 455)],
            [(748, 295), (869, 341), (998, 399), (1108, 455), (1244, 501)],
            [(672, 347), (791, 398), (912, 453), (1028, 504), (1162, 562)]]
-FEET = 28
+FEET = 42
 SERIES_COLOURS = (ORANGE, "#a9c95a", CYAN, RED)
 HELIPAD, LAUNCH_PAD, ROBOT_PADS = (1084, 167), (535, 1257), ((1186, 848), (290, 1331), (388, 986), (770, 66))
 PEAKS = [(300, 320, 105, 135), (440, 275, 120, 175), (570, 262, 80, 100), (190, 410, 80, 95), (128, 500, 50, 55)]
@@ -119,14 +119,14 @@ def quay():
     paved = [polygon(QUAY, CONCRETE), rect(left, top, right - left, bottom - top, CONCRETE, 8)]
     slabs = [
         rect(x, y, 46, 46, chance.choice((WHITE, SHADE)), opacity=chance.uniform(0, 0.07))
-        for x in range(1288, 1920, 46) for y in range(322, 1030, 46)
+        for x in range(1288, 1930, 46) for y in range(322, 1030, 46)
     ]
-    joints = rect(1280, 320, 640, 720, tiled(46, 46, line("M0 46V0H46", SHADE, 1.6, opacity=0.25)))
+    joints = rect(1280, 320, 660, 730, tiled(46, 46, line("M0 46V0H46", SHADE, 1.6, opacity=0.25)))
     kerb = "M" + "L".join(f"{x} {y}" for x, y in QUAY[:-2])
     height = CLIFF / 1.22
     fenders = Model(
-        box(5, 9, height, IRON).at(1909, 430, -height).row(12, y=48),
-        box(9, 5, height, IRON).at(1668, 1024, -height).row(5, x=46))
+        box(5, 9, height, IRON).at(1925, 440, -height).row(12, y=48),
+        box(9, 5, height, IRON).at(1668, 1037, -height).row(5, x=46))
     return [
         on_ground(line(kerb, WHITE, 22, opacity=0.3), line(kerb, WHITE, 10, opacity=0.8), at=(0, 0, -height)),
         draw(prism([(1600, 345)] + QUAY[1:-2], height, matte("#8d97a6")).at(z=-height) + fenders, 0, 0, shadow=False),
@@ -164,8 +164,9 @@ def furniture():
     on_streets = [(truck(ORANGE).turn(90), 947, 130), (truck(OLIVE), 1040, 643), (truck(COBALT), 1200, -40),
                   (truck(RED).turn(90), 1157, 960), (cargo, 860, 130), (cargo.turn(90), 880, -110), (cargo, 1590, 362),
                   (props.dock_crane().turn(-90), 1740, 360), (cargo, 1810, 364),
-                  (props.floodlight().turn(150), 1885, 398), (props.floodlight().turn(-60), 1612, 1010),
-                  (props.floodlight(), 1500, 925), (cargo.turn(90), 1660, 996), (turret(COBALT).turn(70).scaled(1.2), 1560, 1090), (turret(COBALT).turn(-30).scaled(1.2), 1345, -48)]
+                  (props.floodlight().turn(150), 1885, 398), (props.floodlight().turn(-60), 1612, 1022),
+                  (props.floodlight(), 1500, 935), (cargo.turn(90), 1660, 1008),
+                  (turret(COBALT).turn(70).scaled(1.2), 1560, 1090), (turret(COBALT).turn(-30).scaled(1.2), 1345, -48)]
     on_streets += [(props.solar_panel(), x, y) for x in range(1010, 1130, 30) for y in (-160, -130, -100)]
     on_streets += [(props.cabin(), 1360, y) for y in (40, 85, 130, 175)]
     on_streets += [(props.cabin(ORANGE), x, -240) for x in (780, 835, 890)]
@@ -183,7 +184,7 @@ def city():
     islet = Land(blob(790, 72, 66, 5), 18, SLATE, 2, 0.6)
     lots = [_lot_area(*lot) for lot in city_lots()]
     things, taken = furniture()
-    taken += _stretches() + [APRON, (1490, 345, 1908, 1023), _square_round(HELIPAD, 50), _square_round(LAUNCH_PAD, 40)]
+    taken += _stretches() + [APRON, (1490, 345, 1924, 1036), _square_round(HELIPAD, 50), _square_round(LAUNCH_PAD, 40)]
     taken += [_square_round(spot, 10)
               for spot in ROBOT_PADS] + [_square_round((x, y), radius * 0.42) for x, y, radius, *_ in PEAKS + [POND]]
 

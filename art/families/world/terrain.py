@@ -31,9 +31,9 @@ SNOW = Soil("#e9f3fb", "#7fa6cc", "#cfe9f5")
 MARSH = Soil("#4f8a56", "#6c7060", "#a9b084")
 
 
-def _noise(width, height, frequency, colour, gain, bias, seed, octaves=3, kind="fractalNoise"):
+def _noise(width, height, frequency, colour, gain, bias, seed, octaves=3):
     """A rectangle of a colour whose opacity is gain * noise + bias."""
-    turbulence = element("feTurbulence", type=kind, baseFrequency=frequency, numOctaves=octaves, seed=seed)
+    turbulence = element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed)
     opacity = element("feColorMatrix", values=f"{'0 ' * 15}{gain} 0 0 0 {bias}", result="noise")
     tint = [element("feFlood", flood_color=colour), element("feComposite", in2="noise", operator="in")]
     return rect(0, 0, width, height, WHITE, filter=effect(turbulence, opacity, tint, margin=0))
@@ -48,17 +48,22 @@ def _seamless(width, height, *parts):
     return [place(rect(0, 0, 2 * width, 2 * height, faded), x, y) for x in (0, -width // 2) for y in (0, -height // 2)]
 
 
-def ripples(width=384, height=384):
-    """A seamless paint of waves, to lay over water of any colour."""
-    chance, crests = random.Random(3), []
+def crests(width, height):
+    """Small wave tops, none of which crosses the rectangle's edge."""
+    chance, marks = random.Random(3), []
     for _ in range(width * height // 3600):
         x, y, length = chance.uniform(0, width - 36), chance.uniform(6, height - 6), chance.uniform(5, 15)
-        crests.append(
+        marks.append(
             path(f"M{x:.0f} {y:.0f}q{length:.0f} -5 {2 * length:.0f} 0q{-length:.0f} -2 {-2 * length:.0f} 0", "#d5f4ff",
                  opacity=chance.uniform(0.12, 0.42)))
+    return flatten(marks)
+
+
+def ripples(width=384, height=384):
+    """A seamless paint of waves, to lay over water of any colour. Each use renders its noise anew."""
     swell = _noise(width, height, "0.012 0.04", "#062c66", 1.7, -0.72, 5)
-    veins = _noise(width, height, "0.022 0.075", "#7fd8f5", -3.0, 0.34, 8, 2, "turbulence")
-    return tiled(width, height, _seamless(width, height, swell, veins), crests)
+    gleams = _noise(width, height, "0.03 0.13", "#6fd0f2", 2.0, -1.12, 8, 2)
+    return tiled(width, height, _seamless(width, height, swell, gleams), crests(width, height))
 
 
 def sea(width, height, *beneath, paint=None):
@@ -163,7 +168,7 @@ def pond(x, y, radius, seed, bank=MEADOW.beach, water=LAGOON, depths="#1583b8"):
         patch(x, y, radius * 1.14, bank, seed),
         patch(x, y, radius, darken(bank, 0.4), seed),
         patch(x, y + 2, radius * 0.97, radial(depths, mix(depths, water, 0.3), water), seed),
-        patch(x, y + 2, radius * 0.97, ripples(), seed),
+        line(f"M{x - radius * 0.4} {y - radius * 0.1}h14m20 14h20m-44 6h9", WHITE, 1.4, opacity=0.5),
         [
             boulder(x + radius * dx, y + radius * dy, radius * size, seed + index)
             for index, (dx, dy, size) in enumerate(((-0.9, -0.3, 0.14), (-1.02, -0.16, 0.09), (0.7, 0.46, 0.1)))
@@ -203,9 +208,8 @@ class Land:
                      for (ax, ay), (bx, by) in zip(self.edge, self.edge[1:] + self.edge[:1]) if (ay > y) != (by > y))
         return sum(crossings) % 2 == 1
 
-    def shallows(self):
-        return blurred(15 * self.size, path(self._waterline(52), SHALLOW), path(self._waterline(20), LAGOON),
-                       margin=0.25)
+    def shallows(self, outer=SHALLOW, inner=LAGOON):
+        return blurred(15 * self.size, path(self._waterline(52), outer), path(self._waterline(20), inner), margin=0.25)
 
     def shore(self):
         size, beach = self.size, self.soil.beach

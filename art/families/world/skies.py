@@ -1,0 +1,156 @@
+"""The banners of the nine universe copies. Their middles stay quiet, for the button that stands there."""
+
+import random
+
+from families.parts.scenery import noise, stars
+from families.world.terrain import peak
+from kit.assets import image
+from kit.palette import AMBER, CYAN, INK, ORANGE, PINK, WHITE, darken, lighten, mix
+from kit.panels import cut_box
+from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, path, place, polygon, radial,
+                     rect, regular, sparkle)
+
+WIDTH, HEIGHT = 608, 148
+
+
+def planet(x, y, radius, colour, *surface):
+    """`surface` is drawn about the centre of a planet whose radius is 100."""
+    disc = circle(0, 0, 100, colour)
+    night = circle(0, 0, 100,
+                   radial((0, WHITE, 0.3), (0.4, colour, 0), (0.9, INK, 0.88), centre=(0.28, 0.28), radius=0.85))
+    return place([halo(-8, -8, 170, lighten(colour, 0.3), 0.8), disc,
+                  clipped(disc, surface), night], x, y, radius / 100)
+
+
+def craters(colour):
+    chance = random.Random(4)
+    return [
+        circle(chance.uniform(-90, 90), chance.uniform(-90, 90), chance.uniform(4, 15), darken(colour, 0.2),
+               stroke=lighten(colour, 0.25), stroke_width=1.5) for _ in range(20)
+    ]
+
+
+def belts(*colours):
+    chance = random.Random(2)
+    return place([
+        line(f"M-120 {y}q120 26 240 0", chance.choice(colours), chance.uniform(4, 13), opacity=0.7)
+        for y in range(-110, 100, 13)
+    ], turn=-14)
+
+
+def ringed(x, y, radius, colour, body):
+    """The far halves of the rings pass behind the body."""
+
+    def halves(sweep):
+        arcs = [
+            line(f"M{-radius * share} 0A{radius * share} {radius * share / 4.5} 0 0 {sweep} {radius * share} 0", colour,
+                 width, opacity=opacity, stroke_linecap="butt")
+            for share, width, opacity in ((1.45, 4, 0.6), (1.75, 7, 0.85), (2.05, 2.5, 0.5))
+        ]
+        return place(arcs, x, y, turn=-14)
+
+    return [halves(1), body, halves(0)]
+
+
+def asteroid(x, y, radius, chance):
+    rim = [(a + chance.uniform(-0.2, 0.2) * radius, b + chance.uniform(-0.2, 0.2) * radius)
+           for a, b in regular(x, y, radius, 7, -40)]
+    return [
+        polygon([(x - radius / 5, y - radius / 5), rim[index - 1], corner], mix("#c9b8a4", "#2a2636", shade))
+        for index, (corner, shade) in enumerate(zip(rim, (0, 0.15, 0.5, 0.8, 0.95, 0.7, 0.3)))
+    ]
+
+
+def sun(x, y, radius, colour):
+    return [
+        halo(x, y, radius * 5, colour, 0.9),
+        circle(x, y, radius, radial((0.6, WHITE, 1), (1, lighten(colour, 0.5), 1))),
+        halo(x, y, radius * 6, WHITE, 0.6, 3)
+    ]
+
+
+def moonshade():
+    return [
+        planet(500, 112, 96, "#b4bfd0", craters("#b4bfd0")),
+        planet(120, 104, 20, "#3f8fd8", belts(WHITE, "#4fb070"))
+    ]
+
+
+def red_dust():
+    mesas = [
+        peak(x, 152, radius, height, x, "#c8623a", summit=0.3)
+        for x, radius, height in ((450, 70, 52), (545, 90, 84), (60, 80, 48), (160, 60, 28))
+    ]
+    return [
+        rect(0, 40, WIDTH, 108, linear((ORANGE, 0), (ORANGE, 0.7))),
+        planet(452, 42, 24, "#e8b08a", craters("#e8b08a")),
+        rect(0, 132, WIDTH, 16, "#7c3620"), mesas
+    ]
+
+
+def shatter_belt():
+    chance = random.Random(3)
+    rubble = [asteroid(x, 140 - x / 6 + chance.gauss(0, 20), chance.uniform(2, 8), chance) for x in range(0, WIDTH, 11)]
+    return [
+        sun(440, 30, 8, CYAN), rubble,
+        [asteroid(*rock, chance) for rock in ((520, 86, 44), (446, 116, 20), (584, 30, 17), (90, 112, 24))]
+    ]
+
+
+def amber_giant():
+    return [
+        planet(520, 84, 118, "#eaa23c", belts("#fbe0a0", "#b8601e", "#d88428"), ellipse(-34, 8, 20, 11, "#a8401c")),
+        planet(130, 106, 14, "#d8c8b0")
+    ]
+
+
+def rings_of_ice():
+    return ringed(490, 74, 52, "#dff4ff", planet(490, 74, 52, "#6cc4f0", belts(WHITE, "#3f8fd8")))
+
+
+def comet():
+    tail = [
+        path(f"M0 -13Q-200 {-spread} -520 {-spread}V{spread}Q-200 {spread} 0 13Z", across((colour, 0), (colour, 0.55)))
+        for spread, colour in ((56, "#3fd8b8"), (24, CYAN), (6, WHITE))
+    ]
+    return place([tail, halo(0, 0, 70, CYAN, 1), circle(0, 0, 15, WHITE), sparkle(0, 0, 40, CYAN)], 520, 98, turn=8)
+
+
+def nebula():
+    return [
+        halo(480, 70, 220, PINK, 0.9, 110),
+        halo(130, 120, 180, "#4f6cf5", 0.8, 80),
+        group(noise(WIDTH, HEIGHT, "0.012", "#1c0a40", 0.5, 7), opacity=0.7),
+        [sparkle(*star) for star in ((490, 62, 30), (556, 108, 13), (430, 30, 10), (110, 108, 14))]
+    ]
+
+
+def twin_suns():
+    return [sun(470, 88, 38, ORANGE), sun(556, 44, 21, "#5fb4ff"), circle(440, 104, 9, INK)]
+
+
+def dark_heart():
+    return [
+        halo(494, 74, 170, "#e0304a", 0.9),
+        ringed(494, 74, 46, AMBER,
+               [halo(494, 74, 92, AMBER, 1),
+                circle(494, 74, 44, "#020208", stroke="#fff0c8", stroke_width=2.5)])
+    ]
+
+
+SKIES = [(moonshade, "#3a5a96"), (red_dust, "#a8442a"), (shatter_belt, "#4a6478"), (amber_giant, "#96601e"),
+         (rings_of_ice, "#2278b8"), (comet, "#14786e"), (nebula, "#7a38c0"), (twin_suns, "#a8562a"),
+         (dark_heart, "#701832")]
+
+
+def banner(subject, colour, seed):
+    shape = path(cut_box(0, 0, WIDTH, HEIGHT, 14, 1),
+                 across(darken(colour, 0.8), darken(colour, 0.7), darken(colour, 0.45)))
+    dust = group(noise(WIDTH, HEIGHT, "0.006 0.014", colour, 0.45, seed, octaves=3), opacity=0.45)
+    return Picture(WIDTH, HEIGHT, shape, clipped(shape, dust, stars(WIDTH, HEIGHT, 90, seed), subject()),
+                   path(cut_box(0, 0, WIDTH, HEIGHT, 14, 1), "none", stroke=lighten(colour, 0.3), stroke_width=1.5))
+
+
+def assets():
+    for number, (subject, colour) in enumerate(SKIES, 1):
+        yield image(f"icon/universelab/beijing_xingshi{number}_icon", banner(subject, colour, number))
