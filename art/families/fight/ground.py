@@ -8,7 +8,7 @@ import random
 from kit.assets import SCREEN_FOLDERS, frame, image
 from kit.model import Model, box, cylinder, draw, matte
 from kit.palette import BLACK, CYAN, INK, IRON, STEEL, WHITE
-from kit.svg import (Picture, across, blurred, effect, element, ellipse, flatten, group, halo, line, masked, place,
+from kit.svg import (Picture, across, effect, element, ellipse, flatten, group, halo, line, linear, masked, place,
                      polygon, radial, rect, tiled)
 
 #: Two copies of the ground overlap at this offset, give or take a few units, which their soft edges hide.
@@ -20,13 +20,12 @@ SAND, DRY_SAND, WET_SAND = "#b8a07c", "#d4c098", "#8c7a60"
 SHALLOWS, POOL, TURF, ROCK = "#84b4a4", "#58a0a8", "#8a9c5c", "#8c8884"
 
 
-def ragged(chance, depth, frequency, softness, *parts):
+def ragged(chance, depth, frequency, *parts):
     """Gives plain shapes a natural shore, twice as fine from top to bottom, as flat ground is seen."""
     noise = element("feTurbulence", type="fractalNoise", baseFrequency=f"{frequency} {frequency * 2}", numOctaves=4,
                     seed=chance.randrange(999))
     shift = element("feDisplacementMap", in_="SourceGraphic", scale=depth, xChannelSelector="R", yChannelSelector="G")
-    return group(parts, filter=effect(noise, shift, softness and element("feGaussianBlur", stdDeviation=softness),
-                                      margin=0.3))
+    return group(parts, filter=effect(noise, shift, margin=0.2))
 
 
 def dune(chance):
@@ -37,13 +36,13 @@ def dune(chance):
 def turf(chance):
     radius = chance.uniform(40, 75)
     paint = radial((0, "#6c8848", 0.95), (0.55, TURF, 0.85), (0.8, TURF, 0.6), (1, TURF, 0))
-    return ragged(chance, 46, 0.03, 0, ellipse(0, 0, radius, radius * 0.5, paint))
+    return ragged(chance, 46, 0.03, ellipse(0, 0, radius, radius * 0.5, paint))
 
 
 def pool(chance):
     radius = chance.uniform(18, 36)
     water = ellipse(0, 0, radius, radius * 0.45, radial(POOL, POOL, SHALLOWS), stroke="#dce4d0", stroke_width=0.8)
-    return ragged(chance, 22, 0.022, 0.3, halo(0, 0, radius * 2.2, WET_SAND, 1, radius * 1.1), water)
+    return ragged(chance, 22, 0.022, halo(0, 0, radius * 2.2, WET_SAND, 1, radius * 1.1), water)
 
 
 def grain():
@@ -109,13 +108,19 @@ def strewn(chance, thing, columns, rows, reach, inset=0):
     return copies
 
 
+def darkened_ends(length, direction):
+    share = SOFT_EDGE / length
+    return linear((0, BLACK, 1), (share, BLACK, 0), (1 - share, BLACK, 0), (1, BLACK, 1), to=direction)
+
+
 def ground():
     scatter = functools.partial(strewn, random.Random(8))
     flat = tiled(*PERIOD, rect(0, 0, *PERIOD, SAND), scatter(dune, 8, 6, 110), scatter(turf, 4, 3, 0, 80), ruts(),
                  grain(), scatter(tuft, 10, 7, 10), scatter(crater, 3, 2, 30), scatter(pool, 3, 3, 0, 70),
                  scatter(plate, 2, 2, 20), scatter(stones, 7, 5, 20))
-    inner = rect(SOFT_EDGE / 2, SOFT_EDGE / 2, WIDTH - SOFT_EDGE, HEIGHT - SOFT_EDGE, WHITE)
-    return Picture(WIDTH, HEIGHT, masked(blurred(SOFT_EDGE / 5, inner, margin=0.02), rect(0, 0, WIDTH, HEIGHT, flat)))
+    rims = (rect(0, 0, WIDTH, HEIGHT, darkened_ends(WIDTH,
+                                                    (1, 0))), rect(0, 0, WIDTH, HEIGHT, darkened_ends(HEIGHT, (0, 1))))
+    return Picture(WIDTH, HEIGHT, masked([rect(0, 0, WIDTH, HEIGHT, WHITE), rims], rect(0, 0, WIDTH, HEIGHT, flat)))
 
 
 def mask(height, upper):
