@@ -1,0 +1,44 @@
+/// Arranges an army on the stand-in, and lets the client hear of it.
+#pragma once
+
+#include "app/data/player/Player.h"
+#include "server/world/Fleets.h"
+#include "support/Driver.h"
+
+namespace ironshoal {
+
+inline void arrangeOnServer(Driver& game, const std::function<void(server::Context&)>& work) {
+    game.server().server().act(Player::getInstance().id(), work);
+    game.settle();
+}
+
+inline void stageTroops(Driver& game, server::Tally home, server::Tally damaged = {}) {
+    arrangeOnServer(game, [&](server::Context& context) {
+        context.state<server::Army>().home = home;
+        context.state<server::Army>().damaged = damaged;
+        pushTroops(context);
+    });
+}
+
+/// Replaces the fleets with one on each of these legs, each five minutes under way.
+inline void stageFleets(Driver& game, const std::vector<server::Leg>& legs) {
+    arrangeOnServer(game, [&](server::Context& context) {
+        for (const auto& [id, fleet] : std::exchange(context.state<server::Fleets>().byId, {})) {
+            pushFleet(context, id);
+        }
+        for (int id = 0; const server::Leg leg : legs) {
+            server::Fleet& fleet = context.state<server::Fleets>().byId[++id];
+            fleet.targetKind = IslandKind::Metal;
+            fleet.targetStrength = leg == server::Leg::Gathering ? 2 : 0;
+            fleet.target = {300 + 7 * id, 280 - id};
+            fleet.targetLevel = 10 + 2 * id;
+            fleet.leg = leg;
+            fleet.legStart = context.now() - 300;
+            fleet.legDuration = 600 * id;
+            fleet.stacks = {{10001, 20, 0}, {10022, 15, 4}};
+            pushFleet(context, id);
+        }
+    });
+}
+
+} // namespace ironshoal
