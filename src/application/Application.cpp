@@ -12,6 +12,7 @@
 #include "command/ChatPrompts.h"
 #include "command/GuideManager.h"
 #include "command/fightManager.h"
+#include "command/fightMapManager.h"
 #include "command/funguideManager.h"
 #include "command/musicManager.h"
 #include "engine/Engine.h"
@@ -51,6 +52,7 @@ struct gameInit {
     funguideManager funguide{&makeFunguideView};
     MapMemory maps;
     fightManager fights;
+    fightMapManager battlefield;
     TipsManager tips;
     fightValueManager fightValue;
 

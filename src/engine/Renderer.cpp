@@ -54,6 +54,37 @@ std::array<Span, 3> slice(const Span& whole, float middleStart, float middleLeng
             Span{middle.to, whole.to, middle.sourceTo, whole.sourceTo}};
 }
 
+/// One side of a line, in pixels.
+struct HalfPlane {
+    Vec2 origin;
+    Vec2 inward;
+
+    float depth(const SDL_Vertex& vertex) const {
+        return (vertex.position.x - origin.x) * inward.x + (vertex.position.y - origin.y) * inward.y;
+    }
+
+    /// The part of a convex polygon that lies within.
+    std::vector<SDL_Vertex> trim(const std::vector<SDL_Vertex>& polygon) const {
+        std::vector<SDL_Vertex> kept;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const SDL_Vertex& from = polygon[index];
+            const SDL_Vertex& to = polygon[(index + 1) % polygon.size()];
+            if (depth(from) >= 0) {
+                kept.push_back(from);
+            }
+            if ((depth(from) >= 0) != (depth(to) >= 0)) {
+                const float share = depth(from) / (depth(from) - depth(to));
+                const auto between = [share](SDL_FPoint one, SDL_FPoint other) {
+                    return SDL_FPoint{std::lerp(one.x, other.x, share), std::lerp(one.y, other.y, share)};
+                };
+                kept.push_back(
+                    {between(from.position, to.position), from.color, between(from.tex_coord, to.tex_coord)});
+            }
+        }
+        return kept;
+    }
+};
+
 } // namespace
 
 struct Renderer::Impl {
@@ -80,10 +111,24 @@ struct Renderer::Impl {
             const Vec2 point = toPixels.apply(Vec2(atX, atY));
             return SDL_Vertex{{point.x, point.y}, color, {u / sourceSize.w, v / sourceSize.h}};
         };
-        const SDL_Vertex first = corner(x.from, y.from, x.sourceFrom, y.sourceFrom);
-        const SDL_Vertex opposite = corner(x.to, y.to, x.sourceTo, y.sourceTo);
-        vertices.insert(vertices.end(), {first, corner(x.to, y.from, x.sourceTo, y.sourceFrom), opposite, first,
-                                         opposite, corner(x.from, y.to, x.sourceFrom, y.sourceTo)});
+        const std::array corners{
+            corner(x.from, y.from, x.sourceFrom, y.sourceFrom), corner(x.to, y.from, x.sourceTo, y.sourceFrom),
+            corner(x.to, y.to, x.sourceTo, y.sourceTo), corner(x.from, y.to, x.sourceFrom, y.sourceTo)};
+        if (halfPlanes.empty()) {
+            addPolygon(corners);
+            return;
+        }
+        std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
+        for (const HalfPlane& halfPlane : halfPlanes) {
+            polygon = halfPlane.trim(polygon);
+        }
+        addPolygon(polygon);
+    }
+
+    void addPolygon(std::span<const SDL_Vertex> corners) {
+        for (std::size_t last = 2; last < corners.size(); ++last) {
+            vertices.insert(vertices.end(), {corners[0], corners[last - 1], corners[last]});
+        }
     }
 
     void flush() {
@@ -132,6 +177,7 @@ struct Renderer::Impl {
     Transform view; ///< From the design space to pixels, whose y points down.
     Size pixels;
     Rect clip;
+    std::vector<HalfPlane> halfPlanes;
     std::vector<DeviceTexture> spareLayers;
     std::optional<int> stencilThreshold; ///< Set while a stencil is drawn.
 };
@@ -253,6 +299,14 @@ void Renderer::clipped(Rect box, const std::function<void()>& content) {
         content();
         impl_->setClip(outer);
     }
+}
+
+void Renderer::leftOf(Vec2 from, Vec2 to, const std::function<void()>& content) {
+    const Vec2 origin = impl_->view.apply(from);
+    const Vec2 ahead = impl_->view.apply(to) - origin;
+    impl_->halfPlanes.push_back({origin, {ahead.y, -ahead.x}});
+    content();
+    impl_->halfPlanes.pop_back();
 }
 
 void Renderer::masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold) {

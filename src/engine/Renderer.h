@@ -42,6 +42,8 @@ public:
     Rect getClip() const;
     /// Narrows the clip to `box` of the design space while `content` draws.
     void clipped(Rect box, const std::function<void()>& content);
+    /// Lets `content` draw only on the left of the endless line that runs through two points of the design space.
+    void leftOf(Vec2 from, Vec2 to, const std::function<void()>& content);
     /// Lets `content` draw everywhere but where the images that `stencil` draws have more alpha than `threshold`.
     void masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold);
 

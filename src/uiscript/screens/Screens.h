@@ -11,11 +11,13 @@ void registerStartScreens(Registry& registry);
 void registerMainScreens(Registry& registry);
 /// Buildings, production and research.
 void registerBuildingScreens(Registry& registry);
-/// The army, the fights and the campaign.
+/// The army and the campaign.
 void registerArmyScreens(Registry& registry);
+/// The fights, the arena and the rankings.
+void registerFightScreens(Registry& registry);
 /// Equipment and the universe lab.
 void registerEquipmentScreens(Registry& registry);
-/// The world map, the arena and the rankings.
+/// The world map.
 void registerWorldScreens(Registry& registry);
 /// Mail, chat and the commander.
 void registerSocialScreens(Registry& registry);
@@ -31,6 +33,7 @@ inline void registerScreens(Registry& registry) {
     registerMainScreens(registry);
     registerBuildingScreens(registry);
     registerArmyScreens(registry);
+    registerFightScreens(registry);
     registerEquipmentScreens(registry);
     registerWorldScreens(registry);
     registerSocialScreens(registry);

@@ -86,10 +86,13 @@ TEST_F(Combat, AReplayHasNoHeadAndABrokenSideIsRefused) {
     EXPECT_EQ(fight->getMaxRound(), 5);
     EXPECT_FALSE(fight->star || fight->award);
 
-    for (const auto* side :
-         {"07 00 00 00 00 00 00 00", "01 01 00000001 00 ffff 00000001 00000001 00000001 0000 0000 0000 0000"}) {
+    for (const auto* side : {"07 00 00 00 00 00 00 01 00000001 00 2711 00000001 00000001 00000001 0000 0000 0000 0000",
+                             "01 01 00000001 00 ffff 00000001 00000001 00000001 0000 0000 0000 0000"}) {
         ByteBuffer data(hex(side));
-        EXPECT_THROW(FighterContainer().bytesRead(data), WireError) << side;
+        FighterContainer container;
+        container.bytesRead(data);
+        EXPECT_EQ(container.getFighters(), FighterContainer::Slots{}) << side;
+        EXPECT_THROW(data.readByte(), WireError) << "the bytes of a fighter who is passed over are used up";
     }
 }
 

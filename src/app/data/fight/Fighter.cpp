@@ -4,7 +4,6 @@
 #include "app/data/player/fighterMacheInfo.h"
 #include "base/ByteBuffer.h"
 
-#include <fmt/format.h>
 #include <limits>
 
 namespace ironshoal {
@@ -24,7 +23,7 @@ void Fighter::bytesRead(ByteBuffer& data) {
 
     mechaInfo = ConfigManager::getFighterMecha(showSid);
     if (!mechaInfo) {
-        throw WireError(fmt::format("a fighter is of the unknown mecha {}", showSid));
+        return;
     }
     mechaInfo->setallAttick(attack_);
     mechaInfo->setallHeart(eLife_);
@@ -44,14 +43,15 @@ int Fighter::getCount() const {
 
 void FighterContainer::bytesRead(ByteBuffer& data) {
     const auto count = static_cast<std::size_t>(data.readUnsignedByte());
-    if (count > fighters_.size()) {
-        throw WireError(fmt::format("a side of a fight has {} slots", count));
-    }
     fighters_ = {};
     for (std::size_t slot = 0; slot < count; ++slot) {
-        if (data.readUnsignedByte() == 1) {
-            fighters_[slot] = std::make_shared<Fighter>();
-            fighters_[slot]->bytesRead(data);
+        if (data.readUnsignedByte() != 1) {
+            continue;
+        }
+        const auto fighter = std::make_shared<Fighter>();
+        fighter->bytesRead(data);
+        if (fighter->mechaInfo && slot < fighters_.size()) {
+            fighters_[slot] = fighter;
         }
     }
 }

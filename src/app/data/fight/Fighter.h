@@ -56,6 +56,7 @@ public:
     /// By formation slot; null where a slot is empty.
     using Slots = std::array<Ref<Fighter>, FORMATION_SLOTS>;
 
+    /// Passes over a fighter of an unknown mecha, and one beyond the last slot.
     void bytesRead(ByteBuffer& data);
     const Slots& getFighters() const { return fighters_; }
 

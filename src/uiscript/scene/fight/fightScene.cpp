@@ -1,0 +1,229 @@
+#include "uiscript/scene/fight/fightScene.h"
+
+#include "app/connect/ConnectManager.h"
+#include "app/connect/fight/FightConnects.h"
+#include "app/data/EventType.h"
+#include "app/data/fight/FightScene.h"
+#include "command/GuideManager.h"
+#include "command/fightManager.h"
+#include "command/musicManager.h"
+#include "engine/Button.h"
+#include "framework/Command.h"
+#include "framework/ScreenMask.h"
+#include "framework/display.h"
+#include "uiscript/scene/fight/CampLayer.h"
+#include "uiscript/scene/fight/fightFightersLayout.h"
+#include "uiscript/scene/fight/fightResultViews.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr int ROUND_TEXT = 2000;
+
+constexpr double START_DELAY = 1;
+constexpr double FINISH_DELAY = 0.5;
+constexpr double SKIP_DELAY = 5;
+constexpr double GUIDE_PAUSE = 2;
+
+/// One camp's ground: two tiles that slide past and take turns in front.
+class GroundBand : public CampLayer {
+public:
+    struct Track {
+        std::array<Vec2, 2> starts;
+        Vec2 step;
+        /// The x at which a tile goes back to the second start.
+        double limit;
+    };
+
+    GroundBand(Camp camp, Track track) : CampLayer(camp), track_(track) {}
+
+    void slide() {
+        for (const auto& tile : getChildren()) {
+            const Vec2 next = tile->getPosition() + track_.step;
+            tile->setPosition((next.x - track_.limit) * track_.step.x >= 0 ? track_.starts[1] : next);
+        }
+    }
+
+protected:
+    void init() override {
+        for (const Vec2 start : track_.starts) {
+            const auto tile = add<Sprite>("res/images/dibiao.png");
+            tile->setAnchorPoint({});
+            tile->setScale(fightMapManager::getInstance().scale);
+            tile->setPosition(start);
+        }
+    }
+
+private:
+    Track track_;
+};
+
+} // namespace
+
+/// The ground, which rolls by under each camp as it advances.
+class fightMapLayout : public Node {
+public:
+    /// One frame of the movement.
+    void schedule_Point() {
+        upper_->slide();
+        lower_->slide();
+    }
+
+    void shake(Camp camp) { (camp == Camp::Right ? upper_ : lower_)->shake(); }
+
+protected:
+    void init() override {
+        const auto& field = fightMapManager::getInstance();
+        upper_ = add<GroundBand>(
+            Camp::Right, GroundBand::Track{{field.topbgPt1, field.topbgPt2}, {field.topmovex, 1}, field.topChangex});
+        lower_ = add<GroundBand>(
+            Camp::Left,
+            GroundBand::Track{{field.downbgPt1, field.downbgPt2}, {-field.downmovex, -1}, field.downChangex});
+    }
+
+private:
+    Ref<GroundBand> upper_;
+    Ref<GroundBand> lower_;
+};
+
+/// The two commanders, the round and the skip button.
+class fightUILayout : public Layout {
+public:
+    explicit fightUILayout(Ref<FightScene> record) : record_(std::move(record)) {}
+
+    Signal<> QUICK_OVER;
+
+    void updateRoundNum(int round) {
+        getChild<Text>("round/label_round")->setString(display::trans(ROUND_TEXT, round, record_->getMaxRound()));
+    }
+
+protected:
+    void init() override {
+        Command::loadLayout(*this, "fightScene");
+        getChild<Text>("left/label_name1")->setString(record_->getLeftName());
+        getChild<Text>("left/label_level1")->setString("LV." + std::to_string(record_->getLeftlevel()));
+        getChild<Text>("right/label_name2")->setString(record_->getRightname());
+        getChild<Text>("right/label_level2")->setString("LV." + std::to_string(record_->getRightlevel()));
+        updateRoundNum(1);
+
+        const auto skip = getChild<Button>("btn_quickOver");
+        skip->onTap(handler(this, [this] { QUICK_OVER.dispatchEvent(); }));
+        skip->runAction(action::sequence({action::delay(SKIP_DELAY), action::show()}));
+    }
+
+private:
+    Ref<FightScene> record_;
+};
+
+// Not in `onEnter`, which runs again whenever a window above this one closes.
+void fightScene::init() {
+    BaseWindow::init();
+    musicManager::getInstance().playFight();
+
+    ground_ = add<fightMapLayout>();
+    fighters_ = add<fightFightersLayout>();
+    fighters_->loadFightData(record_->getLeftContainer().getFighters(), record_->getRightContainer().getFighters());
+    display_ = add<fightUILayout>(record_);
+
+    display_->QUICK_OVER.addEventListener(handler(this, &fightScene::fightFinish));
+    fightMapManager::getInstance().FIGHT_DIE_EVENT.addEventListener(handler(this, &fightScene::shake));
+    // A claim that went down with the connection is never answered, and would leave no way out.
+    addEvent(COMMAND_PLAYER_BYTESREAD, handler(this, [this] {
+                 if (state_ == State::Claiming) {
+                     performWithDelay(handler(this, &fightScene::claimAward));
+                 }
+             }));
+    schedule(handler(ground_.get(), &fightMapLayout::schedule_Point));
+    beginSimulation();
+}
+
+void fightScene::onExit() {
+    musicManager::getInstance().playMain();
+    fightMapManager::getInstance().FIGHT_DIE_EVENT.removeAllEventListeners();
+    fightManager::removeTexture();
+}
+
+void fightScene::beginSimulation() {
+    performWithDelay(handler(this, &fightScene::step), START_DELAY);
+}
+
+void fightScene::step() {
+    fighters_->removeDie();
+    if (state_ != State::Playing) {
+        return;
+    }
+    // The overlay under which the art was loaded may still be up.
+    display::closeLoading();
+    while (const FightLogFight* log = getMomentFightLog()) {
+        if (const double duration = fighters_->fightEventPerform(*log); duration > 0) {
+            performWithDelay(handler(this, &fightScene::step), duration);
+            return;
+        }
+    }
+    performWithDelay(handler(this, &fightScene::fightFinish), FINISH_DELAY);
+}
+
+const FightLogFight* fightScene::getMomentFightLog() {
+    const auto& rounds = record_->getFightlogContainer().getFightRounds();
+    for (; roundCursor_ < rounds.size(); ++roundCursor_, logCursor_ = 0) {
+        if (const FightLogRound& round = rounds[roundCursor_]; logCursor_ < round.getFightLogs().size()) {
+            display_->updateRoundNum(round.getRoundNum());
+            return &round.getFightLogs()[logCursor_++];
+        }
+    }
+    return nullptr;
+}
+
+void fightScene::shake(Camp camp) {
+    ground_->shake(camp);
+    fighters_->shake(camp);
+}
+
+void fightScene::fightFinish() {
+    if (state_ != State::Playing) {
+        return;
+    }
+    state_ = State::Stopped;
+    if (record_->isbackPlay) {
+        if (record_->getFighttype() == FightType::Guide) {
+            finishGuideFight();
+        } else {
+            executQuit();
+        }
+    } else if (record_->isVictory) {
+        claimAward();
+    } else {
+        create<fighterDefeatedView>()->show();
+    }
+}
+
+void fightScene::claimAward() {
+    state_ = State::Claiming;
+    ConnectManager::connect<fightAwardConnect>(*record_, handler(this, &fightScene::showVictory));
+}
+
+void fightScene::showVictory(int result) {
+    state_ = State::Stopped;
+    if (result == 0) {
+        record_->addStar();
+    } else {
+        record_->star.reset();
+        record_->award.reset();
+    }
+    create<fighterVictoryView>(record_)->show();
+}
+
+void fightScene::finishGuideFight() {
+    GuideManager::getInstance().launchStep(GuideSteps::INTRO_FIGHT);
+    const auto mask = ScreenMask::show(*this);
+    mask->onTap(handler(this, &fightScene::enterMainScene));
+    mask->performWithDelay(handler(this, &fightScene::enterMainScene), GUIDE_PAUSE);
+}
+
+void fightScene::enterMainScene() {
+    GuideManager::getInstance().finishStep(GuideSteps::INTRO_FIGHT);
+    ScreenMask::hide();
+    display::enterScene(scenes::MainScene);
+}
+
+} // namespace ironshoal

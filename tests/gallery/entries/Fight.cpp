@@ -1,0 +1,83 @@
+#include "gallery/Gallery.h"
+
+#include "app/connect/Port.h"
+#include "support/StagedFight.h"
+
+namespace ironshoal {
+namespace {
+
+using enum FightActionType;
+
+enum class From { Left, Right };
+
+/// By the slot that fires it in a staged fight.
+enum Weapon { Gun = 1, Cannon, Laser, Missile, DoubleBeam };
+
+/// Stages one attack, and stops so that the picture is taken `seconds` into it.
+void attack(Driver& game, From from, Weapon weapon, double seconds) {
+    // The first attack begins after a second, and the gallery lets this much pass after an entry.
+    constexpr double LEAD = 1 - 0.35;
+    const std::map<Weapon, std::vector<StagedFight::Blow>> blows{
+        {Gun, {{1}, {2, Miss}, {3, CriticalHit, 2480}}},
+        {Cannon, {{2, CriticalKill, 10000}}},
+        {Laser, {{3}, {6}}},
+        {Missile, {{1}, {2}, {3, Kill, 10000}, {4}, {5, Miss}, {6}}},
+        {DoubleBeam, {{2}}},
+    };
+    StagedFight::Attack staged{weapon + (from == From::Right ? StagedFight::RIGHT : 0), blows.at(weapon)};
+    for (auto& blow : staged.blows) {
+        blow.target += from == From::Left ? StagedFight::RIGHT : 0;
+    }
+    game.login();
+    StagedFight{.rounds = {{staged}}}.show(game);
+    game.advance(LEAD + seconds);
+}
+
+void finish(Driver& game, const StagedFight& fight) {
+    game.login();
+    game.server().answer({Port::FIGHT_ENTER, 3}, {0, 0});
+    fight.show(game);
+    game.advance(3);
+}
+
+} // namespace
+
+#define ATTACK_SHOTS(name, weapon, seconds)                                                                            \
+    SHOT(fightScene_##name##_left) {                                                                                   \
+        attack(game, From::Left, weapon, seconds);                                                                     \
+    }                                                                                                                  \
+    SHOT(fightScene_##name##_right) {                                                                                  \
+        attack(game, From::Right, weapon, seconds);                                                                    \
+    }
+
+ATTACK_SHOTS(gunFires, Gun, 0.2)
+ATTACK_SHOTS(gunHits, Gun, 1.1)
+ATTACK_SHOTS(cannonFires, Cannon, 0.15)
+ATTACK_SHOTS(cannonHits, Cannon, 0.9)
+ATTACK_SHOTS(laserFires, Laser, 0.25)
+ATTACK_SHOTS(laserHits, Laser, 1.2)
+ATTACK_SHOTS(doubleBeamFires, DoubleBeam, 0.25)
+ATTACK_SHOTS(doubleBeamHits, DoubleBeam, 0.8)
+ATTACK_SHOTS(missileFires, Missile, 0.25)
+ATTACK_SHOTS(missileHits, Missile, 2.05)
+
+SHOT(fightScene_late) {
+    game.login();
+    const StagedFight::Attack salvo{4, {{11}}};
+    StagedFight{.right = {10031, 0, 10011, 0, 10023}, .rounds = {{salvo}, {salvo}, {salvo}}}.show(game);
+    game.advance(9.8);
+}
+
+SHOT(fighterVictoryView) {
+    finish(game, {.damaged = true, .stars = 2, .items = {{ITEM_COIN, 5200}, {ITEM_LEADER_MEDAL, 1}}});
+}
+
+SHOT(fighterVictoryView_noAward) {
+    finish(game, {});
+}
+
+SHOT(fighterDefeatedView) {
+    finish(game, {.won = false});
+}
+
+} // namespace ironshoal
