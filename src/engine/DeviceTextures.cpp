@@ -44,6 +44,52 @@ DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL
     return texture;
 }
 
+Coverage::Coverage(const Bitmap& bitmap, float density)
+    : columns_(bitmap.width / CELL_PIXELS + 1), rows_(bitmap.height / CELL_PIXELS + 1), cell_(CELL_PIXELS / density) {
+    inked_.resize(static_cast<std::size_t>(columns_) * rows_);
+    const std::uint8_t* alpha = bitmap.pixels.data() + CHANNELS - 1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint8_t* row = &inked_[static_cast<std::size_t>(y / CELL_PIXELS) * columns_];
+        for (int x = 0; x < bitmap.width; ++x) {
+            row[x / CELL_PIXELS] |= alpha[(static_cast<std::size_t>(y) * bitmap.width + x) * CHANNELS];
+        }
+    }
+}
+
+std::vector<Rect> Coverage::bandsOf(Rect part) const {
+    constexpr int ROWS_A_BAND = 4;
+    const auto cellAt = [this](float units, int count) { return std::clamp(static_cast<int>(units / cell_), 0, count - 1); };
+    // The filter reaches a texel beyond the last inked one.
+    const float margin = cell_ / CELL_PIXELS;
+    const int lastRow = cellAt(part.top(), rows_);
+    std::vector<Rect> bands;
+    for (int row = cellAt(part.y, rows_); row <= lastRow; row += ROWS_A_BAND) {
+        const int bandEnd = std::min(row + ROWS_A_BAND - 1, lastRow);
+        int left = cellAt(part.x, columns_);
+        int right = cellAt(part.right(), columns_);
+        while (left <= right && !anyInked(left, row, bandEnd)) {
+            ++left;
+        }
+        while (left < right && !anyInked(right, row, bandEnd)) {
+            --right;
+        }
+        if (left <= right) {
+            bands.push_back(part.intersection({left * cell_ - margin, row * cell_, (right - left + 1) * cell_ + 2 * margin,
+                                               (bandEnd - row + 1) * cell_}));
+        }
+    }
+    return bands;
+}
+
+bool Coverage::anyInked(int column, int firstRow, int lastRow) const {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (inked_[static_cast<std::size_t>(row) * columns_ + column] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DeviceTextures::beginFrame(float pixelsPerUnit) {
     constexpr float HALVING_LIMIT = 1.05F;
     if (const bool halving = pixelsPerUnit <= HALVING_LIMIT; std::exchange(halving_, halving) != halving) {
@@ -53,6 +99,7 @@ void DeviceTextures::beginFrame(float pixelsPerUnit) {
 }
 
 const DeviceTextures::Upload& DeviceTextures::get(const Ref<Texture>& texture, Variant variant) {
+    variant.enlarged = variant.enlarged && halving_ && texture->density > 1;
     auto known = uploads_.find(texture);
     if (known == uploads_.end()) {
         known = uploads_.try_emplace(texture).first;
@@ -72,7 +119,7 @@ DeviceTextures::Upload DeviceTextures::upload(Texture& texture, Variant variant)
         reportFault("<Renderer> cannot decode " + texture.file);
         return {};
     }
-    if (halving_ && texture.density > 1) {
+    if (halving_ && texture.density > 1 && !variant.enlarged) {
         bitmap = bitmap.halved();
     }
     if (variant.grey) {
@@ -85,7 +132,8 @@ DeviceTextures::Upload DeviceTextures::upload(Texture& texture, Variant variant)
     }
     auto handle = makeDeviceTexture(device_, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * CHANNELS);
-    return {std::move(handle), static_cast<float>(bitmap.width) / texture.size.w, bitmap.opaque()};
+    const float density = static_cast<float>(bitmap.width) / texture.size.w;
+    return {std::move(handle), density, bitmap.opaque(), Coverage(bitmap, density)};
 }
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* device, std::function<void()> beforeReuse)

@@ -21,11 +21,34 @@ using DeviceTexture = std::unique_ptr<SDL_Texture, DeviceTextureDeleter>;
 /// Throws when the device refuses.
 DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL_TextureAccess access);
 
+/// Knows roughly where a texture is not clear. A renderer without a graphics card pays for every pixel that it is
+/// given, and much of a building's or a mecha's rectangle is empty.
+class Coverage {
+public:
+    Coverage() = default;
+    Coverage(const Bitmap& bitmap, float density);
+
+    /// Horizontal bands of `part` that together hold all of it that is not clear. All in design units.
+    std::vector<Rect> bandsOf(Rect part) const;
+
+private:
+    static constexpr int CELL_PIXELS = 8;
+
+    bool anyInked(int column, int firstRow, int lastRow) const;
+
+    std::vector<std::uint8_t> inked_;
+    int columns_ = 0;
+    int rows_ = 0;
+    float cell_ = 1;
+};
+
 /// Uploads each texture when it is first drawn, and frees it once nothing holds it any more.
 class DeviceTextures {
 public:
     struct Variant {
         bool grey = false;
+        /// Keeps every pixel even in a small window, for an image that is shown enlarged.
+        bool enlarged = false;
         /// For a stencil: the alpha above which a pixel is solid, and up to which it is clear.
         std::optional<int> threshold;
 
@@ -36,6 +59,7 @@ public:
         DeviceTexture handle; ///< Null when the file could not be decoded.
         float density = 1;
         bool opaque = false;
+        Coverage coverage;
     };
 
     explicit DeviceTextures(SDL_Renderer* device) : device_(device) {}

@@ -31,12 +31,20 @@ struct Span {
     float sourceFrom;
     float sourceTo;
 
+    /// The piece that shows the source between two marks.
+    Span part(float start, float end) const {
+        start = std::clamp(start, sourceFrom, sourceTo);
+        end = std::clamp(end, sourceFrom, sourceTo);
+        const auto placeOf = [this](float source) { return std::lerp(from, to, (source - sourceFrom) / (sourceTo - sourceFrom)); };
+        return {placeOf(start), placeOf(end), start, end};
+    }
+
     /// Keeps a stretched slice from smearing the texels next to it.
     Span sharpened(float pixelsPerUnit, float texelsPerUnit) const {
         constexpr float STRETCHED = 1.5F;
         const float texels = (sourceTo - sourceFrom) * texelsPerUnit;
         const bool stretched = std::abs(to - from) * pixelsPerUnit > texels * STRETCHED;
-        const float inset = stretched ? std::min(0.5F, texels / 2) / texelsPerUnit : 0;
+        const float inset = stretched ? std::min(0.5F, texels * 0.49F) / texelsPerUnit : 0;
         return {from, to, sourceFrom + inset, sourceTo - inset};
     }
 };
@@ -207,26 +215,42 @@ void Renderer::end() {
 }
 
 void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& state) {
+    constexpr float LARGE_AREA = 100 * 100;
+    constexpr float ENLARGED = 1.4F;
     if (!frame || impl_->outsideClip(box, state)) {
         return;
     }
-    const auto& upload = impl_->textures.get(frame.texture, {state.grey, impl_->stencilThreshold});
+    const Transform toPixels = impl_->view * state.transform;
+    const Vec2 zoom{toPixels.xAxis.length(), toPixels.yAxis.length()};
+    const bool sliced = frame.caps && box.size() != frame.size();
+    const Vec2 stretch{box.w / frame.rect.w, box.h / frame.rect.h};
+    const bool large = !sliced && box.w * zoom.x * box.h * zoom.y > LARGE_AREA;
+    const bool enlarged = large && std::min(zoom.x * stretch.x, zoom.y * stretch.y) > ENLARGED;
+    const auto& upload = impl_->textures.get(frame.texture, {state.grey, enlarged, impl_->stencilThreshold});
     if (!upload.handle) {
         return;
     }
+
     const SDL_Color color = vertexColor(COLOR_WHITE, state);
-    const bool covers = upload.opaque && color.a == 255;
-    const Impl::Material material{upload.handle.get(), impl_->stencilThreshold ? impl_->erase
-                                                       : covers                ? SDL_BLENDMODE_NONE
-                                                                               : impl_->over};
-    const Transform toPixels = impl_->view * state.transform;
-    const Vec2 zoom{toPixels.xAxis.length(), toPixels.yAxis.length()};
-    const Rect caps = frame.caps && box.size() != frame.size() ? *frame.caps : Rect({}, frame.size());
-    const auto columns = slice({box.x, box.right(), frame.rect.x, frame.rect.right()}, caps.x, caps.w);
-    for (const Span& row : slice({box.top(), box.y, frame.rect.y, frame.rect.top()}, caps.y, caps.h)) {
-        for (const Span& column : columns) {
-            impl_->quad(material, toPixels, column.sharpened(zoom.x, upload.density),
-                        row.sharpened(zoom.y, upload.density), frame.texture->size, color);
+    const auto blend = impl_->stencilThreshold ? impl_->erase : upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : impl_->over;
+    const auto draw = [&](const Span& column, const Span& row) {
+        impl_->quad({upload.handle.get(), blend}, toPixels, column, row, frame.texture->size, color);
+    };
+    const Span across{box.x, box.right(), frame.rect.x, frame.rect.right()};
+    const Span down{box.top(), box.y, frame.rect.y, frame.rect.top()};
+    // The bands of a turned image would not meet exactly.
+    if (const bool upright = toPixels.xAxis.y == 0; large && upright && !upload.opaque) {
+        const Span columns = across.sharpened(zoom.x, upload.density);
+        const Span rows = down.sharpened(zoom.y, upload.density);
+        for (const Rect& band : upload.coverage.bandsOf(frame.rect)) {
+            draw(columns.part(band.x, band.right()), rows.part(band.y, band.top()));
+        }
+        return;
+    }
+    const Rect caps = sliced ? *frame.caps : Rect({}, frame.size());
+    for (const Span& row : slice(down, caps.y, caps.h)) {
+        for (const Span& column : slice(across, caps.x, caps.w)) {
+            draw(column.sharpened(zoom.x, upload.density), row.sharpened(zoom.y, upload.density));
         }
     }
 }
