@@ -58,7 +58,9 @@ Coverage::Coverage(const Bitmap& bitmap, float density)
 
 std::vector<Rect> Coverage::bandsOf(Rect part) const {
     constexpr int ROWS_A_BAND = 4;
-    const auto cellAt = [this](float units, int count) { return std::clamp(static_cast<int>(units / cell_), 0, count - 1); };
+    const auto cellAt = [this](float units, int count) {
+        return std::clamp(static_cast<int>(units / cell_), 0, count - 1);
+    };
     // The filter reaches a texel beyond the last inked one.
     const float margin = cell_ / CELL_PIXELS;
     const int lastRow = cellAt(part.top(), rows_);
@@ -74,8 +76,8 @@ std::vector<Rect> Coverage::bandsOf(Rect part) const {
             --right;
         }
         if (left <= right) {
-            bands.push_back(part.intersection({left * cell_ - margin, row * cell_, (right - left + 1) * cell_ + 2 * margin,
-                                               (bandEnd - row + 1) * cell_}));
+            bands.push_back(part.intersection({left * cell_ - margin, row * cell_,
+                                               (right - left + 1) * cell_ + 2 * margin, (bandEnd - row + 1) * cell_}));
         }
     }
     return bands;

@@ -35,7 +35,9 @@ struct Span {
     Span part(float start, float end) const {
         start = std::clamp(start, sourceFrom, sourceTo);
         end = std::clamp(end, sourceFrom, sourceTo);
-        const auto placeOf = [this](float source) { return std::lerp(from, to, (source - sourceFrom) / (sourceTo - sourceFrom)); };
+        const auto placeOf = [this](float source) {
+            return std::lerp(from, to, (source - sourceFrom) / (sourceTo - sourceFrom));
+        };
         return {placeOf(start), placeOf(end), start, end};
     }
 
@@ -232,7 +234,9 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     }
 
     const SDL_Color color = vertexColor(COLOR_WHITE, state);
-    const auto blend = impl_->stencilThreshold ? impl_->erase : upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : impl_->over;
+    const auto blend = impl_->stencilThreshold           ? impl_->erase
+                       : upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE
+                                                         : impl_->over;
     const auto draw = [&](const Span& column, const Span& row) {
         impl_->quad({upload.handle.get(), blend}, toPixels, column, row, frame.texture->size, color);
     };
