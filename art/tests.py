@@ -11,6 +11,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 from families.mechas import cannons, frames, guns, lasers, missiles
+from families.world import plans
 from kit.model import box, draw, matte
 from kit.svg import Picture, linear, rect
 from pipeline import families, output, sheets
@@ -77,6 +78,16 @@ class PipelineTest(unittest.TestCase):
                     left, top, right, bottom = whole.turn(frames.HEADINGS[camp]).extent()
                     self.assertGreaterEqual(min(x + left, y - bottom), 0)
                     self.assertLessEqual(max(x + right, y - top), frames.SIZE)
+
+
+class IslandTest(unittest.TestCase):
+
+    def test_the_maps_are_painted_for_the_places_in_the_table(self):
+        table = json.loads((families.ROOT.parent / "res/data/citybuild_config.json").read_text())
+        lots = [tuple(map(int, triple.split(",")[1:])) for triple in table["indexposition"].split(";")]
+        self.assertEqual([lot[1:] for lot in plans.LOTS], lots)
+        self.assertEqual([*plans.SITES, plans.OFFSHORE_SITE, *plans.URANIUM_SITES],
+                         list(map(tuple, table["product_index_position"].values())))
 
 
 if __name__ == "__main__":

@@ -34,9 +34,9 @@ def site(floor, accent):
 
 
 def city_button():
-    x, y = CITY_BUTTON_MIDDLE[0], 290 - CITY_BUTTON_MIDDLE[1]
+    x, y = CITY_BUTTON_MIDDLE[0], 304 - CITY_BUTTON_MIDDLE[1]
     model = base_centre().scaled(1, 1, 0.82)
-    return Picture(340, 290, ground_shadow(model.scaled(1, 1, 0.5), x, y, 0.6), draw(model, x, y, 0.6, shadow=False),
+    return Picture(340, 304, ground_shadow(model.scaled(1, 1, 0.5), x, y, 0.6), draw(model, x, y, 0.6, shadow=False),
                    circle(x, y + 44, 23, linear(lighten(COBALT, 0.2), "#12386e"), stroke=WHITE, stroke_width=2.5),
                    glyph("home", x, y + 43, 28, WHITE))
 
@@ -124,7 +124,7 @@ def cloud(seed):
         group(
             blurred(3.5, [ellipse(x, y + 5, radius * 1.15, radius * 0.75, "#c3d8ee") for x, y, radius in puffs(seed)],
                     [circle(x - 2, y - 2, radius * 0.85, WHITE) for x, y, radius in puffs(seed)], margin=0.3),
-            opacity=0.62))
+            opacity=0.42))
 
 
 def cloud_shadow(seed):

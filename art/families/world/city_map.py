@@ -3,11 +3,11 @@
 import random
 
 from families.world import props
-from families.world.fittings import ASPHALT, CONCRETE, HAZARD, PAVING, container, flag, on_ground, truck, turret
+from families.world.fittings import ASPHALT, CONCRETE, HAZARD, PAVING, container, on_ground, truck, turret
 from families.world.plans import MAP_SIDE, city_lots, to_ground
 from families.world.props import afloat, standing
 from families.world.terrain import (MEADOW, SHADE, SHALLOW, SLATE, Land, blob, by_depth, grain, litter, peak, pond,
-                                    reef, sea, tree, woods)
+                                    reef, ripples, sea, tree, woods)
 from families.world.town import TOWN
 from kit.assets import image
 from kit.model import Model, box, cylinder, draw, ground_shadow, matte, prism, project
@@ -217,5 +217,6 @@ def city():
 
 def assets():
     yield image("city_background", city(), 1)
-    yield image("city_append_top", Picture(MAP_SIDE, EDGE_HEIGHT, place(sea(MAP_SIDE, 384), 0, EDGE_HEIGHT - 384)), 1)
-    yield image("city_append_bottom", Picture(MAP_SIDE, EDGE_HEIGHT, sea(MAP_SIDE, EDGE_HEIGHT)), 1)
+    edge = Picture(MAP_SIDE, EDGE_HEIGHT, sea(MAP_SIDE, EDGE_HEIGHT, paint=ripples(height=EDGE_HEIGHT)))
+    yield image("city_append_top", edge, 1)
+    yield image("city_append_bottom", edge, 1)

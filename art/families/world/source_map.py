@@ -4,14 +4,15 @@ import math
 import random
 
 from families.world import props
-from families.world.fittings import on_ground, truck
+from families.world.fittings import on_ground, plinth, truck
 from families.world.plans import (CITY_BUTTON, CITY_BUTTON_MIDDLE, MAP_SIDE, OFFSHORE_SITE, SITE_MIDDLE, SITES,
                                   URANIUM_SITES, on_map)
 from families.world.props import afloat, standing
-from families.world.terrain import (BASALT, HEATH, Land, blob, boulder, by_depth, grain, litter, patch, peak, pond,
-                                    reef, sea, woods)
+from families.world.terrain import (BASALT, HEATH, Land, boulder, by_depth, grain, litter, patch, peak, pond, reef, sea,
+                                    woods)
 from kit.assets import image
 from kit.goods import URANIUM, crystals
+from kit.model import draw
 from kit.palette import ORANGE, WHITE, darken, lighten
 from kit.svg import Picture, blurred, halo, line, place, rect
 
@@ -54,6 +55,12 @@ def clearing(x, y, colour):
     ], x, y)
 
 
+def pontoon(x, y):
+    """The last site lies off the coast."""
+    foam = on_ground(rect(-50, -62, 100, 124, "none", 20, stroke=WHITE, stroke_width=7, opacity=0.6))
+    return [place(foam, x, y + 3), draw(plinth(96, 120, 18), x, y - 4, shadow=False), clearing(x, y - 4, "none")]
+
+
 def badlands(chance):
     ash = [
         patch(x, y, radius, BASALT.top, x) for x, y, radius in ((820, 1340, 250), (1080, 1290, 270), (1340, 1240, 250))
@@ -70,7 +77,6 @@ def badlands(chance):
 def production_island():
     chance = random.Random(8)
     island = Land(COAST, 40, HEATH, 5)
-    sandbank = Land(blob(*on_map(OFFSHORE_SITE, SITE_MIDDLE), 112, 3, variety=0.04), 6, HEATH, 1, 0.4)
     sites, hot_sites = ([on_map(corner, SITE_MIDDLE) for corner in corners] for corners in (SITES, URANIUM_SITES))
     port = on_map(CITY_BUTTON, CITY_BUTTON_MIDDLE)
     pairs = tracks([port] + sites + hot_sites) + [(port, sites[7]), (port, sites[9]), (port, sites[4]),
@@ -123,8 +129,8 @@ def production_island():
         reef(x, y, radius, x) for x, y, radius in ((150, 130, 24), (195, 110, 12), (1400, 150, 26), (1445, 195, 13),
                                                    (1440, 1450, 20), (470, 1480, 14))
     ]
-    return Picture(MAP_SIDE, MAP_SIDE, sea(MAP_SIDE, MAP_SIDE, island.shallows(), sandbank.shallows()), island.shore(),
-                   island.plateau(ground), sandbank.shore(), sandbank.plateau(), reefs, pond(*LAKE, 11),
+    return Picture(MAP_SIDE, MAP_SIDE, sea(MAP_SIDE, MAP_SIDE, island.shallows()), island.shore(),
+                   island.plateau(ground), pontoon(*on_map(OFFSHORE_SITE, SITE_MIDDLE)), reefs, pond(*LAKE, 11),
                    litter(MAP_SIDE, MAP_SIDE, 2200, is_fertile, 3), by_depth(things))
 
 

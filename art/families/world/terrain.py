@@ -60,7 +60,8 @@ def crests(width, height):
 
 
 def ripples(width=384, height=384):
-    """A seamless paint of waves, to lay over water of any colour. Each use renders its noise anew."""
+    """A seamless paint of waves, to lay over water of any colour. Each use renders its noise anew, and
+    the tile must be no larger than the picture."""
     swell = _noise(width, height, "0.012 0.04", "#062c66", 1.7, -0.72, 5)
     gleams = _noise(width, height, "0.03 0.13", "#6fd0f2", 2.0, -1.12, 8, 2)
     return tiled(width, height, _seamless(width, height, swell, gleams), crests(width, height))
