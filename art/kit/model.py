@@ -424,15 +424,19 @@ def _hull(points):
 
 
 def ground_shadow(model, x, y, scale=1, opacity=0.38, softness=2):
-    """The soft shadow that a model throws on the plane z = 0."""
+    """The shadow that a model throws on the plane z = 0."""
     hulls = (_hull([project((*_on_ground(point), 0)) for point in solid.points]) for solid in model.solids)
     shape = svg.path("".join(svg.outline(hull) for hull in hulls if hull), "#06101e")
+    if not softness:
+        return svg.group(svg.place(shape, x, y, scale), fill_opacity=opacity)
     return svg.blurred(softness, svg.place(shape, x, y, scale), opacity=opacity, margin=0.3)
 
 
-def draw(model, x, y, scale=1, shadow=True, self_shadow=True):
-    """The model with its origin at (x, y). `shadow` is the one on the ground; `self_shadow` those on itself."""
-    bodies = sorted(map(_Body, model.solids), key=lambda body: _dot(body.centre, TO_VIEWER))
+def _in_depth(model):
+    return sorted(map(_Body, model.solids), key=lambda body: _dot(body.centre, TO_VIEWER))
+
+
+def _draw_bodies(bodies, scale, self_shadow):
     parts = []
     for index, body in enumerate(bodies):
         occluders = [other for other in bodies[:index] if _overlap(body.on_screen, other.on_screen)]
@@ -441,7 +445,22 @@ def draw(model, x, y, scale=1, shadow=True, self_shadow=True):
             if other is not body and not other.material.glow and _overlap(body.on_ground, other.on_ground)
         ]
         parts.append(_draw_body(body, occluders, casters, 0.35 / scale))
+    return parts
+
+
+def draw(model, x, y, scale=1, shadow=True, self_shadow=True):
+    """The model with its origin at (x, y). `shadow` is the one on the ground; `self_shadow` those on itself."""
+    bodies = _in_depth(model)
+    parts = _draw_bodies(bodies, scale, self_shadow)
     return svg.flatten([shadow and ground_shadow(model, x, y, scale), svg.place([parts, _glows(bodies)], x, y, scale)])
+
+
+def draw_crisp(model, x, y, scale=1, shadow=True):
+    """Like `draw`, with a hard shadow and no halos. For maps: every blur costs as much as the whole picture is large."""
+    return svg.flatten([
+        shadow and ground_shadow(model, x, y, scale, 0.28, softness=0),
+        svg.place(_draw_bodies(_in_depth(model), scale, True), x, y, scale)
+    ])
 
 
 def _glows(bodies):

@@ -8,7 +8,7 @@ from families.world.fittings import HAZARD, block, chimney, flag, lattice, mast,
 from families.world.terrain import (BASALT, DESERT, LAGOON, MARSH, MEADOW, SLATE, SNOW, Land, blob, boulder, patch,
                                     peak, pond, tree)
 from kit.goods import URANIUM, coin_stack, crystals
-from kit.model import HEIGHT_SCALE, Model, box, cone, cylinder, dome, draw, hoop, lit, polished, slab, sphere
+from kit.model import HEIGHT_SCALE, Model, box, cone, cylinder, dome, draw_crisp, hoop, lit, polished, slab, sphere
 from kit.palette import AMBER, CYAN, GOLD, GUNMETAL, HULL, INK, IRON, ORANGE, PURPLE, RED, STEEL, WHITE, mix
 from kit.svg import circle, ellipse, glowing, halo, line, sparkle
 
@@ -37,8 +37,8 @@ def waking_shore(water):
     return [
         isle(MEADOW, water, 1),
         copse((-20, -2), (-42, 12), (2, -4), (-52, 28)),
-        draw(props.lighthouse(), 40, 14, 1.2),
-        draw(champion(RED).turn(70), -8, 40, 0.55)
+        draw_crisp(props.lighthouse(), 40, 14, 1.2),
+        draw_crisp(champion(RED).turn(70), -8, 40, 0.55)
     ]
 
 
@@ -50,7 +50,7 @@ def rust_reef(water):
         isle(DESERT, water, 2),
         peak(38, 2, 32, 56, 2, RUST),
         peak(-44, 10, 22, 34, 5, RUST),
-        draw(wreck.pitch(14).roll(-12).turn(10), -2, 22, 0.85),
+        draw_crisp(wreck.pitch(14).roll(-12).turn(10), -2, 22, 0.85),
         boulder(-36, 42, 11, 1, RUST)
     ]
 
@@ -67,9 +67,9 @@ def blackwater_rigs(_):
         patch(0, 40, 84, INK, 2, opacity=0.55),
         halo(-30, 56, 40, PURPLE, 0.4, 12),
         wash(56, -4, 26),
-        draw(rig, 56, -6, 0.48),
+        draw_crisp(rig, 56, -6, 0.48),
         wash(-12, 46, 52),
-        draw(rig, -12, 42)
+        draw_crisp(rig, -12, 42)
     ]
 
 
@@ -80,7 +80,7 @@ def fog_straits(water):
         halo(10, -14, 110, WHITE, 0.7, 26),
         isle(MARSH, water, 4, 34, 56, 20),
         peak(58, 20, 34, 84, 6, SLATE.rock),
-        draw(props.gunboat(RED).turn(80), -4, 46, 0.62),
+        draw_crisp(props.gunboat(RED).turn(80), -4, 46, 0.62),
         halo(-50, 34, 70, WHITE, 0.7, 18),
         halo(46, 62, 80, WHITE, 0.7, 20)
     ]
@@ -90,8 +90,8 @@ def titanium_crags(water):
     return [
         isle(SLATE, water, 5),
         peak(-22, 10, 44, 84, 7, "#74789c", "#c9d2f5"),
-        draw(crystals("#9a94ff"), 26, 26, 2.1),
-        draw(crystals(), -34, 42, 1),
+        draw_crisp(crystals("#9a94ff"), 26, 26, 2.1),
+        draw_crisp(crystals(), -34, 42, 1),
         sparkle(24, -42, 12)
     ]
 
@@ -101,7 +101,7 @@ def sunken_city(_):
               (block(26, 24, 52, "#c9b79c", "#4f8a72", 4).roll(9), 50, 26),
               (block(24, 28, 44, "#9fb0c0", "#4f8a72", 3).pitch(-10), -54, 32),
               (cylinder(19, 8, HULL) + dome(18, polished("#58ab92")).at(z=8), 2, 60)]
-    return [[wash(x, y + 2, 33), draw(model, x, y)] for model, x, y in towers]
+    return [[wash(x, y + 2, 33), draw_crisp(model, x, y)] for model, x, y in towers]
 
 
 def glowing_atoll(water):
@@ -110,7 +110,7 @@ def glowing_atoll(water):
         pond(0, 22, 42, 3, "#6f7a58", URANIUM, "#eaffb0"),
         halo(0, 0, 76, URANIUM, 0.75),
         [
-            draw(crystals(URANIUM), x, y, scale)
+            draw_crisp(crystals(URANIUM), x, y, scale)
             for x, y, scale in ((-14, -4, 1.7), (42, 6, 1.1), (-54, 26, 0.9), (50, 40, 0.7))
         ]
     ]
@@ -123,9 +123,9 @@ def gilt_harbour(water):
                    flag(RED, 20).at(z=46), minaret.at(27, -27), minaret.at(-27, 27))
     return [
         isle(DESERT, water, 8, 68, 0, 10),
-        draw(palace, 0, 8, 0.95),
-        draw(coin_stack(5), -26, 40, 0.7),
-        draw(props.freighter(), 34, 66, 0.45)
+        draw_crisp(palace, 0, 8, 0.95),
+        draw_crisp(coin_stack(5), -26, 40, 0.7),
+        draw_crisp(props.freighter(), 34, 66, 0.45)
     ]
 
 
@@ -134,8 +134,8 @@ def frozen_yards(water):
     return [
         isle(SNOW, water, 9),
         peak(-26, 2, 40, 66, 9, "#9cc6ea", WHITE),
-        draw(props.dock_crane().turn(160), 44, 20, 0.8),
-        draw(shed, -6, 32, 0.85), [boulder(x, y, 10, x, "#d9f0ff") for x, y in ((-52, 70), (44, 78))]
+        draw_crisp(props.dock_crane().turn(160), 44, 20, 0.8),
+        draw_crisp(shed, -6, 32, 0.85), [boulder(x, y, 10, x, "#d9f0ff") for x, y in ((-52, 70), (44, 78))]
     ]
 
 
@@ -149,7 +149,7 @@ def cinder_forge(water):
         patch(-14, -56, 11, AMBER, 1),
         glowing(RED, 3, line("M-16 -52l-5 20l6 14l-12 22l2 20l-16 16M-8 -52l8 22l-2 16", "#ff9a2a", 3.5)),
         halo(-14, -64, 40, ORANGE, 0.9),
-        draw(forge, 32, 36, 0.85)
+        draw_crisp(forge, 32, 36, 0.85)
     ]
 
 
@@ -162,7 +162,7 @@ def storm_wall(_):
                  tower.at(-60).row(3, x=60))
     return [
         wash(0, 34, 84),
-        draw(wall.turn(-22), 0, 32),
+        draw_crisp(wall.turn(-22), 0, 32),
         halo(0, -78, 110, INK, 0.9, 40),
         glowing(CYAN, 3, line("M18 -98L2 -72L14 -68L0 -40M-50 -84L-66 -70L-58 -66L-76 -54", WHITE, 2.4))
     ]
@@ -179,7 +179,7 @@ def abyss_gate(_):
         halo(0, 44, 90, INK, 1, 44), whirl,
         halo(0, -20, 62, "#b050ff", 1),
         circle(0, -20, 11, WHITE, opacity=0.8),
-        draw(arch.turn(-28).at(z=48) + box(76, 24, 9, GUNMETAL, 2).turn(-28), 0, 38, shadow=False)
+        draw_crisp(arch.turn(-28).at(z=48) + box(76, 24, 9, GUNMETAL, 2).turn(-28), 0, 38, shadow=False)
     ]
 
 
@@ -208,7 +208,7 @@ def drowned_spire():
         halo(0, -260, 230, WARDEN_RED, 0.35, 340),
         halo(0, 10, 200, "#1c5a86", 0.95, 96),
         wash(0, 8, 128),
-        draw(spire, 0, 0, shadow=False),
+        draw_crisp(spire, 0, 0, shadow=False),
         halo(0, -355 * HEIGHT_SCALE, 60, AMBER, 0.6),
         [boulder(x, y, radius, x, BASALT.rock) for x, y, radius in ((-122, 26, 22), (116, 36, 18), (30, 72, 15))]
     ]

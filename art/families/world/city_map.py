@@ -12,7 +12,7 @@ from families.world.town import TOWN
 from kit.assets import image
 from kit.model import Model, box, cylinder, draw, ground_shadow, matte, prism, project
 from kit.palette import COBALT, CYAN, GUNMETAL, IRON, OLIVE, ORANGE, RED, TEAL, WHITE, darken
-from kit.svg import Picture, circle, clipped, halo, line, place, polygon, rect, regular, text, tiled
+from kit.svg import Picture, blurred, circle, clipped, halo, line, place, polygon, rect, regular, text, tiled
 
 CLIFF = 40
 EDGE_HEIGHT = 120
@@ -118,7 +118,7 @@ def quay():
     left, top, right, bottom = APRON
     paved = [polygon(QUAY, CONCRETE), rect(left, top, right - left, bottom - top, CONCRETE, 8)]
     slabs = [
-        rect(x, y, 46, 46, chance.choice((WHITE, SHADE)), opacity=chance.uniform(0, 0.07))
+        rect(x, y, 46, 46, chance.choice((WHITE, SHADE)), fill_opacity=chance.uniform(0, 0.07))
         for x in range(1288, 1930, 46) for y in range(322, 1030, 46)
     ]
     joints = rect(1280, 320, 660, 730, tiled(46, 46, line("M0 46V0H46", SHADE, 1.6, opacity=0.25)))
@@ -200,7 +200,9 @@ def city():
     things += [(y, tree(x, y, 0.85, chance, pine_share=0)) for x, y in avenue] + woods(GROVES, is_free, 4, 1.15)
     things += [(y, peak(x, y, radius, height, x, "#8f8f98", "#f2f6fa" if height > 120 else None, "#6f9a56"))
                for x, y, radius, height in PEAKS]
-    shadows = [ground_shadow(TOWN[name].model(), x, y, opacity=0.34, softness=3) for name, x, y in city_lots()]
+    shadows = blurred(3,
+                      [ground_shadow(TOWN[name].model(), x, y, opacity=0.34, softness=0) for name, x, y in city_lots()],
+                      margin=0.05)
     reefs = [
         reef(x, y, radius, x) for x, y, radius in ((110, 250, 22), (150, 215, 12), (1440, 270, 24), (1470, 320, 12),
                                                    (560, 1470, 15), (90, 1420, 20), (1330, 1400, 22), (1375, 1380, 11))

@@ -1,20 +1,20 @@
 """Models of the scenery that stands about the maps. Whatever has a front faces +x."""
 
 from families.world.fittings import GLASS, HAZARD, container, lattice, mast, turret
-from kit.model import Model, box, cone, cylinder, draw, lit, matte, polished, prism, rod, slab
+from kit.model import Model, box, cone, cylinder, draw_crisp, lit, matte, polished, prism, rod, slab
 from kit.palette import AMBER, COBALT, GUNMETAL, HULL, IRON, ORANGE, RED, STEEL, TEAL, WHITE, WOOD
 from kit.svg import flatten, halo
 
 
 def standing(model, x, y, scale=1):
     """For `by_depth`."""
-    return y, draw(model, x, y, scale)
+    return y, draw_crisp(model, x, y, scale)
 
 
 def afloat(model, x, y, scale=1):
     left, _, right, _ = model.extent()
     reach = (right - left) * scale * 0.62
-    return y, flatten([halo(x, y, reach, WHITE, 0.45, reach / 2), draw(model, x, y, scale)])
+    return y, flatten([halo(x, y, reach, WHITE, 0.45, reach / 2), draw_crisp(model, x, y, scale)])
 
 
 def lighthouse():

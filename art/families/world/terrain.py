@@ -55,7 +55,7 @@ def crests(width, height):
         x, y, length = chance.uniform(0, width - 36), chance.uniform(6, height - 6), chance.uniform(5, 15)
         marks.append(
             path(f"M{x:.0f} {y:.0f}q{length:.0f} -5 {2 * length:.0f} 0q{-length:.0f} -2 {-2 * length:.0f} 0", "#d5f4ff",
-                 opacity=chance.uniform(0.12, 0.42)))
+                 fill_opacity=chance.uniform(0.12, 0.42)))
     return flatten(marks)
 
 
@@ -294,9 +294,9 @@ def litter(width, height, count, is_free, seed):
             parts.append(boulder(x, y, chance.uniform(5, 12), index))
         elif index % 5 == 0:
             petals = "".join(f"M{x + chance.randint(-14, 14)} {y + chance.randint(-6, 6)}h0.1" for _ in range(7))
-            parts.append(line(petals, chance.choice((WHITE, "#ffe46a", "#ffb0cc")), 2.4, opacity=0.85))
+            parts.append(line(petals, chance.choice((WHITE, "#ffe46a", "#ffb0cc")), 2.4))
         else:
-            parts.append(line(f"M{x} {y}l-3 -5m5 5v-7m2 7l3 -5", "#2f7434", 1.2, opacity=0.55))
+            parts.append(line(f"M{x} {y}l-3 -5m5 5v-7m2 7l3 -5", "#2f7434", 1.2, stroke_opacity=0.55))
     return group(parts)
 
 
