@@ -3,6 +3,7 @@
 #include "app/config/GameTables.h"
 #include "app/connect/ConnectManager.h"
 #include "app/connect/login/LoginConnects.h"
+#include "app/data/player/Player.h"
 #include "app/login/LocalUserdata.h"
 #include "app/login/LoginManager.h"
 #include "base/Resources.h"
@@ -12,10 +13,12 @@
 #include "engine/Screen.h"
 #include "engine/TextField.h"
 #include "framework/Command.h"
+#include "framework/Keys.h"
 #include "framework/ScreenMask.h"
 #include "framework/display.h"
 #include "framework/window/WindowManager.h"
 #include "support/SceneQuery.h"
+#include "uiscript/view/main/OpenSystemPopwindow.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -97,6 +100,8 @@ void Driver::login() {
                                                   handler(&manager, &LoginManager::continueLogin));
         waitUntil([&] { return completed; });
     }
+    // A developed base would otherwise be greeted with the announcements of all that its levels have opened.
+    display::saveKey(Player::getInstance().getInstanceCode(SystemAnnouncer::ANNOUNCED_KEY), ",1,2,3,4,6,8,9,1001,1002");
     settle();
     standIn_->forgetSent();
     sounds_.clear();

@@ -1,26 +1,40 @@
 #include "uiscript/scene/MainScene.h"
 
+#include "app/data/EventType.h"
 #include "command/GuideManager.h"
 #include "command/funguideManager.h"
 #include "command/musicManager.h"
+#include "framework/GlobalEnum.h"
 #include "uiscript/control/SwitchButton.h"
 #include "uiscript/view/city/CityView.h"
 #include "uiscript/view/city/ProductionView.h"
+#include "uiscript/view/main/BottombarView.h"
+#include "uiscript/view/main/LeftToolsView.h"
+#include "uiscript/view/main/RightToolsView.h"
+#include "uiscript/view/main/TopbarView.h"
+#include "uiscript/view/main/taskTipView.h"
 
 namespace ironshoal {
 namespace {
 
 /// The z-orders within the interface layer.
-enum Order { MAP_ORDER = 1, COLUMN_ORDER = 8, BAR_ORDER = 10, SWITCH_ORDER = 100 };
+enum Order { MAP_ORDER = 1, COLUMN_ORDER = 8, BAR_ORDER = 10, TASK_TIP_ORDER = 50, SWITCH_ORDER = 100 };
 
 constexpr Vec2 SWITCH_CORNER{4, 1};
+// How far below the top of the screen the tool columns hang.
+constexpr float UNDER_TOP_BAR = 165;
+constexpr float UNDER_WORLD_BAR = 90;
+constexpr double TASK_TIP_DELAY = 0.5;
 
 } // namespace
 
 void MainScene::init() {
     SceneExtend::init();
+    addBars();
     addSwitch();
+    addTaskTip();
     musicManager::getInstance().playMain();
+    announcer_.lanuch();
 }
 
 void MainScene::onEnter() {
@@ -28,8 +42,46 @@ void MainScene::onEnter() {
     centernButtonHandler(MainView::City);
 }
 
+void MainScene::onExit() {
+    SceneExtend::onExit();
+    announcer_.stop();
+}
+
 void MainScene::turnMap(MainView view) {
     centernButton_->setIndex(view);
+}
+
+void MainScene::addBars() {
+    topbar_ = create<TopbarView>();
+    leftTools_ = create<LeftToolsView>();
+    rightTools_ = create<RightToolsView>();
+    uiLayer().addChild(create<BottombarView>(), BAR_ORDER);
+    uiLayer().addChild(topbar_, BAR_ORDER);
+    uiLayer().addChild(leftTools_, COLUMN_ORDER);
+    uiLayer().addChild(rightTools_, COLUMN_ORDER);
+}
+
+void MainScene::addTaskTip() {
+    const auto tip = uiLayer().add<taskTipView>();
+    tip->setZOrder(TASK_TIP_ORDER);
+    const auto show = handler(tip.get(), &taskTipView::show);
+    addEvent(COMMAND_GUIDE_OVER, show);
+    if (GuideManager::getInstance().isover()) {
+        performWithDelay(show, TASK_TIP_DELAY);
+    }
+}
+
+void MainScene::arrangeBars(MainView view) {
+    const bool onWorldMap = view == MainView::World;
+    topbar_->setVisible(!onWorldMap);
+    if (view == MainView::City) {
+        topbar_->showtime();
+    } else {
+        topbar_->hiddentime();
+    }
+    const float top = UI_VSIZE().h - (onWorldMap ? UNDER_WORLD_BAR : UNDER_TOP_BAR);
+    leftTools_->setTop(top);
+    rightTools_->setPositionY(top);
 }
 
 void MainScene::addSwitch() {
@@ -41,6 +93,7 @@ void MainScene::addSwitch() {
 }
 
 void MainScene::centernButtonHandler(MainView view) {
+    arrangeBars(view);
     showCenterView(view);
     if (view == MainView::Production) {
         GuideManager::getInstance().finishStep(NextStep::Launch);

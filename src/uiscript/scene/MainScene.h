@@ -3,12 +3,15 @@
 
 #include "command/Jump.h"
 #include "framework/SceneExtend.h"
+#include "uiscript/view/main/OpenSystemPopwindow.h"
 
 namespace ironshoal {
 
+class LeftToolsView;
 class SwitchButton;
+class TopbarView;
 
-class MainScene : public SceneExtend, public MapSwitch {
+class MainScene : public SceneExtend, public MapSwitch, IEventListener {
 public:
     /// Does nothing for the view that is shown.
     void turnMap(MainView view) override;
@@ -16,12 +19,20 @@ public:
 protected:
     void init() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
+    void addBars();
     void addSwitch();
+    void addTaskTip();
+    void arrangeBars(MainView view);
     void centernButtonHandler(MainView view);
     void showCenterView(MainView view);
 
+    Ref<TopbarView> topbar_;
+    Ref<LeftToolsView> leftTools_;
+    Ref<Node> rightTools_;
+    SystemAnnouncer announcer_;
     Ref<SwitchButton> centernButton_;
     /// The city or the production island, each made anew when it is shown; null on the world map.
     Ref<Node> currentCenterView_;

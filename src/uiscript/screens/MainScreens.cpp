@@ -4,6 +4,7 @@
 #include "framework/Registry.h"
 #include "uiscript/scene/AnimationScene.h"
 #include "uiscript/scene/MainScene.h"
+#include "uiscript/window/HelpsystemWindow.h"
 #include "uiscript/window/funguide/funguideMainWindow.h"
 
 namespace ironshoal {
@@ -11,6 +12,7 @@ namespace ironshoal {
 void registerMainScreens(Registry& registry) {
     registry.addScene<AnimationScene>(scenes::AnimationScene);
     registry.addScene<MainScene>(scenes::MainScene);
+    registry.addWindow<HelpsystemWindow>(windows::HelpsystemWindow);
     registry.addWindow<funguideMainWindow>(windows::funguideMainWindow);
 }
 

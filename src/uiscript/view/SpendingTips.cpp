@@ -93,16 +93,22 @@ void TipsManager::diamondTip(std::int64_t cost, Callback<> action, std::optional
 
 bool TipsManager::tipBuyBuildQueue(Callback<> bought) {
     const auto& player = Player::getInstance();
-    const int owned = player.getBuildCount();
-    if (player.island().getBuildBox().getOnbuildLength() < owned) {
+    if (player.island().getBuildBox().getOnbuildLength() < player.getBuildCount()) {
         return true;
     }
+    offerBuildQueue(PopColor::Red, std::move(bought));
+    return false;
+}
+
+void TipsManager::offerBuildQueue(PopColor buyButton, Callback<> bought) {
+    const auto& player = Player::getInstance();
+    const int owned = player.getBuildCount();
     const int most = player.getMaxBuildCount();
     if (const auto price = player.getBuildqueueCost(); owned < most && price) {
         display::showPop({.info = display::trans(QUEUE_OFFER, owned, most, *price),
                           .flag = PopButtons::Both,
                           .confirmtext = BUY,
-                          .confirtype = PopColor::Red,
+                          .confirtype = buyButton,
                           .leader = QUEUE_LEADING,
                           .onConfirm = always([price, bought] { buyBuildQueue(*price, bought); })});
     } else if (player.checkVIPMax()) {
@@ -112,7 +118,6 @@ bool TipsManager::tipBuyBuildQueue(Callback<> bought) {
                           .leader = QUEUE_LEADING,
                           .onConfirm = opensVipWindow()});
     }
-    return false;
 }
 
 void TipsManager::gingerBuyTips() {

@@ -32,6 +32,8 @@ public:
                            std::optional<PopOptions> shortage = {});
     /// Whether a build queue is free. If none is, offers to buy one, and runs `bought` afterwards.
     static bool tipBuyBuildQueue(Callback<> bought = {});
+    /// Offers one more build queue, or says what it takes to be allowed one.
+    static void offerBuildQueue(PopColor buyButton, Callback<> bought = {});
     static void gingerBuyTips();
 
     /// The received things fly in one after the other.

@@ -1,0 +1,46 @@
+/// The strip across the top of the main scene: the commander, the diamonds, the five stores and the server's clock.
+#pragma once
+
+#include "engine/Layout.h"
+#include "framework/api/IEventListener.h"
+
+namespace ironshoal {
+
+class MUIProgressBar;
+enum class Resource;
+
+class TopbarView : public Layout, IEventListener {
+public:
+    /// Shows the clock, and makes it bounce.
+    void showtime();
+    void hiddentime();
+
+protected:
+    void init() override;
+
+private:
+    void addShortcuts();
+    void addGleam();
+    void followPlayer();
+
+    void updataview();
+    void refreshName();
+    void refreshFightValue();
+    void refreshFightValueSoon();
+    void refreshLevel();
+    void refreshEnergy();
+    void refreshVip();
+    void refreshDiamonds();
+    void refreshClock();
+    void sourceRefresh();
+    void coinRefresh();
+    void setSource(Resource resource, const std::string& name);
+
+    Ref<MUIProgressBar> experience_;
+    Ref<MUIProgressBar> energy_;
+    Ref<Widget> clock_;
+    Vec2 clockRest_;
+    bool fightValuePending_ = false;
+};
+
+} // namespace ironshoal
