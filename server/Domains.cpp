@@ -24,6 +24,9 @@ Rules gameRules() {
     addEquipmentRules(rules);
 
     addWorldRules(rules);
+    addBookmarkRules(rules);
+    addMarchRules(rules);
+    addRaidRules(rules);
 
     addMailRules(rules);
     addChatRules(rules);

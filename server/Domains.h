@@ -22,6 +22,9 @@ void addSpoilsRules(Rules& rules);
 void addEquipmentRules(Rules& rules);
 
 void addWorldRules(Rules& rules);
+void addBookmarkRules(Rules& rules);
+void addMarchRules(Rules& rules);
+void addRaidRules(Rules& rules);
 
 void addMailRules(Rules& rules);
 void addChatRules(Rules& rules);

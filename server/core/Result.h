@@ -63,6 +63,13 @@ enum class Result {
 
     // The world and the arena, up to 169.
     OffTheMap = 140,
+    NothingThere = 141,
+    PlaceTaken = 142,
+    FleetsAreOut = 143,
+    NoMoreFleets = 144,
+    TargetShielded = 145,
+    TargetFriendly = 146,
+    FleetAlreadySent = 147,
 
     // Alliances, up to 199.
     NoAlliance = 170,

@@ -31,23 +31,6 @@ int levelAt(int place) {
     return 1 + static_cast<int>((MAX_PLAER_LEVEL - 1) * share * (share + 1) / 2);
 }
 
-/// Of the newest kinds that a camp of the level makes, one for each series.
-Formation armyAt(const GameTables& tables, int level, Dice& dice) {
-    std::vector<int> kinds;
-    for (const Unlock& unlock : tables.building_config.at(BUILD_CAMP).limitproduce) {
-        if (unlock.level <= level) {
-            kinds.push_back(unlock.sid);
-        }
-    }
-    const auto newest = std::span(kinds).last(std::min<std::size_t>(kinds.size(), SERIES_COUNT));
-    const int full = troopsByLevel(level) + troopsByLeadership(level / 2);
-    Formation army;
-    for (int slot = 0; slot < std::min(FORMATION_SLOTS, 1 + level / LEVELS_PER_STACK); ++slot) {
-        army.push_back({dice.pick(newest), dice.between(full - full / 4, full), slot});
-    }
-    return army;
-}
-
 Rival makeRival(const GameTables& tables, int id, Dice& dice) {
     const auto upTo = [&](int most) { return dice.between(most / 2, most); };
     Rival rival;
@@ -132,6 +115,22 @@ std::optional<int> commanderNamed(const Context& context, std::string_view name)
     const auto& idsByName = context.derived<Rivals>().idsByName;
     const auto rival = idsByName.find(wanted);
     return rival != idsByName.end() ? std::optional(rival->second) : std::nullopt;
+}
+
+Formation armyAt(const GameTables& tables, int level, Dice& dice) {
+    std::vector<int> kinds;
+    for (const Unlock& unlock : tables.building_config.at(BUILD_CAMP).limitproduce) {
+        if (unlock.level <= level) {
+            kinds.push_back(unlock.sid);
+        }
+    }
+    const auto newest = std::span(kinds).last(std::min<std::size_t>(kinds.size(), SERIES_COUNT));
+    const int full = troopsByLevel(level) + troopsByLeadership(level / 2);
+    Formation army;
+    for (int slot = 0; slot < std::min(FORMATION_SLOTS, 1 + level / LEVELS_PER_STACK); ++slot) {
+        army.push_back({dice.pick(newest), dice.between(full - full / 4, full), slot});
+    }
+    return army;
 }
 
 std::string inventName(Dice& dice) {

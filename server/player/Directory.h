@@ -42,6 +42,9 @@ std::vector<int> allCommanders(const Context& context);
 /// Without regard to case.
 std::optional<int> commanderNamed(const Context& context, std::string_view name);
 
+/// What a commander of the level might field: of the newest kinds that such a camp makes, one for each series.
+Formation armyAt(const GameTables& tables, int level, Dice& dice);
+
 /// A name that fits a commander; it may be taken.
 std::string inventName(Dice& dice);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/army/Army.h"
+#include "server/player/Assets.h"
 #include "server/world/Map.h"
 
 namespace ironshoal::server {
@@ -19,7 +20,14 @@ struct Fleet {
     Timestamp legStart = 0;
     int legDuration = 0;
     Formation stacks;
-    STORED_FIELDS(targetKind, targetStrength, target, targetName, targetLevel, leg, legStart, legDuration, stacks)
+    /// Whose base it is bound for, or whose fleet held the island when it set out.
+    int opponentId = 0;
+    /// Loaded when it turns for home.
+    ResourceAmounts cargo;
+    STORED_FIELDS(targetKind, targetStrength, target, targetName, targetLevel, leg, legStart, legDuration, stacks,
+                  opponentId, cargo)
+
+    Timestamp legEnd() const { return legStart + legDuration; }
 };
 
 struct Fleets {
@@ -45,6 +53,18 @@ struct Warnings {
     std::vector<Warning> all;
     STORED_FIELDS(all)
 };
+
+/// A fleet that sets out for the place now.
+Fleet fleetBoundFor(const Context& context, const MapNode& place, Formation stacks);
+int marchTime(const Context& context, Cell target);
+std::int64_t loadOf(const Context& context, const Formation& stacks);
+/// What a gathering fleet has loaded by now.
+std::int64_t gatheredBy(const Context& context, const Fleet& fleet);
+
+// Neither pushes.
+void startGathering(const Context& context, Fleet& fleet);
+/// A gathering fleet takes along what it has gathered.
+void turnForHome(const Context& context, Fleet& fleet);
 
 void writeFleets(ByteBuffer& out, const Fleets& fleets);
 void writeWarnings(ByteBuffer& out, const Warnings& warnings);

@@ -1,6 +1,12 @@
 #include "server/world/Map.h"
 
+#include <cmath>
+
 namespace ironshoal::server {
+
+int distance(Cell from, Cell to) {
+    return static_cast<int>(std::hypot(from.x - to.x, from.y - to.y));
+}
 
 Cell readCell(Context& context) {
     const Cell cell{context.request().readUnsignedShort(), context.request().readUnsignedShort()};

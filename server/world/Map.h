@@ -14,7 +14,7 @@ struct Cell {
     int y = 0;
     STORED_FIELDS(x, y)
 
-    bool operator==(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default;
 };
 
 struct Home {
@@ -45,12 +45,15 @@ struct MapNode {
     int level = 0;
     /// An island's richness; 0 for a plain one.
     int strength = 0;
-    /// These four for a base.
-    int commanderId = 0;
     std::string name;
+    /// These three for a base.
+    int commanderId = 0;
     bool isShielded = false;
     int allianceId = 0;
 };
+
+/// In whole cells, rounded down.
+int distance(Cell from, Cell to);
 
 /// Reads a cell from the request; refuses one that is off the map.
 Cell readCell(Context& context);

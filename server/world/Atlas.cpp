@@ -1,0 +1,223 @@
+#include "server/world/Atlas.h"
+
+#include "app/config/GameTables.h"
+#include "server/alliance/Alliance.h"
+#include "server/buildings/Output.h"
+#include "server/core/Calendar.h"
+#include "server/player/Directory.h"
+#include "server/player/Profile.h"
+#include "server/buffs/Buffs.h"
+
+#include <cmath>
+
+namespace ironshoal::server {
+namespace {
+
+enum DiceName : std::int64_t { HOMES = 'H', ISLANDS = 'I', GUARDS = 'G', SHIELDS = 'S' };
+
+constexpr Cell CENTRE{MAP_SIDE / 2, MAP_SIDE / 2};
+/// Most commanders live within so many cells of the centre, and newcomers well inside that.
+constexpr int HOME_WATERS = 25;
+constexpr int NEWCOMER_WATERS = 15;
+constexpr double OUTLIER_CHANCE = 25;
+
+constexpr double ISLAND_CHANCE = 36;
+constexpr double RICH_CHANCE = 12;
+constexpr double HELD_CHANCE = 5;
+constexpr double SHIELD_CHANCE = 15;
+constexpr int LOWEST_ISLAND = 2;
+constexpr int HIGHEST_ISLAND = 51;
+/// The power to which a throw for the level is raised in the home waters, so that most islands there are weak.
+constexpr double HOME_WATERS_GENTLENESS = 2.5;
+/// A garrison has this share of the mechas that a commander of its level fields.
+constexpr double GARRISON_SHARE = 0.4;
+
+constexpr int STOCK_PER_SQUARED_LEVEL = 400;
+
+/// What has been taken from a rival, whose stores are full again each day.
+struct Plundered {
+    static constexpr auto KIND = "plundered";
+    int day = 0;
+    ResourceAmounts amounts;
+    STORED_FIELDS(day, amounts)
+};
+
+Cell cellAround(Dice& dice, int radius) {
+    return {CENTRE.x + dice.between(-radius, radius), CENTRE.y + dice.between(-radius, radius)};
+}
+
+struct RivalHomes {
+    explicit RivalHomes(const Context& context) {
+        Dice dice{context.seed(), HOMES};
+        while (std::ssize(cells) < RIVAL_COUNT) {
+            const Cell cell = cellAround(dice, dice.chance(OUTLIER_CHANCE) ? MAP_SIDE / 2 - 1 : HOME_WATERS);
+            if (owners.emplace(cell, std::ssize(cells) + 1).second) {
+                cells.push_back(cell);
+            }
+        }
+    }
+
+    /// In the order of their ids.
+    std::vector<Cell> cells;
+    std::map<Cell, int> owners;
+};
+
+std::optional<int> residentOf(const Context& context, Cell cell) {
+    const auto& owners = context.derived<RivalHomes>().owners;
+    if (const auto rival = owners.find(cell); rival != owners.end()) {
+        return rival->second;
+    }
+    for (const int id : context.store().ids<Home>()) {
+        if (context.store().read<Home>(id).cell == cell) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MapNode> islandAt(const Context& context, Cell cell) {
+    Dice dice{context.seed(), ISLANDS, cell.x, cell.y};
+    if (!dice.chance(ISLAND_CHANCE)) {
+        return std::nullopt;
+    }
+    const int sid = dice.between(static_cast<int>(IslandKind::Metal), static_cast<int>(IslandKind::Coin));
+    const double height = std::pow(dice.fraction(), distance(cell, CENTRE) <= HOME_WATERS ? HOME_WATERS_GENTLENESS : 1);
+    return MapNode{.kind = static_cast<IslandKind>(sid),
+                   .cell = cell,
+                   .level = LOWEST_ISLAND + static_cast<int>(height * (HIGHEST_ISLAND - LOWEST_ISLAND + 1)),
+                   .strength = dice.chance(RICH_CHANCE) ? 1 : 0,
+                   .name = context.text(context.tables().island_config.at(sid).name)};
+}
+
+bool isShielded(const Context& owner) {
+    if (!owner.isHuman()) {
+        return Dice{owner.seed(), SHIELDS, owner.id(), dayOf(owner.now())}.chance(SHIELD_CHANCE);
+    }
+    return hasBuff(owner, BUFF_PEACE_SHIELD);
+}
+
+std::optional<Guard> gathererAt(const Context& context, Cell cell) {
+    for (const int owner : context.store().ids<Fleets>()) {
+        for (const auto& [id, fleet] : context.store().read<Fleets>(owner).byId) {
+            if (fleet.leg == Leg::Gathering && fleet.target == cell) {
+                return Guard{owner, fleet.stacks, id};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Guard garrisonOf(const Context& context, const MapNode& island) {
+    Dice dice{context.seed(), GUARDS, island.cell.x, island.cell.y};
+    if (dice.chance(HELD_CHANCE)) {
+        const auto gap = [&](const Rival& rival) { return std::abs(rival.level - island.level); };
+        const Rival& holder = *std::ranges::min_element(rivals(context), {}, gap);
+        return {holder.id, holder.army};
+    }
+    Formation stacks = armyAt(context.tables(), island.level, dice);
+    for (Stack& stack : stacks) {
+        stack.count = static_cast<int>(std::ceil(stack.count * GARRISON_SHARE));
+    }
+    return {.stacks = std::move(stacks)};
+}
+
+ResourceAmounts takenToday(const Context& rival) {
+    const auto& plundered = rival.peek<Plundered>();
+    return plundered.day == dayOf(rival.now()) ? plundered.amounts : ResourceAmounts{};
+}
+
+} // namespace
+
+std::optional<MapNode> nodeAt(const Context& context, Cell cell) {
+    const auto resident = residentOf(context, cell);
+    return resident ? baseOf(context, *resident) : islandAt(context, cell);
+}
+
+Cell homeOf(const Context& context, int commanderId) {
+    return findRival(context, commanderId) ? context.derived<RivalHomes>().cells.at(commanderId - 1)
+                                           : context.store().read<Home>(commanderId).cell;
+}
+
+MapNode baseOf(const Context& context, int commanderId) {
+    const Context& owner = context.as(commanderId);
+    const Rival* rival = findRival(context, commanderId);
+    const Alliance* alliance = allianceOf(owner);
+    return {.cell = homeOf(context, commanderId),
+            .level = rival ? rival->level : owner.peek<Profile>().level,
+            .name = rival ? rival->name : owner.peek<Profile>().name,
+            .commanderId = commanderId,
+            .isShielded = isShielded(owner),
+            .allianceId = alliance ? alliance->id : 0};
+}
+
+MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits) {
+    const Cell home = context.peek<Home>().cell;
+    for (int ring = 1; ring < MAP_SIDE; ++ring) {
+        for (int down = -ring; down <= ring; ++down) {
+            for (int across = -ring; across <= ring; across += std::abs(down) == ring ? 1 : 2 * ring) {
+                const Cell cell{home.x + across, home.y + down};
+                const bool isOnMap = std::min(cell.x, cell.y) >= 0 && std::max(cell.x, cell.y) < MAP_SIDE;
+                if (const auto place = isOnMap ? nodeAt(context, cell) : std::nullopt; place && suits(*place)) {
+                    return *place;
+                }
+            }
+        }
+    }
+    refuse(Result::NothingThere);
+}
+
+Cell freeHomeCell(Context& context) {
+    // The waters widen with every miss, so that there is room however many have come.
+    for (int radius = NEWCOMER_WATERS;; radius = std::min(radius + 1, MAP_SIDE / 2 - 1)) {
+        if (const Cell cell = cellAround(context.dice(), radius); !nodeAt(context, cell)) {
+            return cell;
+        }
+    }
+}
+
+Guard guardOf(const Context& context, const MapNode& place) {
+    if (place.kind != IslandKind::Base) {
+        const auto gatherer = gathererAt(context, place.cell);
+        return gatherer ? *gatherer : garrisonOf(context, place);
+    }
+    if (const Rival* rival = findRival(context, place.commanderId)) {
+        return {rival->id, rival->army};
+    }
+    const auto& army = context.as(place.commanderId).peek<Army>();
+    return {place.commanderId, manned(army.defence, army.home)};
+}
+
+bool isFriendly(const Context& context, int commanderId) {
+    const Alliance* alliance = allianceOf(context);
+    return commanderId == context.id() || (alliance && alliance == allianceOf(context.as(commanderId)));
+}
+
+ResourceAmounts exposedStock(const Context& owner) {
+    const Rival* rival = findRival(owner, owner.id());
+    Dice dice{owner.seed(), owner.id(), dayOf(owner.now())};
+    ResourceAmounts stock;
+    for (const Resource resource : ALL_RESOURCES) {
+        if (rival) {
+            const int full = STOCK_PER_SQUARED_LEVEL * rival->level * rival->level;
+            stock[resource] = dice.between(full / 2, full) - takenToday(owner)[resource];
+        } else {
+            const auto safe = static_cast<std::int64_t>(protectedAmount(owner));
+            stock[resource] = std::max<std::int64_t>(0, owner.peek<Purse>().resources[resource] - safe);
+        }
+    }
+    return stock;
+}
+
+void loseStock(Context& owner, const ResourceAmounts& loot) {
+    if (owner.isHuman()) {
+        pay(owner, {.resources = loot});
+        return;
+    }
+    ResourceAmounts taken = takenToday(owner);
+    for (const Resource resource : ALL_RESOURCES) {
+        taken[resource] += loot[resource];
+    }
+    owner.state<Plundered>() = {dayOf(owner.now()), taken};
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,36 @@
+/// What stands where. Islands and the computer's bases follow from the seed; only people's homes are stored.
+#pragma once
+
+#include "server/world/Fleets.h"
+
+namespace ironshoal::server {
+
+/// Nothing for open sea.
+std::optional<MapNode> nodeAt(const Context& context, Cell cell);
+/// Of a person or a rival.
+Cell homeOf(const Context& context, int commanderId);
+MapNode baseOf(const Context& context, int commanderId);
+
+/// The place nearest to the commander's home that suits. Refuses when the map has none.
+MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits);
+/// Open sea in the middle of the map, where newcomers have neighbours and weak islands.
+Cell freeHomeCell(Context& context);
+
+/// Whoever meets an attack on a place.
+struct Guard {
+    /// 0 for an island's own garrison.
+    int commanderId = 0;
+    Formation stacks;
+    /// Set when it is a person's gathering fleet.
+    std::optional<int> fleetId;
+};
+
+Guard guardOf(const Context& context, const MapNode& place);
+/// The commander themselves, or a member of their alliance.
+bool isFriendly(const Context& context, int commanderId);
+
+/// What a raid could take from a base: all that its warehouses do not protect.
+ResourceAmounts exposedStock(const Context& owner);
+void loseStock(Context& owner, const ResourceAmounts& loot);
+
+} // namespace ironshoal::server

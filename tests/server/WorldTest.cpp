@@ -1,0 +1,154 @@
+#include "ServerFixture.h"
+
+#include "server/buffs/Buffs.h"
+#include "server/player/Profile.h"
+#include "server/world/Assault.h"
+
+namespace ironshoal::server {
+namespace {
+
+enum Request { AREA = 1, MOVE_BASE = 6, LOOK = 8, SEND = 1, SPEED_UP = 2, RECALL = 3 };
+
+constexpr int HEAVY = 10005;
+constexpr int HEAVY_LOAD = 18000;
+
+class WorldRulesTest : public ServerFixture {
+protected:
+    RawClient armed(const std::string& name, int heavies) {
+        RawClient client = enter(name);
+        arrange(client, [&](Context& context) { grant(context, {.diamonds = 100, .mechas = {{HEAVY, heavies}}}); });
+        return client;
+    }
+
+    MapNode weakIsland(const RawClient& client) {
+        return inspect(client, [](const Context& context) {
+            return nearestPlace(context, [&](const MapNode& place) {
+                return place.kind == IslandKind::Metal && place.level == 2 && place.strength == 0 &&
+                       guardOf(context, place).commanderId == 0;
+            });
+        });
+    }
+
+    Result send(RawClient& client, Cell target, int heavies) {
+        ByteBuffer request = body(SEND);
+        writeFormation(writeCell(request, target), {{HEAVY, heavies, 0}});
+        return client.resultOf(Port::March, request);
+    }
+
+    Result move(RawClient& client, Cell cell) {
+        ByteBuffer request = body(MOVE_BASE);
+        return client.resultOf(Port::Map, writeCell(request, cell).writeByte(1));
+    }
+
+    Fleet fleetOf(const RawClient& client) { return stateOf<Fleets>(client).byId.at(1); }
+    void finishLeg(const RawClient& client) { advance(fleetOf(client).legEnd() - clock.now()); }
+    Report lastReport(const RawClient& client) { return stateOf<Mailbox>(client).reports.at(0); }
+};
+
+TEST_F(WorldRulesTest, AnAreaEndsBeforeItsUpperBoundsAndMayNotBeHuge) {
+    RawClient ann = enter();
+    const Cell home = stateOf<Home>(ann).cell;
+    const auto area = [&](Cell first, Cell end) {
+        ByteBuffer request = body(AREA);
+        return ann.ask(Port::Map, writeCell(writeCell(request, first), end));
+    };
+    EXPECT_EQ(area(home, {home.x + 1, home.y + 1}).body.readShort(), 1);
+    EXPECT_EQ(area({596, 594}, {600, 600}).result, Result::Ok);
+    EXPECT_EQ(area({596, 594}, {604, 600}).result, Result::OffTheMap);
+    EXPECT_EQ(area({0, 0}, {600, 600}).result, Result::Refused);
+}
+
+TEST_F(WorldRulesTest, AFleetLeftAloneGathersAFullLoadAndComesHome) {
+    RawClient ann = armed("Ann", 10);
+    const MapNode island = weakIsland(ann);
+    EXPECT_EQ(send(ann, island.cell, 11), Result::NoMechas);
+    ASSERT_EQ(send(ann, island.cell, 5), Result::Ok);
+    EXPECT_EQ(send(ann, island.cell, 5), Result::FleetAlreadySent);
+    EXPECT_EQ(ann.resultOf(Port::March, body(RECALL).writeByte(1)), Result::Refused);
+
+    finishLeg(ann);
+    EXPECT_EQ(lastReport(ann).kind, ReportKind::IslandBattle);
+    EXPECT_EQ(ann.resultOf(Port::March, body(SPEED_UP).writeByte(1)), Result::Refused);
+    finishLeg(ann);
+    EXPECT_EQ(fleetOf(ann).cargo, ResourceAmounts{.metail = 5 * HEAVY_LOAD});
+
+    const auto before = stateOf<Purse>(ann);
+    const int price = (fleetOf(ann).legDuration + 119) / 120;
+    ASSERT_EQ(ann.resultOf(Port::March, body(SPEED_UP).writeByte(1)), Result::Ok);
+    EXPECT_EQ(stateOf<Purse>(ann).resources.metail, before.resources.metail + 5 * HEAVY_LOAD);
+    EXPECT_EQ(stateOf<Purse>(ann).diamonds, before.diamonds - price);
+    EXPECT_EQ(stateOf<Army>(ann).home.at(HEAVY), 10);
+    EXPECT_TRUE(stateOf<Fleets>(ann).byId.empty());
+}
+
+TEST_F(WorldRulesTest, AnAttackOnAPersonWarnsThemEndsTheOwnShieldAndPlunders) {
+    RawClient ann = armed("Ann", 10);
+    RawClient bob = enter("Bob");
+    arrange(ann, [](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, HOUR); });
+    arrange(bob, [](Context& context) { grant(context, {.resources = {.oil = 50'000'000}}); });
+    const auto look = body(LOOK).writeInt(ann.id).writeByte(1);
+    EXPECT_EQ(send(ann, stateOf<Home>(ann).cell, 10), Result::TargetFriendly);
+    EXPECT_EQ(bob.resultOf(Port::Map, look), Result::NotFound);
+
+    ASSERT_EQ(send(ann, stateOf<Home>(bob).cell, 10), Result::Ok);
+    EXPECT_TRUE(stateOf<Buffs>(ann).running.empty());
+    EXPECT_EQ(bob.resultOf(Port::Map, look), Result::Ok);
+
+    const auto oil = stateOf<Purse>(bob).resources.oil;
+    finishLeg(ann);
+    const auto loot = lastReport(bob).loot.oil;
+    EXPECT_NEAR(loot, 10 * HEAVY_LOAD, 1000);
+    EXPECT_EQ(stateOf<Purse>(bob).resources.oil, oil - loot);
+    EXPECT_EQ(fleetOf(ann).cargo.oil, loot);
+    EXPECT_GT(stateOf<Profile>(ann).attackGlory, 0);
+    EXPECT_TRUE(stateOf<Warnings>(bob).all.empty());
+}
+
+TEST_F(WorldRulesTest, AFleetTurnsBackFromABaseThatMovedOrRaisedAShield) {
+    RawClient ann = armed("Ann", 10);
+    RawClient bob = armed("Bob", 1);
+    EXPECT_EQ(move(bob, stateOf<Home>(ann).cell), Result::PlaceTaken);
+    ASSERT_EQ(send(ann, stateOf<Home>(bob).cell, 10), Result::Ok);
+    EXPECT_EQ(move(ann, inspect(ann, freeHomeCell)), Result::FleetsAreOut);
+    ASSERT_EQ(move(bob, inspect(bob, freeHomeCell)), Result::Ok);
+    finishLeg(ann);
+    EXPECT_EQ(lastReport(ann).kind, ReportKind::TargetGone);
+    finishLeg(ann);
+
+    ASSERT_EQ(send(ann, stateOf<Home>(bob).cell, 10), Result::Ok);
+    arrange(bob, [](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, DAY); });
+    finishLeg(ann);
+    EXPECT_EQ(lastReport(ann).kind, ReportKind::TargetProtected);
+    EXPECT_EQ(fleetOf(ann).leg, Leg::Returning);
+}
+
+TEST_F(WorldRulesTest, AGatheringFleetThatIsBeatenIsLostAndItsIslandTaken) {
+    RawClient ann = armed("Ann", 2);
+    RawClient bob = armed("Bob", 10);
+    const Cell island = weakIsland(ann).cell;
+    ASSERT_EQ(send(ann, island, 2), Result::Ok);
+    finishLeg(ann);
+    ASSERT_EQ(send(bob, island, 10), Result::Ok);
+    finishLeg(bob);
+    EXPECT_TRUE(stateOf<Fleets>(ann).byId.empty());
+    EXPECT_EQ(stateOf<Army>(ann).damaged.at(HEAVY), 2);
+    EXPECT_EQ(fleetOf(bob).leg, Leg::Gathering);
+}
+
+TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {
+    RawClient ann = enter("Ann");
+    RawClient bob = enter("Bob");
+    arrange(bob, [](Context& context) { gainExperience(context, 100'000); });
+    for (int minute = 0; minute <= 180 && stateOf<Warnings>(bob).all.empty(); ++minute) {
+        advance(MINUTE);
+    }
+    const Warning warning = stateOf<Warnings>(bob).all.at(0);
+    advance(warning.arrival - clock.now());
+    EXPECT_EQ(lastReport(bob).attacker.id, warning.attackerId);
+    EXPECT_TRUE(stateOf<Warnings>(bob).all.empty());
+    advance(DAY);
+    EXPECT_TRUE(stateOf<Mailbox>(ann).reports.empty());
+}
+
+} // namespace
+} // namespace ironshoal::server
