@@ -2,11 +2,11 @@
 
 #include "app/config/GameTables.h"
 #include "server/alliance/Alliance.h"
+#include "server/buffs/Buffs.h"
 #include "server/buildings/Output.h"
 #include "server/core/Calendar.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
-#include "server/buffs/Buffs.h"
 
 #include <cmath>
 

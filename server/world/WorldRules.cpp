@@ -126,7 +126,8 @@ void lookAtAttacker(Context& context) {
     };
     require(std::ranges::any_of(context.peek<Warnings>().all, isIt), Result::NotFound);
     const Rival* rival = findRival(context, attackerId);
-    writeFormation(context.reply(), rival ? rival->army : context.as(attackerId).peek<Fleets>().byId.at(fleetId).stacks);
+    writeFormation(context.reply(),
+                   rival ? rival->army : context.as(attackerId).peek<Fleets>().byId.at(fleetId).stacks);
 }
 
 void settleNewcomer(Context& context) {

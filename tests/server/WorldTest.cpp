@@ -16,7 +16,10 @@ class WorldRulesTest : public ServerFixture {
 protected:
     RawClient armed(const std::string& name, int heavies) {
         RawClient client = enter(name);
-        arrange(client, [&](Context& context) { grant(context, {.diamonds = 100, .mechas = {{HEAVY, heavies}}}); });
+        arrange(client, [&](Context& context) {
+            context.state<Profile>().leadership = 20;
+            grant(context, {.diamonds = 100, .mechas = {{HEAVY, heavies}}});
+        });
         return client;
     }
 
