@@ -1,6 +1,7 @@
 /// Arranges an army on the stand-in, and lets the client hear of it.
 #pragma once
 
+#include "app/config/GameTables.h"
 #include "app/data/player/Player.h"
 #include "server/world/Fleets.h"
 #include "support/Driver.h"
@@ -31,11 +32,12 @@ inline void stageFleets(Driver& game, const std::vector<server::Leg>& legs) {
             fleet.targetKind = IslandKind::Metal;
             fleet.targetStrength = leg == server::Leg::Gathering ? 2 : 0;
             fleet.target = {300 + 7 * id, 280 - id};
+            fleet.targetName = context.text(context.tables().island_config.at(static_cast<int>(fleet.targetKind)).name);
             fleet.targetLevel = 10 + 2 * id;
             fleet.leg = leg;
             fleet.legStart = context.now() - 300;
             fleet.legDuration = 600 * id;
-            fleet.stacks = {{10001, 20, 0}, {10022, 15, 4}};
+            fleet.stacks = {{10002, 120, 0}, {10022, 80, 4}};
             pushFleet(context, id);
         }
     });

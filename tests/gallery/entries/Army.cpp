@@ -92,7 +92,7 @@ SHOT(armyScene_repair) {
 
 SHOT(armyScene_repairEmpty) {
     openArmy(game, {ArmyArguments::Repair});
-    stageTroops(game, {});
+    game.tap("panel_moneyAll");
 }
 
 SHOT(campaignScene) {

@@ -1,0 +1,191 @@
+#include "app/data/EventType.h"
+#include "app/data/copy/UniverseCopyBox.h"
+#include "app/data/map/MapNode.h"
+#include "app/data/player/battleContainer.h"
+#include "app/data/player/island.h"
+#include "command/fightManager.h"
+#include "command/windows/ArmyWindows.h"
+#include "command/windows/CombatWindows.h"
+#include "engine/Button.h"
+#include "framework/mComponent/MUILoading.h"
+#include "server/buffs/Buffs.h"
+#include "server/player/Assets.h"
+#include "server/player/Energy.h"
+#include "support/ArmyStage.h"
+#include "support/WireFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+using server::Leg;
+
+constexpr int TERN = 10002;
+constexpr int HERMIT = 10012;
+
+class ArmyScenario : public testing::Test {
+protected:
+    ArmyScenario() { game.login(); }
+
+    void open(const ArmyArguments& arguments = {}) {
+        display::showWindow(windows::armyScene, arguments);
+        game.settle();
+    }
+
+    void openBattle(int chapter, int battle) {
+        display::showWindow(windows::campaignScene);
+        game.tap("chapter" + std::to_string(chapter));
+        game.tap("battle" + std::to_string(battle));
+    }
+
+    template <class T>
+    T onServer() {
+        T state;
+        arrangeOnServer(game, [&](server::Context& context) { state = context.peek<T>(); });
+        return state;
+    }
+
+    Driver game{{.sample = true}};
+    Player& player = Player::getInstance();
+};
+
+TEST_F(ArmyScenario, ThePickerOffersWhatTheOtherSlotsLeaveAndTheDefenceIsSaved) {
+    const int limit = player.troopsCount();
+    stageTroops(game, {{TERN, limit + 30}, {HERMIT, 10}});
+    open();
+    game.tap("btn_sure");
+    EXPECT_TRUE(game.shows("##2044")) << "the old plan needs mechas that are gone";
+
+    // The kind in this slot is no longer among the candidates.
+    game.tap("slot0");
+    EXPECT_EQ(game.textOf("armyTeamItem/nameLabel"), "Tern");
+    game.tap("MachineChooiseTip/btn_cancel");
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        game.tap("slot" + std::to_string(slot) + "/btn_delete");
+    }
+
+    game.tap("slot0");
+    game.tap("MachineChooiseTip/Tern");
+    EXPECT_EQ(game.textOf("MachineChooiseTip/label_count"), std::to_string(limit));
+    game.tap("MachineChooiseTip/Tern");
+    game.tap("slot1");
+    game.tap("MachineChooiseTip/btn_sure");
+    game.tap("slot5");
+    EXPECT_EQ(game.findAll("armyTeamItem").size(), 1U);
+    game.tap("MachineChooiseTip/btn_sure");
+    EXPECT_EQ(game.textOf("slot5"), "Tern 30");
+
+    game.tap("btn_sure");
+    EXPECT_TRUE(game.shows("##2043"));
+    const auto defence = onServer<server::Army>().defence;
+    EXPECT_EQ(mechasIn(defence), (server::Tally{{TERN, limit + 30}, {HERMIT, 10}}));
+    EXPECT_EQ(defence.back().slot, 5);
+}
+
+TEST_F(ArmyScenario, RepairsCostWhatTheyShowAndClearTheMark) {
+    stageTroops(game, {{TERN, 500}}, {{TERN, 11}, {HERMIT, 6}, {10022, 6}});
+    const auto diamonds = onServer<server::Purse>().diamonds;
+    open({ArmyArguments::Repair});
+    EXPECT_EQ(game.textOf("label_goldCount"), "5");
+
+    game.tapBeside("Tern", "btn_diamonds");
+    game.tap("pop_confirm");
+    EXPECT_EQ(onServer<server::Purse>().diamonds, diamonds - 3);
+    EXPECT_EQ(player.island().getMachaCountBySid(TERN), 511);
+    EXPECT_EQ(game.findAll("armyRepairItem").size(), 2U);
+
+    const auto coin = onServer<server::Purse>().resources.coin;
+    game.tap("panel_moneyAll");
+    EXPECT_NEAR(coin - onServer<server::Purse>().resources.coin, 6 * 88 + 6 * 96, 20) << "the base keeps minting";
+    EXPECT_TRUE(game.has("label_prompt"));
+    game.tap("panel_glodAll");
+    EXPECT_EQ(game.server().sent({Port::REPAIR}).size(), 2U);
+}
+
+TEST_F(ArmyScenario, AMarchNeedsAFreeFleetAndAsksBeforeItEndsTheShield) {
+    const auto target = std::make_shared<MapNode>();
+    target->type = MAPNODE_PLAYER;
+    stageTroops(game, {{TERN, 7}});
+    stageFleets(game, std::vector(player.getMaxFightCount(), Leg::Outward));
+    open({.data = target});
+    game.tap("btn_maxfight");
+    EXPECT_TRUE(game.shows("3.5k"));
+    game.tap("btn_attick");
+    EXPECT_TRUE(game.shows("##2434"));
+
+    arrangeOnServer(game, [](server::Context& context) { startBuff(context, BUFF_PEACE_SHIELD, 600); });
+    game.server().answer({Port::MAPFIGHT_PORT, 1}, hex("0000"));
+    game.tap("btn_attick");
+    game.tap("pop_confirm");
+    const auto sent = game.server().sent({Port::MAPFIGHT_PORT});
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].bytes(), hex("01 0000 0000 01 2712 0007 00"));
+    EXPECT_TRUE(game.shows("(1, 1)"));
+    EXPECT_EQ(game.topWindow(), "");
+}
+
+TEST_F(ArmyScenario, FleetRowsCountDownAndAskForTheWayHome) {
+    stageFleets(game, {Leg::Outward, Leg::Gathering});
+    open({ArmyArguments::Fleets});
+    const std::string before = game.textOf("timeLabel");
+    game.advance(2);
+    EXPECT_NE(game.textOf("timeLabel"), before);
+
+    game.server().answer({Port::MAPFIGHT_PORT, 2}, hex("0000"));
+    game.server().answer({Port::MAPFIGHT_PORT, 3}, hex("0000"));
+    game.tap("btn_speed");
+    // A push rebuilds the rows while the question is open.
+    stageTroops(game, onServer<server::Army>().home);
+    game.tap("pop_confirm");
+    game.tap("btn_recall");
+    const auto sent = game.server().sent({Port::MAPFIGHT_PORT});
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].bytes(), hex("02 01"));
+    EXPECT_EQ(sent[1].bytes(), hex("03 02"));
+
+    stageFleets(game, {});
+    EXPECT_FALSE(game.has("armyTaskItem"));
+}
+
+TEST_F(ArmyScenario, OnlyChaptersAndBattlesThatWereReachedOpen) {
+    display::showWindow(windows::campaignScene);
+    game.tap("chapter6");
+    EXPECT_TRUE(game.shows("##2369"));
+    game.tap("chapter4");
+    EXPECT_FALSE(game.has("battleItem/lock"));
+    game.tap("btn_next");
+    EXPECT_TRUE(game.shows("Chapter 5"));
+    EXPECT_TRUE(game.has("battle10/select"));
+    EXPECT_FALSE(game.find("battle11")->isTouchEnabled());
+    EXPECT_FALSE(game.find("btn_next")->isTouchEnabled());
+
+    arrangeOnServer(game, [](server::Context& context) { setEnergy(context, 0); });
+    game.tap("battle10");
+    EXPECT_TRUE(game.shows("##2318"));
+    EXPECT_EQ(game.topWindow(), "battleScene");
+}
+
+TEST_F(ArmyScenario, ARefusedBattleLeavesTheChoiceAndRemembersTheFormation) {
+    const int limit = player.troopsCount();
+    stageTroops(game, {{TERN, 3 * limit}});
+    openBattle(5, 10);
+    game.tap("btn_sure");
+    EXPECT_TRUE(game.shows("##10108"));
+
+    game.server().refuse({Port::FIGHT_PORT, 1}, 26);
+    game.tap("btn_maxFighting");
+    game.tap("btn_sure");
+    game.waitUntil([&] { return game.shows("##50026"); });
+    EXPECT_EQ(game.topWindow(), "battleScene");
+    EXPECT_FALSE(MUILoading::isUp());
+
+    stageTroops(game, {{TERN, limit + 15}});
+    game.tap("battle10");
+    EXPECT_EQ(game.textOf("slot0/label_count"), std::to_string(limit));
+    EXPECT_EQ(game.textOf("slot1/label_count"), "15");
+    EXPECT_FALSE(game.has("slot2/label_count"));
+}
+
+} // namespace
+} // namespace ironshoal
