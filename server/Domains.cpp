@@ -35,10 +35,13 @@ Rules gameRules() {
     addAllianceRules(rules);
 
     addShopRules(rules);
+    addRechargeRules(rules);
+    addDailyAwardRules(rules);
 
     addActivityRules(rules);
 
     addTaskRules(rules);
+    addAchievementRules(rules);
     return rules;
 }
 

@@ -33,10 +33,13 @@ void addFriendRules(Rules& rules);
 void addAllianceRules(Rules& rules);
 
 void addShopRules(Rules& rules);
+void addRechargeRules(Rules& rules);
+void addDailyAwardRules(Rules& rules);
 
 void addActivityRules(Rules& rules);
 
 void addTaskRules(Rules& rules);
+void addAchievementRules(Rules& rules);
 
 /// All of them.
 Rules gameRules();

@@ -14,5 +14,8 @@ struct Campaign {
 };
 
 int chapterStars(const Context& context, int chapter);
+/// How many of the chapter's battles are won, and whether that is all of them.
+int battlesWon(const Context& context, int chapter);
+bool isChapterCleared(const Context& context, int chapter);
 
 } // namespace ironshoal::server

@@ -76,6 +76,8 @@ enum class Result {
 
     // Items, shops, tasks and activities, up to 229.
     NoSuchShop = 200,
+    TooLittleContribution = 201,
+    NoMonthlyCard = 202,
 
     // Equipment, skills and ranks, up to 259.
     EquipmentBagFull = 230,
