@@ -3,11 +3,13 @@
 #include "app/data/map/MapNode.h"
 #include "app/data/player/battleContainer.h"
 #include "app/data/player/island.h"
+#include "command/GuideManager.h"
 #include "command/fightManager.h"
 #include "command/windows/ArmyWindows.h"
 #include "command/windows/CombatWindows.h"
 #include "engine/Button.h"
 #include "framework/mComponent/MUILoading.h"
+#include "server/army/Combat.h"
 #include "server/buffs/Buffs.h"
 #include "server/player/Assets.h"
 #include "server/player/Energy.h"
@@ -185,6 +187,57 @@ TEST_F(ArmyScenario, ARefusedBattleLeavesTheChoiceAndRemembersTheFormation) {
     EXPECT_EQ(game.textOf("slot0/label_count"), std::to_string(limit));
     EXPECT_EQ(game.textOf("slot1/label_count"), "15");
     EXPECT_FALSE(game.has("slot2/label_count"));
+}
+
+TEST_F(ArmyScenario, OnlyAWatchedCopyFightAnnouncesItsEnd) {
+    struct : Owner, IEventListener {
+        int heard = 0;
+    } page;
+    page.addEvent(COMMAND_UNIVERSECOPIES_FIGHT_OVER, handler(&page, [&page] { ++page.heard; }));
+
+    ByteBuffer reply;
+    arrangeOnServer(game, [&](server::Context& context) {
+        const auto side = server::plainSide(context.tables(), "Guard", 1, {{TERN, 5, 0}});
+        reply.writeShort(0).writeInt(1).writeShort(1).writeByte(0);
+        server::writeReplay(reply, simulate(context.tables(), context.dice(), server::FightKind::Copy, side, side));
+        reply.writeInt(0).writeInt(0);
+    });
+    open({.data = UniverseCopyBox::getInstance().getAllCopies().front()});
+    game.tap("btn_maxFighting");
+    game.server().refuse({Port::FIGHT_PORT, 2}, 6);
+    game.tap("btn_sure");
+    EXPECT_EQ(game.topWindow(), "armyScene");
+
+    game.server().answer({Port::FIGHT_PORT, 2}, reply.bytes());
+    game.tap("btn_sure");
+    game.waitFor("fightScene");
+    fightManager::fightOver();
+    game.settle();
+    EXPECT_EQ(game.topWindow(), "");
+    fightManager::fightOver();
+    game.settle();
+    EXPECT_EQ(page.heard, 1);
+}
+
+TEST(ArmyGuide, LeadsANewCommanderToTheFirstStars) {
+    Driver game;
+    game.login();
+    display::enterScene(scenes::MainScene);
+    game.settle();
+    auto& guide = GuideManager::getInstance();
+    guide.setCurrentStep(GuideSteps::CHAPTER);
+    display::showWindow(windows::campaignScene);
+    for (const auto& [step, target] : {std::pair{GuideSteps::CHAPTER, "chapter1"},
+                                       {GuideSteps::BATTLE, "battle1"},
+                                       {GuideSteps::MAX_FIGHTING, "btn_maxFighting"},
+                                       {GuideSteps::START_BATTLE, "btn_sure"}}) {
+        game.waitFor("GuideUtils");
+        ASSERT_TRUE(guide.check(step)) << target;
+        game.tap(target);
+    }
+    game.waitFor("fighterVictoryView", 30);
+    game.tap("btn_go");
+    EXPECT_EQ(Player::getInstance().battleContainer().getStarCount(), 3);
 }
 
 } // namespace

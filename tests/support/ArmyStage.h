@@ -30,7 +30,7 @@ inline void stageFleets(Driver& game, const std::vector<server::Leg>& legs) {
         for (int id = 0; const server::Leg leg : legs) {
             server::Fleet& fleet = context.state<server::Fleets>().byId[++id];
             fleet.targetKind = IslandKind::Metal;
-            fleet.targetStrength = leg == server::Leg::Gathering ? 2 : 0;
+            fleet.targetStrength = leg == server::Leg::Gathering ? 1 : 0;
             fleet.target = {300 + 7 * id, 280 - id};
             fleet.targetName = context.text(context.tables().island_config.at(static_cast<int>(fleet.targetKind)).name);
             fleet.targetLevel = 10 + 2 * id;

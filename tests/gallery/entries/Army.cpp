@@ -93,6 +93,7 @@ SHOT(armyScene_repair) {
 SHOT(armyScene_repairEmpty) {
     openArmy(game, {ArmyArguments::Repair});
     game.tap("panel_moneyAll");
+    game.advance(6);
 }
 
 SHOT(campaignScene) {
