@@ -14,6 +14,7 @@ enum Payment { ITEM, DIAMONDS };
 enum Holder { NOBODY = 1, COMMANDER };
 
 constexpr int RELOCATION_BEACON = 20;
+/// Text 10095 names this price.
 constexpr int MOVE_DIAMONDS = 60;
 /// Many times what a screen shows.
 constexpr int MAX_AREA_CELLS = 2400;

@@ -8,6 +8,7 @@
 #include "uiscript/control/SwitchButton.h"
 #include "uiscript/view/city/CityView.h"
 #include "uiscript/view/city/ProductionView.h"
+#include "uiscript/view/world/WorldView.h"
 #include "uiscript/view/main/BottombarView.h"
 #include "uiscript/view/main/LeftToolsView.h"
 #include "uiscript/view/main/RightToolsView.h"
@@ -31,6 +32,7 @@ constexpr double TASK_TIP_DELAY = 0.5;
 void MainScene::init() {
     SceneExtend::init();
     addBars();
+    addWorldView();
     addSwitch();
     addTaskTip();
     musicManager::getInstance().playMain();
@@ -59,6 +61,12 @@ void MainScene::addBars() {
     uiLayer().addChild(topbar_, BAR_ORDER);
     uiLayer().addChild(leftTools_, COLUMN_ORDER);
     uiLayer().addChild(rightTools_, COLUMN_ORDER);
+}
+
+void MainScene::addWorldView() {
+    worldView_ = create<WorldView>();
+    worldView_->setVisible(false);
+    uiLayer().addChild(worldView_, MAP_ORDER);
 }
 
 void MainScene::addTaskTip() {
@@ -108,10 +116,13 @@ void MainScene::showCenterView(MainView view) {
     if (const auto left = std::exchange(currentCenterView_, nullptr)) {
         left->removeFromParent();
     }
+    worldView_->hide();
     if (view == MainView::City) {
         currentCenterView_ = create<CityView>();
     } else if (view == MainView::Production) {
         currentCenterView_ = create<ProductionView>();
+    } else {
+        worldView_->show();
     }
     if (currentCenterView_) {
         uiLayer().addChild(currentCenterView_, MAP_ORDER);

@@ -10,6 +10,7 @@ namespace ironshoal {
 class LeftToolsView;
 class SwitchButton;
 class TopbarView;
+class WorldView;
 
 class MainScene : public SceneExtend, public MapSwitch, IEventListener {
 public:
@@ -23,6 +24,7 @@ protected:
 
 private:
     void addBars();
+    void addWorldView();
     void addSwitch();
     void addTaskTip();
     void arrangeBars(MainView view);
@@ -33,6 +35,7 @@ private:
     Ref<LeftToolsView> leftTools_;
     Ref<Node> rightTools_;
     SystemAnnouncer announcer_;
+    Ref<WorldView> worldView_;
     Ref<SwitchButton> centernButton_;
     /// The city or the production island, each made anew when it is shown; null on the world map.
     Ref<Node> currentCenterView_;

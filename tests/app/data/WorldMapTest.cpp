@@ -221,6 +221,7 @@ TEST_F(WorldMap, WarningsKeepTenLatestFirstAndCountDown) {
 TEST_F(WorldMap, BookmarkEditsGoOutInOneBatchButNeverForAnotherPlayer) {
     ConnectManager::connect<FavoriteAddConnect>(Favorite("Bob", 12, {5, 9}, FAVORITE_ENEMY));
     EXPECT_EQ(takeSent(), (Sent{Port::FAVORITE_PORT, hex("01 'Bob>::12' 0005 0009 04")}));
+    reply(hex("0000"));
 
     auto& box = player.favoriteBox();
     feed(box, &FavoriteBox::bytesRead, "02 'Bob>::12' 0005 0009 04 'Isle' 0001 0002 01");
@@ -234,6 +235,7 @@ TEST_F(WorldMap, BookmarkEditsGoOutInOneBatchButNeverForAnotherPlayer) {
 
     ConnectManager::connect<FavoriteModifiConnect>();
     EXPECT_EQ(takeSent(), (Sent{Port::FAVORITE_PORT, hex("02 01 0005 0009 '<p>' 04 01 0001 0002")}));
+    reply(hex("0000"));
     EXPECT_FALSE(box.checkStatusChange());
 
     box.deletefavorite(bob);

@@ -16,13 +16,15 @@ private:
     void onSuccess(ByteBuffer& reply) override;
 };
 
-/// Sends the renames and deletions that the box has queued, and empties its queues.
+/// Sends the renames and deletions that the box has queued. They stay queued until the server accepts them.
 class FavoriteModifiConnect : public ResultConnect {
 public:
     FavoriteModifiConnect();
 
 private:
     void onSuccess(ByteBuffer& reply) override;
+
+    int batch_;
 };
 
 } // namespace ironshoal

@@ -13,18 +13,18 @@ namespace {
 
 constexpr std::size_t MAX_FAVORITES = 20;
 /// A batch counts each of its lists in one byte.
-constexpr std::size_t MAX_BATCH = 255;
+constexpr std::ptrdiff_t MAX_BATCH = 255;
 /// Between the name and the level of a node, in a bookmark that the player has not renamed.
 constexpr std::string_view LEVEL_MARK = ">::";
 
 constexpr int TEXT_NAME_AND_LEVEL = 1024;
 
-void writeBatch(ByteBuffer& data, std::span<const Ref<Favorite>> queue, void (Favorite::*write)(ByteBuffer&) const) {
+void writeBatch(ByteBuffer& data, const auto& queue, void (Favorite::*write)(ByteBuffer&) const) {
     // So long a queue holds the same few bookmarks many times over, and the latest entries count.
-    queue = queue.last(std::min(queue.size(), MAX_BATCH));
-    data.writeByte(std::ssize(queue));
-    for (const auto& favorite : queue) {
-        std::invoke(write, favorite, data);
+    const auto count = std::min(std::ssize(queue), MAX_BATCH);
+    data.writeByte(count);
+    for (auto change = std::prev(queue.end(), count); change != queue.end(); ++change) {
+        std::invoke(write, change->second, data);
     }
 }
 
@@ -69,12 +69,19 @@ void Favorite::deleteBytesWrite(ByteBuffer& data) const {
     data.writeShort(x).writeShort(y);
 }
 
+void FavoriteBox::forgetChanges(const auto& isSettled) {
+    std::erase_if(modifis_, isSettled);
+    std::erase_if(deletes_, isSettled);
+}
+
 void FavoriteBox::bytesRead(ByteBuffer& data) {
     favorites_ = readRecords<Favorite>(data, data.readByte());
 }
 
 void FavoriteBox::byteRead(ByteBuffer& data) {
-    favorites_.push_back(readRecord<Favorite>(data));
+    const Cell cell = favorites_.emplace_back(readRecord<Favorite>(data))->cell();
+    // What is still queued for the cell concerned an earlier bookmark.
+    forgetChanges([cell](const auto& change) { return change.second->cell() == cell; });
 }
 
 std::vector<Ref<Favorite>> FavoriteBox::getfavorites(std::optional<FavoriteKind> kind) const {
@@ -90,18 +97,22 @@ bool FavoriteBox::checkHadCollect(Cell cell) const {
 }
 
 void FavoriteBox::modififavorite(Ref<Favorite> favorite) {
-    modifis_.push_back(std::move(favorite));
+    modifis_[++lastChange_] = std::move(favorite);
 }
 
 void FavoriteBox::deletefavorite(Ref<Favorite> favorite) {
     eraseFirst(favorites_, &Favorite::cell, favorite->cell());
-    deletes_.push_back(std::move(favorite));
+    deletes_[++lastChange_] = std::move(favorite);
 }
 
-void FavoriteBox::excute(ByteBuffer& data) {
+int FavoriteBox::excute(ByteBuffer& data) const {
     writeBatch(data, modifis_, &Favorite::modifiBytesWrite);
     writeBatch(data, deletes_, &Favorite::deleteBytesWrite);
-    dropChanges();
+    return lastChange_;
+}
+
+void FavoriteBox::confirmChanges(int batch) {
+    forgetChanges([batch](const auto& change) { return change.first <= batch; });
 }
 
 void FavoriteBox::dropChanges() {

@@ -4,6 +4,7 @@
 #include "app/data/map/MapGrid.h"
 #include "base/Ref.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,15 +58,22 @@ public:
     void deletefavorite(Ref<Favorite> favorite);
     /// Whether anything is queued, so that `FavoriteModifiConnect` is due.
     bool checkStatusChange() const { return !modifis_.empty() || !deletes_.empty(); }
-    /// Writes the queued changes and forgets them.
-    void excute(ByteBuffer& data);
+    /// Writes the queued changes, which stay queued until `confirmChanges` is given the number that this returns.
+    int excute(ByteBuffer& data) const;
+    void confirmChanges(int batch);
     /// Forgets the queued changes, which must not reach another player's bookmarks.
     void dropChanges();
 
 private:
+    /// By the number of the change.
+    using Queue = std::map<int, Ref<Favorite>>;
+
+    void forgetChanges(const auto& isSettled);
+
     std::vector<Ref<Favorite>> favorites_;
-    std::vector<Ref<Favorite>> modifis_;
-    std::vector<Ref<Favorite>> deletes_;
+    Queue modifis_;
+    Queue deletes_;
+    int lastChange_ = 0;
 };
 
 } // namespace ironshoal

@@ -1,0 +1,51 @@
+#include "app/data/map/MapGrid.h"
+#include "bench/DraggedFrames.h"
+#include "command/Jump.h"
+#include "uiscript/view/world/WorldView.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace ironshoal {
+namespace {
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void enterWorld(Driver& game) {
+    game.login();
+    Command::returnToMap(MainView::World);
+    game.settle();
+}
+
+} // namespace
+
+/// The circle is wide enough for the blocks to leap both ways in every round.
+BENCH(frame_map_ratio) {
+    Driver game({.sample = true});
+    enterWorld(game);
+    return bench::dragInCircles(game, 500).ratio();
+}
+
+/// From the north-west corner to the south-east one, with a frame drawn after every stroke.
+BENCH(map_rss_growth_mb) {
+    constexpr Vec2 STROKE{-2 * MAP_CELL_WIDTH, 2 * MAP_CELL_HEIGHT};
+    Driver game({.sample = true});
+    enterWorld(game);
+    WorldViewInstance()->gotoPosition({0, 0});
+    game.settle();
+    game.capture();
+    const double before = residentMegabytes();
+    const Vec2 from = UI_VSIZE().center() - STROKE * 0.5;
+    while (!game.has("cell_599_599")) {
+        game.drag(from, from + STROKE, 0.1);
+        game.screen().render(Director::getInstance());
+        game.screen().flip();
+    }
+    return residentMegabytes() - before;
+}
+
+} // namespace ironshoal
