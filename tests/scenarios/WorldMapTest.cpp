@@ -193,6 +193,7 @@ TEST_F(WorldPlay, BookmarksComeInPagesOfEight) {
         }
         pushBookmarks(context);
     });
+    game.settle();
     game.tap("btn_collect");
     const auto rows = [&] { return game.findAll("FavoriteComponent").size(); };
     game.tap("btn_delete");
@@ -244,8 +245,8 @@ TEST_F(WorldPlay, AFleetGathersOnAScoutedIslandAndReturnsWithItsCargo) {
 TEST_F(WorldPlay, ABaseIsScoutedAndPlunderedButAShieldedOneIsLeftAlone) {
     world::disbandFleets(game);
     world::tapCell(game, world::nearest(game, [](const server::Context& context, const Place& place) {
-        return place.isShielded && place.commanderId != context.id();
-    }).cell);
+                             return place.isShielded && place.commanderId != context.id();
+                         }).cell);
     EXPECT_TRUE(game.shows("##10100"));
     EXPECT_TRUE(game.has("shield"));
     EXPECT_TRUE(game.server().sent({Port::MAP_DATA, 3}).empty());

@@ -8,12 +8,12 @@
 #include "uiscript/control/SwitchButton.h"
 #include "uiscript/view/city/CityView.h"
 #include "uiscript/view/city/ProductionView.h"
-#include "uiscript/view/world/WorldView.h"
 #include "uiscript/view/main/BottombarView.h"
 #include "uiscript/view/main/LeftToolsView.h"
 #include "uiscript/view/main/RightToolsView.h"
 #include "uiscript/view/main/TopbarView.h"
 #include "uiscript/view/main/taskTipView.h"
+#include "uiscript/view/world/WorldView.h"
 
 namespace ironshoal {
 namespace {

@@ -187,7 +187,7 @@ TEST_F(StandInAgreementTest, ThePushes) {
         }
         pushDailyTask(context, 0);
         pushAchievement(context, 1);
-        pushMapNode(context, {.cell = {1, 2}, .commanderId = 5, .name = "Raider"});
+        pushMapNode(context, {.cell = {1, 2}, .name = "Raider", .commanderId = 5});
         pushChatMessage(context, {.senderId = 5, .text = "Ahoy", .reportId = 3});
     });
     expectAgreement();

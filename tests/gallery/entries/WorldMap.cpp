@@ -74,9 +74,10 @@ SHOT(PeekReportWindow_island) {
 SHOT(PeekReportWindow_heldIsland) {
     world::enter(game);
     world::scout(game, world::nearest(game, [](const server::Context& context, const Place& place) {
-        return place.kind != IslandKind::Base && !isFriendly(context, guardOf(context, place).commanderId) &&
-               guardOf(context, place).commanderId != 0;
-    }));
+                     return place.kind != IslandKind::Base &&
+                            !isFriendly(context, guardOf(context, place).commanderId) &&
+                            guardOf(context, place).commanderId != 0;
+                 }));
 }
 
 } // namespace ironshoal

@@ -23,7 +23,9 @@ void FavoriteAddConnect::onSuccess(ByteBuffer&) {
     showToast(TEXT_ADDED);
 }
 
-FavoriteModifiConnect::FavoriteModifiConnect() : ResultConnect(Port::FAVORITE_PORT, MODIFY, Wait::NotShowLoading), batch_(Player::getInstance().favoriteBox().excute(writeData())) {}
+FavoriteModifiConnect::FavoriteModifiConnect()
+    : ResultConnect(Port::FAVORITE_PORT, MODIFY, Wait::NotShowLoading),
+      batch_(Player::getInstance().favoriteBox().excute(writeData())) {}
 
 void FavoriteModifiConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().favoriteBox().confirmChanges(batch_);

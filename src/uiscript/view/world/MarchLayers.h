@@ -9,7 +9,7 @@
 
 namespace ironshoal {
 
-inline constexpr Size MAP_BLOCK_SIZE{MAP_SIZE_X * MAP_CELL_WIDTH, MAP_SIZE_Y * MAP_CELL_HEIGHT};
+inline constexpr Size MAP_BLOCK_SIZE{MAP_SIZE_X * MAP_CELL_WIDTH, MAP_SIZE_Y* MAP_CELL_HEIGHT};
 
 /// The spare footprints of all route layers.
 class FootprintPool {

@@ -6,8 +6,8 @@
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
-#include "framework/Command.h"
 #include "engine/TextField.h"
+#include "framework/Command.h"
 #include "framework/display.h"
 #include "uiscript/view/world/WorldMapView.h"
 
