@@ -14,8 +14,11 @@ Rules gameRules() {
     addOperatorRules(rules);
 
     addBuildingRules(rules);
+    addConstructionRules(rules);
+    addOrderRules(rules);
     addOutputRules(rules);
     addBuffRules(rules);
+    addChargeRankingRules(rules);
 
     addArmyRules(rules);
     addCampaignRules(rules);

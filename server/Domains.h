@@ -12,8 +12,11 @@ void addGiftRules(Rules& rules);
 void addOperatorRules(Rules& rules);
 
 void addBuildingRules(Rules& rules);
+void addConstructionRules(Rules& rules);
+void addOrderRules(Rules& rules);
 void addOutputRules(Rules& rules);
 void addBuffRules(Rules& rules);
+void addChargeRankingRules(Rules& rules);
 
 void addArmyRules(Rules& rules);
 void addCampaignRules(Rules& rules);

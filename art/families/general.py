@@ -143,3 +143,6 @@ def assets():
         yield frame("symbols", f"ui_res_{name}_big", Picture(88, 88, resource(name, 44, 44, 82)))
     for name, (shape, colour) in ATTRIBUTES.items():
         yield frame("symbols", f"ui_attr_{name}", symbol(shape, 40, colour))
+    # No taller than a line of rich text.
+    yield frame("symbols", "ui_inline_diamond", Picture(32, 28, resource("diamond", 14, 14, 27)))
+    yield frame("symbols", "ui_inline_time", symbol(ATTRIBUTES["time"][0], 26, ATTRIBUTES["time"][1]))

@@ -1,12 +1,13 @@
 #include "server/Domains.h"
 
 #include "server/activities/Activities.h"
+#include "server/buffs/ChargeRanking.h"
 #include "server/core/Rules.h"
 
 namespace ironshoal::server {
 namespace {
 
-enum ActivityRequest { LIST_ACTIVITIES = 1 };
+enum ActivityRequest { LIST_ACTIVITIES = 1, LIVE_DATA = 4 };
 enum NoticeRequest { LIST_NOTICES = 1 };
 
 constexpr int GIFT_CODES_TITLE = 604002;
@@ -15,6 +16,11 @@ constexpr int GIFT_CODES_BODY = 604003;
 void listActivities(Context& context) {
     writeList(context.reply(), context.store().read<Activities>().listed,
               [&](ByteBuffer& out, const Activity& activity) { writeActivity(out, activity, context.now()); });
+}
+
+void tellLiveData(Context& context) {
+    require(context.request().readInt() == CHARGE_RANKING_SID, Result::NotFound);
+    replyWithChargeRanking(context);
 }
 
 void listNotices(Context& context) {
@@ -31,6 +37,7 @@ void publishGiftCodes(Context& world) {
 
 void addActivityRules(Rules& rules) {
     rules.on(Port::Activity, LIST_ACTIVITIES, listActivities);
+    rules.on(Port::Activity, LIVE_DATA, tellLiveData);
     rules.on(Port::Notice, LIST_NOTICES, listNotices);
     rules.onNewWorld(publishGiftCodes);
 }

@@ -56,6 +56,15 @@ enum class Result {
 
     // Buildings, production and research, up to 119.
     NoMoreQueues = 100,
+    QueuesBusy = 101,
+    CentreTooLow = 102,
+    UnderConstruction = 103,
+    SiteTaken = 104,
+    NothingRunning = 105,
+    NotBuilt = 106,
+    OrdersFull = 107,
+    TechCentreTooLow = 108,
+    AlreadyResearching = 109,
 
     // Formations and fights, up to 139.
     BadFormation = 120,

@@ -47,6 +47,12 @@ void TabbedWindow::refreshCurrentPage() {
     }
 }
 
+void TabbedWindow::dropPages() {
+    for (const auto& [tab, page] : std::exchange(panels_, {})) {
+        page->removeFromParent();
+    }
+}
+
 void TabbedWindow::showPage(int tab) {
     constexpr double BUILD_DELAY = 0.1;
     if (const auto previous = getCurrentPage()) {

@@ -42,6 +42,8 @@ protected:
     virtual Ref<Page> createPageByIndex(int tab) = 0;
     /// Runs after the tab's page has been built.
     virtual void initPanel(int /*tab*/) {}
+    /// For a window that is about to show something else: each page is built anew when its tab is next chosen.
+    void dropPages();
 
 private:
     std::vector<Ref<Node>> risingNodes() const override;

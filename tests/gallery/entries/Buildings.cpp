@@ -1,0 +1,165 @@
+#include "app/data/player/Player.h"
+#include "command/windows/BuildWindows.h"
+#include "gallery/Gallery.h"
+#include "server/buffs/Buffs.h"
+#include "server/buildings/Research.h"
+#include "server/core/Calendar.h"
+
+namespace ironshoal {
+namespace {
+
+constexpr int OIL_WELL = 19;
+constexpr int EMPTY_SITE = 22;
+
+template <class Arguments>
+void open(Driver& game, WindowKey<Arguments> window, std::type_identity_t<Arguments> arguments = {}) {
+    game.login();
+    display::showWindow(window, arguments);
+    game.settle();
+}
+
+void openBuilding(Driver& game, int slot) {
+    game.login();
+    display::showWindow(windows::BuildSourceWindow, {Player::getInstance().getBuildByIndex(slot)});
+}
+
+void arrange(Driver& game, const std::function<void(server::Context&)>& work) {
+    game.server().server().act(Player::getInstance().id(), work);
+    game.settle();
+}
+
+void unfold(Driver& game, int row = 0) {
+    game.tap("btn_expand", row);
+    game.advance(0.5);
+}
+
+} // namespace
+
+SHOT(BuildBaseWindow) {
+    open(game, windows::BuildBaseWindow);
+}
+
+SHOT(BuildBaseWindow_about) {
+    open(game, windows::BuildBaseWindow);
+    game.tap("button_page_2");
+}
+
+SHOT(BuildBaseWindow_atOnce) {
+    open(game, windows::BuildBaseWindow);
+    game.tap("button_build_speedup");
+}
+
+SHOT(BuildSourceWindow) {
+    openBuilding(game, OIL_WELL);
+}
+
+SHOT(BuildSourceWindow_rising) {
+    openBuilding(game, BUILD_INDEX_4);
+}
+
+SHOT(BuildSourceWindow_speedUp) {
+    openBuilding(game, BUILD_INDEX_4);
+    game.tap("button_build_speedup");
+}
+
+SHOT(BuildSourceChooseWindow) {
+    open(game, windows::BuildSourceChooseWindow, {EMPTY_SITE});
+    unfold(game);
+}
+
+SHOT(BuildMachineWindow) {
+    open(game, windows::BuildMachineWindow, {BUILD_INDEX_8, BuildMachineArguments::Produce});
+}
+
+SHOT(BuildMachineWindow_order) {
+    open(game, windows::BuildMachineWindow, {BUILD_INDEX_7, BuildMachineArguments::Produce});
+    unfold(game);
+}
+
+SHOT(BuildMachineWindow_atOnce) {
+    open(game, windows::BuildMachineWindow, {BUILD_INDEX_7, BuildMachineArguments::Produce});
+    unfold(game);
+    game.tap("btn_quickproduct");
+}
+
+SHOT(BuildMachineWindow_jobs) {
+    open(game, windows::BuildMachineWindow, {BUILD_INDEX_7, BuildMachineArguments::InProduction});
+}
+
+SHOT(BuildMachineWindow_noJobs) {
+    open(game, windows::BuildMachineWindow, {BUILD_INDEX_8, BuildMachineArguments::InProduction});
+}
+
+SHOT(BuildRemouldWindow) {
+    open(game, windows::BuildRemouldWindow, {BuildRemouldArguments::Remould});
+    unfold(game, 3);
+}
+
+SHOT(BuildProduceWindow) {
+    open(game, windows::BuildProduceWindow);
+}
+
+SHOT(BuildProduceWindow_order) {
+    open(game, windows::BuildProduceWindow, {BuildProduceArguments::Produce});
+    unfold(game);
+}
+
+SHOT(BuildProduceWindow_jobs) {
+    open(game, windows::BuildProduceWindow, {BuildProduceArguments::InProduction});
+}
+
+SHOT(BuildTechnologyWindow) {
+    open(game, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
+}
+
+SHOT(BuildTechnologyWindow_info) {
+    open(game, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
+    game.tap("btn_info");
+}
+
+SHOT(BuildTechnologyWindow_topLevel) {
+    open(game, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
+    arrange(game, [](server::Context& context) {
+        context.state<server::Research>().levels[1] = MAX_TECHNOLOGY_LEVEL;
+        server::pushTechnology(context, 1);
+    });
+    game.tap("btn_info");
+}
+
+SHOT(MISOWindow) {
+    open(game, windows::MISOWindow);
+}
+
+SHOT(BaseStatusWindow) {
+    open(game, windows::BaseStatusWindow);
+}
+
+SHOT(BaseStatusWindow_boosts) {
+    open(game, windows::BaseStatusWindow);
+    unfold(game, 1);
+}
+
+SHOT(BaseStatusWindow_buffs) {
+    open(game, windows::BaseStatusWindow, {BaseStatusArguments::FightBuffs});
+}
+
+SHOT(BaseStatusWindow_builds) {
+    open(game, windows::BaseStatusWindow, {BaseStatusArguments::BuildStatus});
+    arrange(game, [](server::Context& context) { server::startBuff(context, BUFF_AUTO_BUILD, server::DAY / 2); });
+}
+
+SHOT(BaseStatusWindow_costs) {
+    open(game, windows::BaseStatusWindow, {BaseStatusArguments::BuildStatus});
+    game.tap("btn_info");
+}
+
+SHOT(BuffShowWindow) {
+    open(game, windows::BuffShowWindow);
+}
+
+SHOT(BuffShowWindow_ranking) {
+    open(game, windows::BuffShowWindow);
+    game.tap("btn_rank");
+}
+
+} // namespace ironshoal
