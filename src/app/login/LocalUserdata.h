@@ -30,6 +30,7 @@ public:
     void setServerList(ServerList list);
     /// The servers that this device may show; nothing before a list was set.
     std::optional<std::vector<ServerEntry>> getServerList() const;
+    bool holdsTestList() const { return serverList_ && serverList_->test; }
     /// Those of them that were logged in to, newest first.
     std::optional<std::vector<ServerEntry>> getLoginServerList() const;
 

@@ -3,6 +3,7 @@
 
 #include "app/login/ServerEntry.h"
 #include "app/login/ServiceSettings.h"
+#include "base/Clock.h"
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "platform/net/DownloadManager.h"
@@ -57,6 +58,8 @@ public:
 
     /// A package was applied, so whatever was loaded from files is to be loaded again.
     Signal<> reExcute;
+    /// When the server window last asked for the list, by the device's clock.
+    Timestamp lastListRefresh = 0;
 
 private:
     struct Inquiry {

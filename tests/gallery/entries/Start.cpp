@@ -32,7 +32,22 @@ SHOT(LoadingScene) {
 }
 
 SHOT(LoginScene) {
+    game.start();
+    game.waitFor("btn_login");
+}
+
+SHOT(LoginScene_noServer) {
     display::enterScene(scenes::LoginScene);
+}
+
+SHOT(LoginScene_account) {
+    display::enterScene(scenes::LoginScene);
+    game.tap("btn_user");
+}
+
+SHOT(LoginScene_information) {
+    display::enterScene(scenes::LoginScene);
+    game.tap("btn_help");
 }
 
 SHOT(NewPlayerScene) {

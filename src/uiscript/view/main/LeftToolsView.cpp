@@ -1,6 +1,7 @@
 #include "uiscript/view/main/LeftToolsView.h"
 
 #include "app/data/EventType.h"
+#include "app/data/ServerTimer.h"
 #include "app/data/achievement/achievementContainer.h"
 #include "app/data/activity/ActivityBox.h"
 #include "app/data/award/OnlineAwardBox.h"
@@ -155,7 +156,7 @@ void LeftToolsView::refreshWarning() {
 
 void LeftToolsView::refreshWarningTime() {
     if (const auto& warnings = Player::getInstance().noticeAttack().datas; !warnings.empty()) {
-        warning_->refreshtext(timeFormat(warnings.front()->conductTime));
+        warning_->refreshtext(timeFormat(warnings.front()->timeMeter(ServerTimer::getInstance().time())));
     }
 }
 

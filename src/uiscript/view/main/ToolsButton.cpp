@@ -121,12 +121,11 @@ void BusySlotsButton::Slots::take(Job job) {
     }
 }
 
-BusySlotsButton::BusySlotsButton(const std::string& stem)
-    : ToolsButton(Badge::Text, stem + ".png", stem + "_actived.png") {}
+BusySlotsButton::BusySlotsButton(const std::string& stem, float innerIconScale)
+    : ToolsButton(Badge::Text, stem + ".png", stem + "_actived.png"), icon_(create<IconControl>("", innerIconScale)) {}
 
 void BusySlotsButton::init() {
     ToolsButton::init();
-    icon_ = create<IconControl>();
     icon_->setScale(ICON_SCALE);
     enclose(icon_);
     onTap(handler(this, &BusySlotsButton::open));
@@ -207,6 +206,8 @@ SourceBuffToolButton::SourceBuffToolButton() : BuffToolButton("main_sourcebuff_b
 void SourceBuffToolButton::open() {
     display::showWindow(windows::BaseStatusWindow, {BaseStatusArguments::Capacity});
 }
+
+MachineProductToolButton::MachineProductToolButton() : BusySlotsButton("main_machine_btn", IconControl::MECHA_SCALE) {}
 
 void MachineProductToolButton::init() {
     BusySlotsButton::init();

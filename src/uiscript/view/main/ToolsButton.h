@@ -60,7 +60,7 @@ protected:
     };
 
     /// The images are `stem` with ".png" and with "_actived.png".
-    explicit BusySlotsButton(const std::string& stem);
+    explicit BusySlotsButton(const std::string& stem, float innerIconScale = 1);
     void init() override;
     /// Refreshes whenever a building in one of these city slots changes.
     void followBuildings(std::vector<int> slots);
@@ -113,7 +113,7 @@ private:
 /// A tap leads to an idle camp, or else to the one that will be idle first.
 class MachineProductToolButton : public BusySlotsButton {
 public:
-    MachineProductToolButton() : BusySlotsButton("main_machine_btn") {}
+    MachineProductToolButton();
 
 private:
     void init() override;

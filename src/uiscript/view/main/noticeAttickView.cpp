@@ -2,6 +2,7 @@
 
 #include "app/connect/ConnectManager.h"
 #include "app/connect/notice/NoticeConnects.h"
+#include "app/data/ServerTimer.h"
 #include "app/data/notice/noticeAttackContainer.h"
 #include "app/data/player/Player.h"
 #include "engine/ListView.h"
@@ -49,7 +50,8 @@ protected:
 
 private:
     void updateTime() {
-        getChild<Text>("label_arrival")->setString(display::trans(ARRIVES_IN, timeFormat(warning_->conductTime)));
+        const int seconds = warning_->timeMeter(ServerTimer::getInstance().time());
+        getChild<Text>("label_arrival")->setString(display::trans(ARRIVES_IN, timeFormat(seconds)));
     }
 
     // The reply is the list's, since the rows are made anew whenever a warning comes or goes.
