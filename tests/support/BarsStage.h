@@ -16,8 +16,9 @@ inline const RequestMatch LOOK_AT_FLEET{Port::MAP_DATA, 8};
 inline void stageAttack(Driver& game, int fleetId, int seconds) {
     arrangeOnServer(game, [&](server::Context& context) {
         const auto& player = Player::getInstance();
-        addWarning(context, {STAGED_ATTACKER, fleetId, {player.x(), player.y()}, "Embercrest", player.name(),
-                             context.now() + seconds});
+        addWarning(
+            context,
+            {STAGED_ATTACKER, fleetId, {player.x(), player.y()}, "Embercrest", player.name(), context.now() + seconds});
     });
 }
 

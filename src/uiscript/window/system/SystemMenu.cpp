@@ -67,7 +67,10 @@ Ref<Button> newServerButton(const ServerEntry& server) {
     button->setName("btn_server_" + std::to_string(server.sid));
     button->setTitleFontSize(SERVER_TITLE_SIZE);
     button->setTitleColor(COLOR_WHITE);
-    button->setTitleText(server.name + "  " + display::trans(open ? SERVER_OPEN : closed ? SERVER_CLOSED : SERVER_BUSY));
+    button->setTitleText(server.name + "  " +
+                         display::trans(open     ? SERVER_OPEN
+                                        : closed ? SERVER_CLOSED
+                                                 : SERVER_BUSY));
     return button;
 }
 
@@ -199,7 +202,8 @@ void systemNoticeWindow::init() {
     serverPush_ = addSwitch(SERVER_NOTICES, Player::getInstance().pushstate() == 1,
                             handler(this, &systemNoticeWindow::switchServerPush));
     auto& notices = LocalPushProxy::getInstance();
-    addSwitch(BUILD_NOTICES, notices.getBuildState(), handler(this, [&notices](bool on) { notices.setBuildState(on); }));
+    addSwitch(BUILD_NOTICES, notices.getBuildState(),
+              handler(this, [&notices](bool on) { notices.setBuildState(on); }));
     addSwitch(ENERGY_NOTICES, notices.getEnergyState(),
               handler(this, [&notices](bool on) { notices.setEnergyState(on); }));
     playerUIEffect();
