@@ -44,7 +44,8 @@ def switch(on):
     groove = rect(2, 6, 84, 32,
                   linear(darken(GREEN, 0.45), GREEN) if on else NIGHT, 16, stroke=LIME if on else EDGE,
                   stroke_width=1.5)
-    return Picture(88, 44, groove, round_button(42, ICE if on else GREY).at(45 if on else 1, 1))
+    # A check box draws "on" over "off", so the knob of "off" must stay within the groove.
+    return Picture(88, 44, groove, round_button(42, ICE).at(45, 1) if on else round_button(34, GREY).at(2, 5))
 
 
 def knob(size):

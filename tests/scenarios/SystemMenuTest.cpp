@@ -115,6 +115,8 @@ TEST(LoginScene, TheDesktopBuildChangesVisitorsByTheirIds) {
     const std::string visitor = LocalUserdata::getInstance().record().visitorID;
 
     openFromMenu(game, "btn_logout");
+    EXPECT_TRUE(game.shows(visitor));
+    EXPECT_FALSE(game.find<Text>("label_user")->overflows());
     game.tap("btn_user");
     game.tap("btn_visitorlogin");
     expectGame(game);
