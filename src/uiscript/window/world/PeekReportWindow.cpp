@@ -1,5 +1,6 @@
 #include "uiscript/window/world/PeekReportWindow.h"
 
+#include "app/config/ResourceAmounts.h"
 #include "app/data/mail/mailContainer.h"
 #include "app/data/player/Player.h"
 #include "app/data/report/Report.h"
@@ -38,6 +39,10 @@ constexpr std::array STOCK_LINES{
     StockLine{"label_coin", 1085, &Report::coin},
 };
 
+/// In the order of `Resource`.
+constexpr std::array RESOURCE_ICONS{"ui_res_coin_big.png", "ui_res_metal_big.png", "ui_res_oil_big.png",
+                                    "ui_res_titanium_big.png", "ui_res_uranium_big.png"};
+
 std::string ownerOf(const Report& report) {
     if (report.type == REPORT_PEEK_PLAYER) {
         return report.getAlliance();
@@ -63,6 +68,9 @@ Ref<Layout> newOutputPanel(const Report& report) {
     std::string text = display::trans(HOURLY_OUTPUT, literal(report.name), moneyFormat(report.getPerHoursProduct()));
     if (report.type == REPORT_PEEK_NPCPLAYER) {
         text += display::trans(OCCUPANT_LOAD, moneyFormat(report.capacity));
+    }
+    if (const auto resource = resourceOf(static_cast<IslandKind>(report.sid))) {
+        panel->getChild<Sprite>("icon")->loadTexture(RESOURCE_ICONS.at(static_cast<std::size_t>(*resource) - 1));
     }
     panel->getChild<LabelElement>("label_output")->setString(text);
     return panel;
