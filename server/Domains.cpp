@@ -24,6 +24,9 @@ Rules gameRules() {
     addCampaignRules(rules);
     addSpoilsRules(rules);
 
+    addArenaRules(rules);
+    addRankingRules(rules);
+
     addEquipmentRules(rules);
 
     addWorldRules(rules);

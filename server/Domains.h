@@ -22,6 +22,9 @@ void addArmyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
 void addSpoilsRules(Rules& rules);
 
+void addArenaRules(Rules& rules);
+void addRankingRules(Rules& rules);
+
 void addEquipmentRules(Rules& rules);
 
 void addWorldRules(Rules& rules);

@@ -17,7 +17,7 @@ STRIPS = {
 
 def digit_strip(width, height, colour, characters="0123456789"):
     paint = linear(lighten(colour, 0.75), colour, darken(colour, 0.15), span=(0, height * 0.15, 0, height * 0.85))
-    size = min(height, width * 1.4)
+    size = min(height * 1.12, width * 1.33)
     return Picture(width * len(characters), height, [
         text(character, width * (index + 0.5), height / 2 + size * 0.33, size, paint, darken(colour, 0.85), size / 7)
         for index, character in enumerate(characters)

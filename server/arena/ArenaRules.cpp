@@ -1,0 +1,232 @@
+#include "server/Domains.h"
+
+#include "app/config/ArenaSchedule.h"
+#include "app/config/Balance.h"
+#include "app/config/CampaignRows.h"
+#include "app/config/ConfigManager.h"
+#include "server/arena/Arena.h"
+#include "server/army/Spoils.h"
+#include "server/core/Rules.h"
+#include "server/player/Directory.h"
+#include "server/player/Status.h"
+#include "server/social/Mail.h"
+
+namespace ironshoal::server {
+namespace {
+
+enum Type { STANDING = 1, OPPONENTS, FIGHT, RANKING, FORMATION, AWARD, END_WAIT };
+
+constexpr int OPPONENT_COUNT = 4;
+/// The opponents stand apart by this part of the challenger's rank, so that the long way up is quick at first.
+constexpr int STRIDE_DIVISOR = 16;
+constexpr int COIN_PER_OPPONENT_LEVEL = 100;
+
+int rewardDayOf(Timestamp time) {
+    return dayOf(time + ARENA_DAY_LEAD);
+}
+
+Timestamp rolloverAfter(Timestamp time) {
+    return startOfDay(rewardDayOf(time) + 1) - ARENA_DAY_LEAD;
+}
+
+const Ladder& ladderOf(const Context& context) {
+    return context.store().read<Ladder>();
+}
+
+/// Refuses a commander who has not entered.
+int ownRank(const Context& context) {
+    const int rank = ladderOf(context).rankOf(context.id());
+    require(rank != 0, Result::NotOpen);
+    return rank;
+}
+
+Ladder& openLadder(Context& context) {
+    auto& ladder = context.store().edit<Ladder>();
+    if (ladder.commanders.empty()) {
+        std::ranges::transform(rivals(context), std::back_inserter(ladder.commanders), &Rival::id);
+        std::ranges::stable_sort(ladder.commanders, std::greater(),
+                                 [&](int id) { return findRival(context, id)->power; });
+        ladder.nextRollover = rolloverAfter(context.now());
+    }
+    return ladder;
+}
+
+/// The best first. Near the top, where there are not four above, those just below make up the number.
+std::vector<int> ranksOnOffer(int rank) {
+    const int stride = std::max(1, rank / STRIDE_DIVISOR);
+    std::vector<int> ranks;
+    for (int next = std::max(1, rank - OPPONENT_COUNT * stride); ranks.size() < OPPONENT_COUNT; next += stride) {
+        if (next != rank) {
+            ranks.push_back(next);
+        }
+    }
+    return ranks;
+}
+
+Side arenaSideOf(const Context& context, int id) {
+    const Rival* rival = findRival(context, id);
+    return sideOf(context.as(id), rival ? rival->army : context.as(id).peek<ArenaEntry>().formation);
+}
+
+/// An arena report carries each side's rank in place of its x, and the client counts that from 1.
+ReportParty partyOf(int id, int rank, const Side& side) {
+    return {.id = id, .name = side.name, .cell = {rank - 1, 0}, .losses = side.losses()};
+}
+
+/// Fights it out between the holders of two places, moves the winner up, and reports to both.
+Fight challenge(Context& context, Dice& dice, int attackerRank, int defenderRank) {
+    auto& ladder = context.store().edit<Ladder>();
+    const int attacker = ladder.holderOf(attackerRank);
+    const int defender = ladder.holderOf(defenderRank);
+    Fight fight = simulate(context.tables(), dice, FightKind::Arena, arenaSideOf(context, attacker),
+                           arenaSideOf(context, defender));
+    if (fight.leftWon && defenderRank < attackerRank) {
+        std::swap(ladder.commanders[attackerRank - 1], ladder.commanders[defenderRank - 1]);
+    }
+
+    ByteBuffer replay;
+    writeReplay(replay, fight);
+    Report report{.kind = ReportKind::ArenaAttack,
+                  .attacker = partyOf(attacker, attackerRank, fight.left),
+                  .defender = partyOf(defender, defenderRank, fight.right),
+                  .attackerWon = fight.leftWon,
+                  .replay = replay.bytes()};
+    postReport(context.as(attacker), report);
+    report.kind = ReportKind::ArenaDefence;
+    postReport(context.as(defender), report);
+    return fight;
+}
+
+/// In seconds; 0 or less when the next fight may begin.
+Timestamp waitLeft(const Context& context) {
+    const int fights = statusOf(context, DAILY_JJC_FIGHT_TIMES);
+    require(fights < ARENA_FIGHTS_PER_DAY, Result::DailyLimit);
+    return statusOf(context, DAILY_JJC_FIGHT_DATE) + ARENA_WAITS.at(fights) - context.now();
+}
+
+void tellStanding(Context& context) {
+    const int rank = ladderOf(context).rankOf(context.id());
+    ByteBuffer& out = context.reply().writeBoolean(rank != 0);
+    if (rank != 0) {
+        const auto& entry = context.peek<ArenaEntry>();
+        writeFormation(out.writeInt(rank).writeInt(entry.yesterdayRank), entry.formation);
+    }
+}
+
+ByteBuffer& writeHolder(ByteBuffer& out, const Card& card, int rank) {
+    return out.writeInt(card.id).writeUTF(card.name).writeInt(rank).writeByte(card.level);
+}
+
+void tellOpponents(Context& context) {
+    for (const int rank : ranksOnOffer(ownRank(context))) {
+        writeHolder(context.reply(), cardOf(context, ladderOf(context).holderOf(rank)), rank);
+    }
+}
+
+void tellRanking(Context& context) {
+    const int first = context.request().readUnsignedByte();
+    const int wanted = context.request().readByte();
+    require(first >= 1 && wanted >= 0);
+    const Ladder& ladder = openLadder(context);
+    const int count = std::clamp(static_cast<int>(ladder.commanders.size()) - first + 1, 0, wanted);
+    ByteBuffer& out = context.reply().writeByte(count);
+    for (int rank = first; rank < first + count; ++rank) {
+        const Card card = cardOf(context, ladder.holderOf(rank));
+        writeHolder(out.writeBoolean(true), card, rank).writeInt(card.power);
+    }
+}
+
+void fightOpponent(Context& context) {
+    const int theirRank = context.request().readInt();
+    const int opponent = context.request().readInt();
+    const int rank = ownRank(context);
+    require(std::ranges::count(ranksOnOffer(rank), theirRank) > 0 && ladderOf(context).holderOf(theirRank) == opponent,
+            Result::NotFound);
+    require(waitLeft(context) <= CLOCK_SLACK, Result::NotYet);
+
+    const Fight fight = challenge(context, context.dice(), rank, theirRank);
+    setStatus(context, DAILY_JJC_FIGHT_DATE, context.now());
+    addToStatus(context, DAILY_JJC_FIGHT_TIMES);
+    context.reply().writeInt(context.now()).writeByte(statusOf(context, DAILY_JJC_FIGHT_TIMES));
+    replyWithFight(context, fight, {.award = {.resources = {.coin = COIN_PER_OPPONENT_LEVEL * fight.right.level}}});
+    context.announce({DeedKind::FoughtInArena});
+    if (fight.leftWon) {
+        context.announce({DeedKind::WonInArena});
+    }
+}
+
+/// The first formation enters the commander, on the last place.
+void saveFormation(Context& context) {
+    const Formation formation = readFormation(context);
+    require(!formation.empty(), Result::BadFormation);
+    require(isAmong(formation, allMechas(context)), Result::NoMechas);
+    context.state<ArenaEntry>().formation = formation;
+    if (Ladder& ladder = openLadder(context); ladder.rankOf(context.id()) == 0) {
+        ladder.commanders.push_back(context.id());
+    }
+}
+
+/// A place at the rollover earns the award. Its size goes by the present rank, which is the one that the client shows.
+void claimAward(Context& context) {
+    const int rank = ownRank(context);
+    require(context.peek<ArenaEntry>().yesterdayRank != 0, Result::NotEarned);
+    require(rewardDayOf(statusOf(context, STATUS_PVP_AWARD_GET_DATE)) < rewardDayOf(context.now()),
+            Result::AlreadyTaken);
+    setStatus(context, STATUS_PVP_AWARD_GET_DATE, context.now());
+    grant(context, {.items = existing(ConfigManager::getPvpAward(rank)).award});
+}
+
+void endWait(Context& context) {
+    const Timestamp left = waitLeft(context);
+    require(left > 0, Result::AlreadyDone);
+    pay(context, {.diamonds = (left + SECONDS_PER_DIAMOND - 1) / SECONDS_PER_DIAMOND});
+    setStatus(context, DAILY_JJC_FIGHT_DATE, 0);
+}
+
+Due whenDayTurns(const Context& world) {
+    const Ladder& ladder = ladderOf(world);
+    return ladder.commanders.empty() ? std::nullopt : Due(ladder.nextRollover);
+}
+
+/// The day's ranks are recorded. Then each person has to hold their place against a computer's commander just below.
+void rollOver(Context& world) {
+    auto& ladder = world.store().edit<Ladder>();
+    ladder.nextRollover = rolloverAfter(world.now());
+    const std::vector<int> places = ladder.commanders;
+    for (int rank = 1; rank <= std::ssize(places); ++rank) {
+        if (const int id = places[rank - 1]; id >= FIRST_HUMAN_ID) {
+            world.as(id).state<ArenaEntry>().yesterdayRank = rank;
+            if (rank < std::ssize(places) && places[rank] < FIRST_HUMAN_ID) {
+                challenge(world, world.dice(), rank + 1, rank);
+            }
+        }
+    }
+}
+
+/// Well below its strength, so that there is a way up, and with a report of each kind.
+void enterSample(Context& context) {
+    constexpr int SAMPLE_RANK = 212;
+    Ladder& ladder = openLadder(context);
+    ladder.commanders.insert(ladder.commanders.begin() + SAMPLE_RANK - 1, context.id());
+    context.state<ArenaEntry>() = {strongestFormation(context, allMechas(context)), SAMPLE_RANK};
+    Dice dice{context.seed(), SAMPLE_RANK};
+    challenge(context, dice, SAMPLE_RANK + 1, SAMPLE_RANK);
+    const int rank = ownRank(context);
+    challenge(context, dice, rank, ranksOnOffer(rank).back());
+}
+
+} // namespace
+
+void addArenaRules(Rules& rules) {
+    rules.on(Port::Arena, STANDING, tellStanding);
+    rules.on(Port::Arena, OPPONENTS, tellOpponents);
+    rules.on(Port::Arena, FIGHT, fightOpponent);
+    rules.on(Port::Arena, RANKING, tellRanking);
+    rules.on(Port::Arena, FORMATION, saveFormation);
+    rules.on(Port::Arena, AWARD, claimAward);
+    rules.on(Port::Arena, END_WAIT, endWait);
+    rules.onWorldTimer(whenDayTurns, rollOver);
+    rules.onSample(enterSample);
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,159 @@
+#include "ServerFixture.h"
+
+#include "server/arena/Arena.h"
+#include "server/player/Profile.h"
+#include "server/social/Mail.h"
+
+namespace ironshoal::server {
+namespace {
+
+enum Type { STANDING = 1, OPPONENTS, FIGHT, RANKING, FORMATION, AWARD, END_WAIT };
+
+struct Opponent {
+    int id = 0;
+    int rank = 0;
+};
+
+class Arena : public ServerFixture {
+protected:
+    static Result saveFormation(RawClient& client, int count) {
+        return client.resultOf(Port::Arena,
+                               body(FORMATION).writeByte(1).writeShort(10005).writeShort(count).writeByte(0));
+    }
+
+    RawClient enterArena(const std::string& name, int mechas) {
+        RawClient client = enter(name);
+        arrange(client, [&](Context& context) {
+context.state<Profile>().level = 8;
+context.state<Army>().home = {{10005, mechas}};
+});
+        EXPECT_EQ(saveFormation(client, mechas + 1), Result::NoMechas);
+        EXPECT_EQ(saveFormation(client, mechas), Result::Ok);
+        return client;
+    }
+
+    void place(RawClient& client, int rank) {
+        arrange(client, [&](Context& context) {
+            auto& ladder = context.store().edit<Ladder>();
+            std::swap(ladder.commanders[ladder.rankOf(client.id) - 1], ladder.commanders[rank - 1]);
+        });
+    }
+
+    int rankOf(const RawClient& client) {
+        return inspect(client, [](Context& context) { return context.store().read<Ladder>().rankOf(context.id()); });
+    }
+
+    static std::array<Opponent, 4> opponentsOf(RawClient& client) {
+        ByteBuffer in = client.ask(Port::Arena, body(OPPONENTS)).body;
+        std::array<Opponent, 4> opponents;
+        for (Opponent& opponent : opponents) {
+            opponent.id = in.readInt();
+            in.readUTF();
+            opponent.rank = in.readInt();
+            in.readByte();
+        }
+        EXPECT_EQ(in.remaining(), 0U);
+        return opponents;
+    }
+
+    static Result fight(RawClient& client, Opponent opponent) {
+        return client.resultOf(Port::Arena, body(FIGHT).writeInt(opponent.rank).writeInt(opponent.id));
+    }
+};
+
+TEST_F(Arena, OffersFourOthersAtEveryRankAndLetsNobodyElseBeChallenged) {
+    RawClient ann = enterArena("Ann", 2);
+    const Opponent farAbove = opponentsOf(ann).front();
+    for (const int rank : {1, 2, 4, 5, 6, 33, 150}) {
+        place(ann, rank);
+        std::set<int> ranks{rank};
+        for (const Opponent& opponent : opponentsOf(ann)) {
+            ranks.insert(opponent.rank);
+        }
+        EXPECT_EQ(ranks.size(), 5U) << rank;
+        EXPECT_EQ(*ranks.rbegin(), std::max(rank, 5));
+    }
+    for (const Opponent stranger : {farAbove, {ann.id, 150}, {1, 0}, {1, 9999}}) {
+        EXPECT_EQ(fight(ann, stranger), Result::NotFound);
+    }
+}
+
+TEST_F(Arena, TheWinnerTakesThePlaceAndBothGetAReportButLoseNoMechas) {
+    RawClient ann = enterArena("Ann", 1);
+    RawClient bob = enterArena("Bob", 9);
+    place(ann, 9);
+    place(bob, 10);
+    ASSERT_EQ(fight(bob, {ann.id, 9}), Result::Ok);
+    EXPECT_EQ(std::pair(rankOf(bob), rankOf(ann)), std::pair(9, 10));
+    ASSERT_EQ(fight(ann, {bob.id, 9}), Result::Ok);
+    EXPECT_EQ(rankOf(ann), 10);
+
+    const auto reports = stateOf<Mailbox>(ann).reports;
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].kind, ReportKind::ArenaAttack);
+    EXPECT_EQ(reports[1].kind, ReportKind::ArenaDefence);
+    EXPECT_EQ(reports[1].defender.cell.x + 1, 9);
+    EXPECT_EQ(stateOf<Army>(ann).home, (Tally{{10005, 1}}));
+}
+
+TEST_F(Arena, TheWaitsGrowAndTheDayHasTwelveFights) {
+    RawClient ann = enterArena("Ann", 1);
+    const auto fightNext = [&] { return fight(ann, opponentsOf(ann).front()); };
+    for (const int wait : {0, 0, 300, 360, 480, 600, 720, 840, 960, 1080, 1200, 1320}) {
+        if (wait > 0) {
+            advance(wait - 10);
+            EXPECT_EQ(fightNext(), Result::NotYet) << wait;
+            advance(10);
+        }
+        EXPECT_EQ(fightNext(), Result::Ok) << wait;
+    }
+    advance(HOUR);
+    EXPECT_EQ(fightNext(), Result::DailyLimit);
+    advance(12 * HOUR);
+    EXPECT_EQ(fightNext(), Result::Ok);
+}
+
+TEST_F(Arena, EachRolloverEarnsOneAward) {
+    RawClient ann = enterArena("Ann", 1);
+    const auto claim = [&] { return ann.resultOf(Port::Arena, body(AWARD)); };
+    place(ann, 40);
+    advance(12 * HOUR - MINUTE);
+    EXPECT_EQ(claim(), Result::NotEarned);
+    advance(MINUTE);
+    EXPECT_EQ(stateOf<ArenaEntry>(ann).yesterdayRank, 40);
+    EXPECT_EQ(rankOf(ann), 41) << "the one below has beaten her";
+    EXPECT_EQ(claim(), Result::Ok);
+    EXPECT_EQ(stateOf<Bag>(ann).items[200], 1);
+    advance(DAY - MINUTE);
+    EXPECT_EQ(claim(), Result::AlreadyTaken);
+    advance(MINUTE);
+    EXPECT_EQ(claim(), Result::Ok);
+}
+
+TEST_F(Arena, ABoardIsSortedAndTellsThePlayersOwnPlace) {
+    constexpr int HONOUR = 3;
+    RawClient ann = enter();
+    const auto page = [&](int first) { return ann.ask(Port::Ranking, body(HONOUR).writeByte(first).writeByte(10)).body; };
+    EXPECT_GT(page(1).readUnsignedShort(), 100);
+    arrange(ann, [](Context& context) { context.state<Profile>().attackGlory = 1000000; });
+
+    for (const auto& [first, count, isLast] : {std::tuple{1, 10, false}, {95, 6, true}, {200, 0, true}}) {
+        ByteBuffer in = page(first);
+        EXPECT_EQ(in.readUnsignedShort(), 1);
+        ASSERT_EQ(in.readUnsignedByte(), count);
+        for (int place = first, above = 1000000; place < first + count; ++place) {
+            EXPECT_EQ(in.readUnsignedByte(), place);
+            in.readUnsignedShort();
+            EXPECT_EQ(in.readInt() == ann.id, place == 1);
+            in.readUTF();
+            in.readUnsignedShort();
+            in.readUTF();
+            const int glory = in.readInt();
+            EXPECT_LE(glory, std::exchange(above, glory));
+        }
+        EXPECT_EQ(in.readUnsignedByte() == 1, isLast);
+    }
+}
+
+} // namespace
+} // namespace ironshoal::server
