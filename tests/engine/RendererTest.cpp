@@ -1,6 +1,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
+#include "engine/StraightClippingNode.h"
 
 namespace ironshoal {
 namespace {
@@ -52,6 +53,26 @@ TEST_F(Drawing, AStencilCutsOnlyWhereItPassesTheThreshold) {
     EXPECT_EQ(colorAt(100, 100), COLOR_BLACK);
     EXPECT_EQ(colorAt(300, 100), BLUE);
     EXPECT_EQ(colorAt(100, 800), BLUE);
+}
+
+TEST_F(Drawing, AStraightStencilCutsAlongItsEdgeAndLeavesTheImageInPlace) {
+    // Solid for two rows from the top at its left, and for five at its right.
+    Bitmap slope{8, 8, {}};
+    for (int index = 0; index < 64; ++index) {
+        slope.pixels.insert(slope.pixels.end(), 4, index / 8 < 2 + index % 8 / 2 ? 255 : 0);
+    }
+    slope.save(folder.path() + "/slope.png");
+    const auto stencil = create<Sprite>("./slope.png");
+    const auto picture = create<Sprite>(makeImage("halves.png", BLUE));
+    for (const auto& sprite : {stencil, picture}) {
+        sprite->setAnchorPoint({});
+        sprite->setSize({400, 400});
+    }
+    scene->add<StraightClippingNode>(stencil)->addChild(picture);
+    EXPECT_EQ(colorAt(25, 290), RED);
+    EXPECT_EQ(colorAt(25, 310), COLOR_BLACK);
+    EXPECT_EQ(colorAt(375, 140), BLUE);
+    EXPECT_EQ(colorAt(375, 160), COLOR_BLACK);
 }
 
 TEST_F(Drawing, SpritesFlipFadeAndGreyAndOutliveTheirEviction) {
