@@ -1,10 +1,10 @@
+#include "server/arena/Arena.h"
 #include "app/data/bundle/BundleList.h"
 #include "app/data/mail/mailContainer.h"
 #include "command/windows/CombatWindows.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
 #include "framework/display.h"
-#include "server/arena/Arena.h"
 #include "server/player/Status.h"
 #include "support/ArmyStage.h"
 

@@ -8,7 +8,6 @@
 #include "support/ArmyStage.h"
 #include "support/StagedFight.h"
 
-
 #include <gmock/gmock.h>
 
 namespace ironshoal {
@@ -49,7 +48,8 @@ protected:
     void fightBattle(int number, server::Tally troops) {
         battle = player.battleContainer().battleList.at(number - 1);
         battle->star = 0;
-        arrangeOnServer(game, [&](server::Context& context) { context.state<server::Campaign>().stars.erase(battle->sid); });
+        arrangeOnServer(game,
+                        [&](server::Context& context) { context.state<server::Campaign>().stars.erase(battle->sid); });
         stageTroops(game, std::move(troops));
         display::showWindow(windows::campaignScene);
         game.tap("chapter1");

@@ -24,9 +24,9 @@ protected:
     RawClient enterArena(const std::string& name, int mechas) {
         RawClient client = enter(name);
         arrange(client, [&](Context& context) {
-context.state<Profile>().level = 8;
-context.state<Army>().home = {{10005, mechas}};
-});
+            context.state<Profile>().level = 8;
+            context.state<Army>().home = {{10005, mechas}};
+        });
         EXPECT_EQ(saveFormation(client, mechas + 1), Result::NoMechas);
         EXPECT_EQ(saveFormation(client, mechas), Result::Ok);
         return client;
@@ -133,7 +133,9 @@ TEST_F(Arena, EachRolloverEarnsOneAward) {
 TEST_F(Arena, ABoardIsSortedAndTellsThePlayersOwnPlace) {
     constexpr int HONOUR = 3;
     RawClient ann = enter();
-    const auto page = [&](int first) { return ann.ask(Port::Ranking, body(HONOUR).writeByte(first).writeByte(10)).body; };
+    const auto page = [&](int first) {
+        return ann.ask(Port::Ranking, body(HONOUR).writeByte(first).writeByte(10)).body;
+    };
     EXPECT_GT(page(1).readUnsignedShort(), 100);
     arrange(ann, [](Context& context) { context.state<Profile>().attackGlory = 1000000; });
 

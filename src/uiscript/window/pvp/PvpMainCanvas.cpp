@@ -208,7 +208,9 @@ void PvpMainCanvas::init() {
     getChild<Text>("own/label_mineRankName")->setString(Player::getInstance().name());
     getChild<Text>("own/label_mineRankLevel")->setString(std::to_string(Player::getInstance().level()));
 
-    const auto onTap = [this](std::string_view button, auto call) { getChild<Button>(button)->onTap(handler(this, call)); };
+    const auto onTap = [this](std::string_view button, auto call) {
+        getChild<Button>(button)->onTap(handler(this, call));
+    };
     onTap("yesterday/btn_awardtip", [this] { PvpAwardInfoTip::show(*this, myrank_); });
     onTap("yesterday/btn_awardget", &PvpMainCanvas::claimAward);
     onTap("footer/btn_history", [] { display::showWindow(windows::PvpMailWindow); });
