@@ -208,7 +208,13 @@ TEST_F(Buildings, ARefitUsesUpTheLowerMechasQueuedOrAtOnce) {
     EXPECT_FALSE(game.has("MUIAlter"));
     EXPECT_EQ(player().diamond(), expected);
     EXPECT_EQ(mechas(GUN), 0);
-    pass(24 * 60 * 60);
+    EXPECT_EQ(mechas(BETTER_GUN), owned + 12);
+
+    // Deleting the sample's own job lets ours begin.
+    game.tap("button_page_3");
+    game.tap("btn_delete", 0);
+    game.tap("pop_confirm");
+    pass(at(BUILD_INDEX_9)->getProducting()->alltime);
     EXPECT_EQ(mechas(BETTER_GUN), owned + 15);
 }
 

@@ -1,6 +1,7 @@
 #include "app/data/player/Player.h"
 #include "command/windows/BuildWindows.h"
 #include "gallery/Gallery.h"
+#include "server/activities/Activities.h"
 #include "server/buffs/Buffs.h"
 #include "server/buildings/Research.h"
 #include "server/core/Calendar.h"
@@ -140,6 +141,16 @@ SHOT(BaseStatusWindow_boosts) {
 }
 
 SHOT(BaseStatusWindow_buffs) {
+    open(game, windows::BaseStatusWindow, {BaseStatusArguments::FightBuffs});
+}
+
+SHOT(BaseStatusWindow_discount) {
+    constexpr int DISCOUNT = 9;
+    game.login();
+    arrange(game, [](server::Context& context) {
+        context.store().edit<server::Activities>().listed = {{DISCOUNT, 1, context.now(), server::DAY}};
+    });
+    game.restart();
     open(game, windows::BaseStatusWindow, {BaseStatusArguments::FightBuffs});
 }
 

@@ -34,11 +34,11 @@ constexpr int AUTO_BUILD_ITEM = 93;
 /// Shown for an item that the shop does not list.
 constexpr int STANDARD_PRICE = 38;
 
+} // namespace
+
 Ref<Buff> runningBuff(int sid) {
     return Player::getInstance().buffBox().getBuffBySid(sid);
 }
-
-} // namespace
 
 std::string buffTimeText(int buffSid) {
     const auto buff = runningBuff(buffSid);

@@ -63,7 +63,9 @@ private:
     void showSwitch(bool on);
 };
 
-/// "+20% 01:02:03" for the running buff of that sid; empty when none runs.
+/// Null unless it runs.
+Ref<Buff> runningBuff(int sid);
+/// "20% 01:02:03" for the running buff of that sid; empty when none runs.
 std::string buffTimeText(int buffSid);
 
 } // namespace ironshoal

@@ -5,8 +5,7 @@
 #include "app/connect/activity/ActivityConnects.h"
 #include "app/data/EventType.h"
 #include "app/data/activity/ChargeActivities.h"
-#include "app/data/buff/BuffBox.h"
-#include "app/data/player/Player.h"
+#include "app/data/buff/Buff.h"
 #include "command/windows/ActivityWindows.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
@@ -15,6 +14,7 @@
 #include "framework/display.h"
 #include "platform/SystemManager.h"
 #include "uiscript/control/IconControl.h"
+#include "uiscript/control/prop/BoostRows.h"
 #include "uiscript/view/TipsManager.h"
 
 #include <fmt/core.h>
@@ -33,12 +33,8 @@ constexpr int NONE_HELD = 1290;
 constexpr int IN_EFFECT = 1291;
 
 constexpr int ICONS_IN_A_ROW = 5;
-constexpr float ROW_HEIGHT = 118;
+constexpr int ROWS_IN_VIEW = 4;
 constexpr int LACKING_OPACITY = 150;
-
-Ref<Buff> runningBuff(int sid) {
-    return Player::getInstance().buffBox().getBuffBySid(sid);
-}
 
 Ref<Buff> specialBuff() {
     const auto held = std::ranges::find_if(SPECIAL_ATTACK_BUFFS, [](int sid) { return runningBuff(sid) != nullptr; });
@@ -127,7 +123,7 @@ void BuffShowWindow::init() {
 
 void BuffShowWindow::addGrid(Node& content) {
     const auto list = content.getChild<ListView>("listview_1");
-    const Size cell{list->getSize().w / ICONS_IN_A_ROW, ROW_HEIGHT};
+    const Size cell{list->getSize().w / ICONS_IN_A_ROW, list->getSize().h / ROWS_IN_VIEW};
     Ref<Layout> strip;
     for (const BuffRow& row : gameTables().buff_config) {
         if (row.specily) {
