@@ -6,6 +6,7 @@
 #include "server/army/Spoils.h"
 #include "server/core/Rules.h"
 #include "server/player/Effects.h"
+#include "server/player/Profile.h"
 
 namespace ironshoal::server {
 namespace {
@@ -44,7 +45,7 @@ Side enemyOf(const Context& context, const BattleRow& battle) {
 }
 
 Assets lootOf(Context& context, const BattleRow& battle) {
-    const double bonus = researchBonus(context, ADD_EXP) + buffPercent(context, ADD_EXP) / 100.0;
+    const double bonus = researchBonus(context, ADD_EXP) + (buffPercent(context, ADD_EXP) + vipOf(context).battleexp) / 100.0;
     Assets loot{.resources = {.coin = LEAST_SALVAGE}, .experience = std::llround(battle.exp * (1 + bonus))};
     for (const EnemyStack& stack : battle.armytroops) {
         const int repair = context.tables().mecha_config.at(stack.sid).repairm;

@@ -29,6 +29,7 @@
 #include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/Overlays.h"
 #include "framework/window/WindowManager.h"
+#include "platform/Cashier.h"
 #include "platform/Desktop.h"
 #include "platform/LocalPushProxy.h"
 #include "platform/net/PortServerInstance.h"
@@ -47,6 +48,7 @@ namespace {
 struct gameInit {
     GameModel model;
     LoginManager login;
+    Cashier cashier;
     ChatPrompts chatPrompts;
     GuideManager guide{&GuideUtils::make};
     funguideManager funguide{&makeFunguideView};
@@ -56,7 +58,8 @@ struct gameInit {
     TipsManager tips;
     fightValueManager fightValue;
 
-    gameInit() { login.completed.addEventListener(handler(&fightValue, &fightValueManager::setFightValue)); }
+    gameInit() { login.completed.addEventListener(handler(&fightValue, &fightValueManager::setFightValue));
+        login.playerLoaded.addEventListener(handler(&cashier, &Cashier::loadVerifyData)); }
 };
 
 } // namespace

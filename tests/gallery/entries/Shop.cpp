@@ -1,0 +1,117 @@
+#include "gallery/Gallery.h"
+
+#include "app/data/bundle/BundleList.h"
+#include "app/data/player/Player.h"
+#include "command/windows/ActivityWindows.h"
+#include "framework/display.h"
+#include "support/ShopStage.h"
+
+namespace ironshoal {
+namespace {
+
+SHOT(propMainWindow_bag) {
+    game.login();
+    display::showWindow(windows::propMainWindow);
+}
+
+SHOT(propMainWindow_empty) {
+    game.login();
+    for (const auto& item : Player::getInstance().bundle().getPropsbyType(1)) {
+        Player::getInstance().bundle().modifProp(item->sid, 0);
+    }
+    display::showWindow(windows::propMainWindow);
+}
+
+SHOT(propMainWindow_shop) {
+    game.login();
+    display::showWindow(windows::propMainWindow, {PropArguments::Shop});
+    game.tap("second_4");
+}
+
+SHOT(propMainWindow_discount) {
+    loginDuring(game, DISCOUNT_ACTIVITY);
+    display::showWindow(windows::propMainWindow, {PropArguments::Shop});
+    game.tap("second_2");
+}
+
+SHOT(taskMainWindow) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+}
+
+SHOT(taskMainWindow_details) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+    game.tap("btn_info");
+}
+
+SHOT(taskMainWindow_daily) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+    game.tap("button_page_2");
+}
+
+SHOT(taskMainWindow_starAward) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+    game.tap("button_page_2");
+    game.tap("btn_look");
+}
+
+SHOT(taskMainWindow_achievements) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+    game.tap("button_page_3");
+}
+
+SHOT(taskMainWindow_achievementDetails) {
+    game.login();
+    display::showWindow(windows::taskMainWindow);
+    game.tap("button_page_3");
+    game.tap("second_2");
+    game.tap("btn_info");
+}
+
+SHOT(rachargeWindow) {
+    game.login();
+    display::showWindow(windows::rachargeWindow);
+}
+
+SHOT(rachargeWindow_first) {
+    loginDuring(game, FIRST_CHARGE_ACTIVITY);
+    Player::getInstance().setStatus(STATUS_FIRST_CHARGE, 0);
+    display::showWindow(windows::rachargeWindow);
+}
+
+SHOT(VipWindow) {
+    game.login();
+    display::showWindow(windows::VipWindow);
+}
+
+SHOT(VipWindow_top) {
+    game.login();
+    arrangeOnServer(game, [](server::Context& context) { server::addCharge(context, 600'000); });
+    display::showWindow(windows::VipWindow);
+}
+
+SHOT(DailyAwardWindows_treasure) {
+    game.login();
+    display::showWindow(windows::DailyAwardWindows);
+}
+
+SHOT(DailyAwardWindows_signIn) {
+    game.login();
+    display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn});
+}
+
+SHOT(DailyAwardWindows_signed) {
+    game.login();
+    arrangeOnServer(game, [](server::Context& context) {
+        server::startBuff(context, BUFF_VIP_MONTH, 12 * server::DAY);
+        server::setStatus(context, DAILY_IS_SIGNED, 1);
+    });
+    display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn});
+}
+
+} // namespace
+} // namespace ironshoal

@@ -1,0 +1,114 @@
+#include "app/data/bundle/BundleList.h"
+#include "app/data/task/taskContainer.h"
+#include "command/GuideManager.h"
+#include "command/windows/ActivityWindows.h"
+#include "server/army/Campaign.h"
+#include "server/buildings/Buildings.h"
+#include "support/ShopStage.h"
+#include "uiscript/control/exclamationExtend.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+using server::DeedKind;
+
+bool isMarked(const Driver& game, std::string_view target) {
+    return exclamationExtend::getExclamationStatus(*game.find(target));
+}
+
+void closePopup(Driver& game) {
+    game.tap("MUIAlter");
+}
+
+void winFirstBattle(server::Context& context) {
+    context.state<server::Campaign>().stars[context.tables().battle_config.begin()->sid] = 3;
+    context.announce({DeedKind::WonBattle});
+}
+
+TEST(Tasks, AMainTaskLeadsToItsScreenAndIsFollowedByTheNext) {
+    Driver game;
+    game.login();
+    game.tap("main_mission_green_btn");
+    game.tapBeside("Chapter 1: win battle 1", "btngo");
+    game.waitFor("battle1");
+    arrangeOnServer(game, winFirstBattle);
+
+    display::showWindow(windows::taskMainWindow);
+    game.settle();
+    EXPECT_TRUE(isMarked(game, "button_page_1"));
+    const int medals = Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL);
+    game.tapBeside("Chapter 1: win battle 1", "btnreceive");
+    EXPECT_EQ(Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL), medals + 1);
+    EXPECT_TRUE(game.has("MUIAlter"));
+    EXPECT_FALSE(game.has("Chapter 1: win battle 1"));
+    EXPECT_TRUE(game.has("Chapter 1: win battle 3"));
+}
+
+TEST(Tasks, TheGuideClaimsItsTwoTasksAndLeavesByTheCloseButton) {
+    Driver game;
+    game.login();
+    arrangeOnServer(game, [](server::Context& context) {
+        context.state<server::Buildings>().bySlot.at(BUILD_INDEX_7).level = 1;
+        winFirstBattle(context);
+    });
+    auto& guide = GuideManager::getInstance();
+    guide.setCurrentStep(1602);
+    display::showWindow(windows::taskMainWindow);
+    for (const int task : {368, 1}) {
+        game.tap("guide_target");
+        EXPECT_FALSE(Player::getInstance().taskContainer().getTaskBysid(task));
+        closePopup(game);
+    }
+    game.tap("guide_target");
+    EXPECT_TRUE(guide.check(1801));
+}
+
+TEST(Tasks, TwoDailyTasksEarnTheirStarAward) {
+    Driver game({.sample = true});
+    game.login();
+    game.tap("main_mission_green_btn");
+    game.tap("button_page_2");
+    game.waitFor("second_3");
+    EXPECT_FALSE(isMarked(game, "second_3"));
+    arrangeOnServer(game, [](server::Context& context) {
+        for (const auto deed : {DeedKind::Donated, DeedKind::Donated, DeedKind::Donated, DeedKind::SignedForAlliance}) {
+            context.announce({deed});
+        }
+    });
+    EXPECT_TRUE(isMarked(game, "second_3"));
+
+    const int medals = Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL);
+    game.tap("second_3");
+    for (const char* button : {"btnreceive", "btnreceive", "btn_Complete"}) {
+        game.tap(button);
+        closePopup(game);
+    }
+    EXPECT_EQ(Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL), medals + 1 + 2 + 3);
+    EXPECT_EQ(game.textOf("star/label_progress"), "2/2");
+    EXPECT_FALSE(game.has("btn_Complete") || isMarked(game, "second_3"));
+}
+
+TEST(Tasks, AnAchievementMovesOnOneStageWithEachClaim) {
+    Driver game;
+    game.login();
+    arrangeOnServer(game, [](server::Context& context) {
+        for (const BattleRow& battle : context.tables().battle_config) {
+            context.state<server::Campaign>().stars[battle.sid] = battle.cid <= 3 ? 1 : 0;
+        }
+        context.announce({DeedKind::WonBattle});
+    });
+    const int diamonds = Player::getInstance().diamond();
+    game.tap("main_mission_green_btn");
+    game.tap("button_page_3");
+    game.tap("second_2");
+    game.tapBeside("Clear chapter 1", "btnreceive");
+    game.tapBeside("Clear chapter 3", "btnreceive");
+    EXPECT_TRUE(game.has("Clear chapter 5"));
+    EXPECT_EQ(Player::getInstance().diamond(), diamonds + 4 + 8);
+    EXPECT_FALSE(isMarked(game, "second_2") || isMarked(game, "button_page_3"));
+}
+
+} // namespace
+} // namespace ironshoal
