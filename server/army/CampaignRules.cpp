@@ -45,7 +45,8 @@ Side enemyOf(const Context& context, const BattleRow& battle) {
 }
 
 Assets lootOf(Context& context, const BattleRow& battle) {
-    const double bonus = researchBonus(context, ADD_EXP) + (buffPercent(context, ADD_EXP) + vipOf(context).battleexp) / 100.0;
+    const double bonus =
+        researchBonus(context, ADD_EXP) + (buffPercent(context, ADD_EXP) + vipOf(context).battleexp) / 100.0;
     Assets loot{.resources = {.coin = LEAST_SALVAGE}, .experience = std::llround(battle.exp * (1 + bonus))};
     for (const EnemyStack& stack : battle.armytroops) {
         const int repair = context.tables().mecha_config.at(stack.sid).repairm;

@@ -58,8 +58,10 @@ struct gameInit {
     TipsManager tips;
     fightValueManager fightValue;
 
-    gameInit() { login.completed.addEventListener(handler(&fightValue, &fightValueManager::setFightValue));
-        login.playerLoaded.addEventListener(handler(&cashier, &Cashier::loadVerifyData)); }
+    gameInit() {
+        login.completed.addEventListener(handler(&fightValue, &fightValueManager::setFightValue));
+        login.playerLoaded.addEventListener(handler(&cashier, &Cashier::loadVerifyData));
+    }
 };
 
 } // namespace

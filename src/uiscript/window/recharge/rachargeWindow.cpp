@@ -142,7 +142,9 @@ void rachargeWindow::init() {
     setTitle(display::trans(TEXT_TITLE));
     content_ = addContent("rechargeMainWindow");
     list_ = content_->getChild<ListView>("listview_count");
-    content_->getChild<Button>("head/btn_lookVip")->onTap(handler(this, [] { display::showWindow(windows::VipWindow); }));
+    content_->getChild<Button>("head/btn_lookVip")->onTap(handler(this, [] {
+        display::showWindow(windows::VipWindow);
+    }));
 
     MUILoading::show({}, LoadingWait::Long);
     Cashier::getInstance().getProductList(handler(this, &rachargeWindow::listProducts));

@@ -109,7 +109,8 @@ void taskDailyItem::claim() {
 
 void taskAchievementItem::init() {
     GoalItem::init();
-    Player::getInstance().achievement().ACHIEVEMENT_UPDATE.addEventListener(handler(this, &taskAchievementItem::refresh));
+    Player::getInstance().achievement().ACHIEVEMENT_UPDATE.addEventListener(
+        handler(this, &taskAchievementItem::refresh));
 }
 
 void taskAchievementItem::setData(const Ref<achievementInfo>& achievement) {

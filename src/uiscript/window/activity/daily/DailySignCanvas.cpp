@@ -59,7 +59,8 @@ private:
         constexpr double CELL_SCALE = 0.7;
         constexpr double CELL_PITCH = 105;
         constexpr float COUNT_SIZE = 30;
-        const double factor = Player::getInstance().activitybox().getService(DAILYSIGN_DOUBLEAWARD_ACTIVITY).value_or(1);
+        const double factor =
+            Player::getInstance().activitybox().getService(DAILYSIGN_DOUBLEAWARD_ACTIVITY).value_or(1);
         for (const auto& [sid, count] : row_.awards) {
             const auto item = std::make_shared<propInfo>(sid, static_cast<int>(count * factor));
             const auto cell = getChild("rewards")->add<PropControl>(item, PropLook{.count = true, .clickable = true});
