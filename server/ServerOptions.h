@@ -26,6 +26,8 @@ struct ServerOptions {
     Edition edition = Edition::English;
     /// Every new account comes with the developed sample base, and so skips commander creation.
     bool sample = false;
+    /// Whether rivals attack people's bases of their own accord. Tests that let hours pass want peace.
+    bool raids = true;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.

@@ -38,7 +38,7 @@ void writeFleet(ByteBuffer& out, const std::pair<const int, Fleet>& entry) {
 
 void writeWarning(ByteBuffer& out, const Warning& warning) {
     out.writeInt(warning.attackerId).writeByte(warning.fleetId);
-    writeCell(out, {warning.target.x + 1, warning.target.y + 1});
+    writeCell(out, warning.target);
     out.writeUTF(warning.attackerName).writeUTF(warning.targetName).writeInt(warning.arrival);
 }
 

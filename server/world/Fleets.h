@@ -40,7 +40,6 @@ struct Fleets {
 struct Warning {
     int attackerId = 0;
     int fleetId = 0;
-    /// Counted from 0 like any cell, though it is sent counted from 1: the client prints it as it comes.
     Cell target;
     std::string attackerName;
     std::string targetName;

@@ -1,6 +1,7 @@
 #include "server/world/Raids.h"
 
 #include "server/Domains.h"
+#include "server/ServerOptions.h"
 #include "server/core/Rules.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
@@ -28,7 +29,7 @@ struct Raid {
 };
 
 void planRaid(Context& context) {
-    if (!context.peek<Raid>().due && context.peek<Profile>().level >= FIRST_RAIDED_LEVEL) {
+    if (context.options().raids && !context.peek<Raid>().due && context.peek<Profile>().level >= FIRST_RAIDED_LEVEL) {
         context.state<Raid>().due = context.now() + context.dice().between(SHORTEST_PEACE, LONGEST_PEACE);
     }
 }

@@ -15,6 +15,12 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+void draw(Driver& game) {
+    game.screen().render(Director::getInstance());
+    game.screen().flip();
+    game.screen().finish();
+}
+
 void enterWorld(Driver& game) {
     game.login();
     Command::returnToMap(MainView::World);
@@ -37,13 +43,12 @@ BENCH(map_rss_growth_mb) {
     enterWorld(game);
     WorldViewInstance()->gotoPosition({0, 0});
     game.settle();
-    game.capture();
+    draw(game);
     const double before = residentMegabytes();
     const Vec2 from = UI_VSIZE().center() - STROKE * 0.5;
     while (!game.has("cell_599_599")) {
         game.drag(from, from + STROKE, 0.1);
-        game.screen().render(Director::getInstance());
-        game.screen().flip();
+        draw(game);
     }
     return residentMegabytes() - before;
 }

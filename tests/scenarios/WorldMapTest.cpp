@@ -5,7 +5,9 @@
 #include "engine/ListView.h"
 #include "engine/TextField.h"
 #include "framework/GlobalEnum.h"
+#include "framework/Language.h"
 #include "server/social/Mail.h"
+#include "server/world/Raids.h"
 #include "support/WorldPlay.h"
 #include "uiscript/view/world/MarchLayers.h"
 
@@ -261,6 +263,22 @@ TEST_F(WorldPlay, ABaseIsScoutedAndPlunderedButAShieldedOneIsLeftAlone) {
     EXPECT_GT(fleet().cargo.oil, 0);
     world::scout(game, base);
     EXPECT_NE(game.textOf("label_oil"), scouted);
+}
+
+TEST_F(WorldPlay, ARaidIsAnnouncedWithItsPlaceAndItsFleetUntilItStrikes) {
+    world::onServer(game, server::launchRaid);
+    const auto warning = stored<server::Warnings>().all.at(0);
+    game.tap("main_notice_attick");
+    game.advance(1);
+    EXPECT_TRUE(game.shows(display::trans(2386, warning.attackerName)));
+    EXPECT_EQ(game.textOf("label_place"), display::trans(2389, warning.target.x + 1, warning.target.y + 1));
+    game.tap("btn_look");
+    EXPECT_TRUE(game.has("TroopComponent"));
+
+    game.skip(warning.arrival - Clock::getInstance().now());
+    game.advance(1);
+    EXPECT_FALSE(game.has("main_notice_attick"));
+    EXPECT_EQ(stored<server::Mailbox>().reports.front().attacker.id, warning.attackerId);
 }
 
 TEST_F(WorldPlay, TheBaseMovesOnlyWithAllFleetsHomeAndPaysOneBeaconOrElseDiamonds) {

@@ -33,6 +33,7 @@ private:
 
 ServerFixture::ServerFixture() {
     options.cheapHashing = true;
+    options.raids = false;
     options.onFault = [](const std::string& message) { ADD_FAILURE() << message; };
 }
 

@@ -139,6 +139,7 @@ TEST_F(WorldRulesTest, AGatheringFleetThatIsBeatenIsLostAndItsIslandTaken) {
 }
 
 TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {
+    options.raids = true;
     RawClient ann = enter("Ann");
     RawClient bob = enter("Bob");
     arrange(bob, [](Context& context) { gainExperience(context, 100'000); });

@@ -56,6 +56,7 @@ Driver::Driver(Options options, server::ServerOptions serverOptions) : options_(
     serverOptions.edition = options_.edition;
     serverOptions.sample = options_.sample;
     serverOptions.cheapHashing = true;
+    serverOptions.raids = false;
     const Resources shipped({options_.shippedDir}); // The server reads its texts as it starts.
     standIn_.emplace(gameTables(), clock_, std::move(serverOptions));
     options_.services = StandIn::SERVICES_ADDRESS;

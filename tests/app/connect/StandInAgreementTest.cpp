@@ -123,7 +123,7 @@ protected:
         EXPECT_EQ(player.teamName(), "Tide");
         EXPECT_EQ(player.team().getContrbuteCount(Resource::Oil), 4);
         EXPECT_EQ(player.island().getFleetList().back()->getSid(), static_cast<int>(IslandKind::Oil));
-        EXPECT_EQ(player.noticeAttack().datas.at(0)->y, 31);
+        EXPECT_EQ(player.noticeAttack().datas.at(0)->y, 30);
         EXPECT_EQ(player.mailContainer().mailSendList.at(0)->dest, "Bo");
         const auto& report = *player.mailContainer().mailFightReportList.at(0);
         EXPECT_EQ(std::tuple(report.result, report.defendY, report.defhonor, report.resource.ura, report.isLogFight),

@@ -41,7 +41,7 @@ protected:
         Layout::init();
         Command::loadLayout(*this, "noticeAttickItem");
         getChild<LabelElement>("label_attack")->setString(warning_->getTitle());
-        getChild<Text>("label_place")->setString(display::trans(PLACE, warning_->x, warning_->y));
+        getChild<Text>("label_place")->setString(display::trans(PLACE, warning_->x + 1, warning_->y + 1));
         getChild<Button>("btn_look")->onTap(handler(this, &noticeAttickItem::look));
         Player::getInstance().noticeAttack().UPDATETIME_NOTICE.addEventListener(
             handler(this, &noticeAttickItem::updateTime));
