@@ -26,7 +26,7 @@ protected:
     template <class T>
     T stored() {
         T state;
-        world::onServer(game, [&](const server::Context& context) { state = context.peek<T>(); });
+        arrangeOnServer(game, [&](const server::Context& context) { state = context.peek<T>(); });
         return state;
     }
 
@@ -188,14 +188,13 @@ TEST_F(WorldPlay, ABookmarkIsAddedRenamedVisitedAndSavedEvenAfterAFailure) {
 }
 
 TEST_F(WorldPlay, BookmarksComeInPagesOfEight) {
-    world::onServer(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         auto& all = context.state<server::Bookmarks>().all;
         while (all.size() < 20) {
             all.push_back({"Reef", {static_cast<int>(all.size()), 0}});
         }
         pushBookmarks(context);
     });
-    game.settle();
     game.tap("btn_collect");
     const auto rows = [&] { return game.findAll("FavoriteComponent").size(); };
     game.tap("btn_delete");
@@ -266,7 +265,7 @@ TEST_F(WorldPlay, ABaseIsScoutedAndPlunderedButAShieldedOneIsLeftAlone) {
 }
 
 TEST_F(WorldPlay, ARaidIsAnnouncedWithItsPlaceAndItsFleetUntilItStrikes) {
-    world::onServer(game, server::launchRaid);
+    arrangeOnServer(game, server::launchRaid);
     const auto warning = stored<server::Warnings>().all.at(0);
     game.tap("main_notice_attick");
     game.advance(1);
@@ -283,7 +282,7 @@ TEST_F(WorldPlay, ARaidIsAnnouncedWithItsPlaceAndItsFleetUntilItStrikes) {
 
 TEST_F(WorldPlay, TheBaseMovesOnlyWithAllFleetsHomeAndPaysOneBeaconOrElseDiamonds) {
     constexpr int BEACON = 20;
-    world::onServer(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         pay(context, {.items = {{BEACON, server::numberIn(context.peek<server::Bag>().items, BEACON)}}});
         grant(context, {.items = {{BEACON, 2}}});
     });

@@ -1,17 +1,12 @@
 /// Finding places on the world map and getting to them by taps, for scenarios and the gallery.
 #pragma once
 
-#include "app/data/player/Player.h"
 #include "server/world/Atlas.h"
-#include "support/Driver.h"
+#include "support/ArmyStage.h"
 
 namespace ironshoal::world {
 
 using Place = server::MapNode;
-
-inline void onServer(Driver& game, const std::function<void(server::Context&)>& work) {
-    game.server().server().act(Player::getInstance().id(), work);
-}
 
 /// Logs in, and turns to the map.
 inline void enter(Driver& game) {
@@ -22,7 +17,7 @@ inline void enter(Driver& game) {
 
 inline Place nearest(Driver& game, const std::function<bool(const server::Context&, const Place&)>& suits) {
     Place found;
-    onServer(game, [&](const server::Context& context) {
+    arrangeOnServer(game, [&](const server::Context& context) {
         found = nearestPlace(context, [&](const Place& place) { return suits(context, place); });
     });
     return found;
@@ -45,17 +40,16 @@ inline Place hostileBase(Driver& game, int level) {
 
 inline server::Cell openSea(Driver& game) {
     server::Cell sea;
-    onServer(game, [&](server::Context& context) { sea = freeHomeCell(context); });
+    arrangeOnServer(game, [&](server::Context& context) { sea = freeHomeCell(context); });
     return sea;
 }
 
 inline void disbandFleets(Driver& game) {
-    onServer(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         for (const auto& [id, fleet] : std::exchange(context.state<server::Fleets>().byId, {})) {
             pushFleet(context, id);
         }
     });
-    game.settle();
 }
 
 inline std::string cellName(server::Cell cell) {
