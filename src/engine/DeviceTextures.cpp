@@ -75,9 +75,16 @@ std::vector<Rect> Coverage::bandsOf(Rect part) const {
         while (left < right && !anyInked(right, row, bandEnd)) {
             --right;
         }
-        if (left <= right) {
-            bands.push_back(part.intersection({left * cell_ - margin, row * cell_,
-                                               (right - left + 1) * cell_ + 2 * margin, (bandEnd - row + 1) * cell_}));
+        if (left > right) {
+            continue;
+        }
+        const Rect band = part.intersection(
+            {left * cell_ - margin, row * cell_, (right - left + 1) * cell_ + 2 * margin, (bandEnd - row + 1) * cell_});
+        // A few large triangles fill faster than many thin ones.
+        if (!bands.empty() && bands.back().x == band.x && bands.back().w == band.w && bands.back().top() == band.y) {
+            bands.back().h += band.h;
+        } else {
+            bands.push_back(band);
         }
     }
     return bands;

@@ -59,7 +59,7 @@ TEST(Arena, ANewcomerSetsAFormationAndClimbs) {
 
     game.tap("button_page_1");
     EXPECT_EQ(game.textOf("label_mineRank"), "301");
-    EXPECT_EQ(game.textOf("label_mineHistoryRank"), "Unranked");
+    EXPECT_EQ(game.textOf("label_mineHistoryRank"), display::trans(1259));
     ASSERT_EQ(game.findAll("PvpFighterItem").size(), 4U);
     const auto theirRank = game.findAll("PvpFighterItem").back()->getChild<Text>("label_place")->getString();
     game.tap("btn_attack", 3);

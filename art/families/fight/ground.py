@@ -134,15 +134,15 @@ def mask(height, upper):
 
 def divide():
     """Upright; once turned, its red side is towards the upper camp."""
-    width, length, middle, ember = 200, 840, 100, "#ff5a48"
+    width, length, middle, ember = 120, 840, 60, "#ff5a48"
     clamp = polygon([(-9, -16), (9, -22), (9, 16),
                      (-9, 22)], across(IRON, STEEL, IRON), stroke=INK, stroke_width=1.2) + rect(-1.5, -10, 3, 20, INK)
     return Picture(
         width, length,
         rect(
             0, 0, width, length,
-            across((0, "#801810", 0), (0.36, "#901c14", 0.2), (0.46, ember, 0.6), (0.54, "#2aa8ff", 0.7),
-                   (0.64, "#0c4890", 0.24), (1, "#0c3870", 0))),
+            across((0, "#801810", 0), (0.27, "#901c14", 0.2), (0.43, ember, 0.6), (0.57, "#2aa8ff", 0.7),
+                   (0.73, "#0c4890", 0.24), (1, "#0c3870", 0))),
         rect(middle - 9, 0, 18, length, across(ember, "#ffd0b8", ember, CYAN, WHITE, CYAN)),
         rect(middle - 6, 0, 12, length, across(INK, "#24405c", INK)),
         [place(clamp, middle, length / 2 + 140 * index) for index in range(-3, 4)])

@@ -8,6 +8,7 @@
 #include "command/fightManager.h"
 #include "command/musicManager.h"
 #include "engine/Button.h"
+#include "engine/Renderer.h"
 #include "framework/Command.h"
 #include "framework/ScreenMask.h"
 #include "framework/display.h"
@@ -19,11 +20,34 @@ namespace ironshoal {
 namespace {
 
 constexpr int ROUND_TEXT = 2000;
+constexpr const char* GROUND = "res/images/dibiao.png";
 
 constexpr double START_DELAY = 1;
 constexpr double FINISH_DELAY = 0.5;
 constexpr double SKIP_DELAY = 5;
 constexpr double GUIDE_PAUSE = 2;
+
+/// The lower of a band's two tiles. They overlap widely, so it is drawn only where the other is not solid.
+class CoveredTile : public Sprite {
+public:
+    explicit CoveredTile(Ref<const Node> cover) : Sprite(GROUND), cover_(std::move(cover)) {}
+
+    void visit(Renderer& renderer, const DrawState& parent) override {
+        constexpr float SOFT_EDGE = 24;
+        const Rect all = renderer.getClip();
+        const Rect solid = parent.transform.apply(cover_->getBoundingBox().grown(-SOFT_EDGE * getScale()));
+        const Rect below{all.x, all.y, all.w, solid.y - all.y};
+        const Rect above{all.x, solid.top(), all.w, all.top() - solid.top()};
+        const Rect left{all.x, solid.y, solid.x - all.x, solid.h};
+        const Rect right{solid.right(), solid.y, all.right() - solid.right(), solid.h};
+        for (const Rect& part : {below, above, left, right}) {
+            renderer.clipped(part, [&] { Sprite::visit(renderer, parent); });
+        }
+    }
+
+private:
+    Ref<const Node> cover_;
+};
 
 /// One camp's ground: two tiles that slide past and take turns in front.
 class GroundBand : public CampLayer {
@@ -46,15 +70,19 @@ public:
 
 protected:
     void init() override {
-        for (const Vec2 start : track_.starts) {
-            const auto tile = add<Sprite>("res/images/dibiao.png");
-            tile->setAnchorPoint({});
-            tile->setScale(fightMapManager::getInstance().scale);
-            tile->setPosition(start);
-        }
+        const auto upperTile = create<Sprite>(GROUND);
+        addTile(create<CoveredTile>(upperTile), track_.starts[0]);
+        addTile(upperTile, track_.starts[1]);
     }
 
 private:
+    void addTile(const Ref<Sprite>& tile, Vec2 start) {
+        tile->setAnchorPoint({});
+        tile->setScale(fightMapManager::getInstance().scale);
+        tile->setPosition(start);
+        addChild(tile);
+    }
+
     Track track_;
 };
 

@@ -182,6 +182,8 @@ void showArenaCard(const Owner& asker, const Ref<PlayerClub>& commander) {
 /// One opponent on offer.
 class PvpFighterItem : public Layout {
 public:
+    using Layout::Layout;
+
     void setData(Ref<PlayerClub> opponent) {
         opponent_ = std::move(opponent);
         getChild<Text>("label_place")->setString(std::to_string(opponent_->rank));
@@ -262,14 +264,14 @@ void PvpMainCanvas::refreshFighterGroup() {
 
 void PvpMainCanvas::showOpponents(const std::vector<Ref<PlayerClub>>& opponents) {
     const auto list = getChild<ListView>("listview");
+    // The rows share the room that the design height leaves.
+    const Size rowSize(list->getSize().w, list->getSize().h / static_cast<float>(opponents.size()));
     for (std::size_t index = 0; index < opponents.size(); ++index) {
         if (index == rows_.size()) {
-            rows_.push_back(list->addItem<PvpFighterItem>());
+            rows_.push_back(list->addItem<PvpFighterItem>(rowSize));
         }
         rows_[index]->setData(opponents[index]);
     }
-    // The rows share the room that the design height leaves.
-    list->setItemsMargin(list->getSize().h / static_cast<float>(rows_.size()) - rows_.front()->getSize().h);
     refreshStatus();
 }
 
