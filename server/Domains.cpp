@@ -44,6 +44,7 @@ Rules gameRules() {
     addRechargeRules(rules);
     addDailyAwardRules(rules);
 
+    addProgrammeRules(rules);
     addActivityRules(rules);
 
     addTaskRules(rules);

@@ -42,6 +42,7 @@ void addShopRules(Rules& rules);
 void addRechargeRules(Rules& rules);
 void addDailyAwardRules(Rules& rules);
 
+void addProgrammeRules(Rules& rules);
 void addActivityRules(Rules& rules);
 
 void addTaskRules(Rules& rules);

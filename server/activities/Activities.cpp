@@ -3,15 +3,34 @@
 #include "app/config/GameTables.h"
 
 namespace ironshoal::server {
+namespace {
 
-const ActivityRow* runningService(const Context& context, ActivityService service) {
+template <class Column>
+const ActivityRow* runningRow(const Context& context, Column ActivityRow::*column, Column wanted) {
     for (const Activity& activity : context.store().read<Activities>().listed) {
-        const ActivityRow& row = context.tables().activity_config.at(activity.sid);
-        if (row.type == service && activity.runsAt(context.now())) {
+        const ActivityRow& row = rowOf(context, activity);
+        if (row.*column == wanted && activity.runsAt(context.now())) {
             return &row;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const Activity& runningActivity(const Context& context, int id) {
+    const auto& listed = context.store().read<Activities>().listed;
+    const auto found = std::ranges::find(listed, id, &Activity::id);
+    require(found != listed.end() && found->runsAt(context.now()), Result::ActivityNotRunning);
+    return *found;
+}
+
+const ActivityRow& rowOf(const Context& context, const Activity& activity) {
+    return context.tables().activity_config.at(activity.sid);
+}
+
+const ActivityRow* runningService(const Context& context, ActivityService service) {
+    return runningRow(context, &ActivityRow::type, service);
 }
 
 double activityFactor(const Context& context, ActivityService service) {
@@ -22,6 +41,18 @@ double activityFactor(const Context& context, ActivityService service) {
 double timeCut(const Context& context, EffectType effect) {
     const ActivityRow* row = runningService(context, ADVANCE_ACTIVITY);
     return row && row->timeCuts.contains(effect) ? row->timeCuts.at(effect) / 100.0 : 0;
+}
+
+int campaignExperienceFactor(const Context& context) {
+    return runningRow(context, &ActivityRow::className, ActivityClass::Activity) ? 2 : 1;
+}
+
+std::vector<SidCount> salvageFrom(const Context& context, int islandLevel) {
+    constexpr int LEAST_TOKENS = 4;
+    if (!runningRow(context, &ActivityRow::className, ActivityClass::MapPropActivity)) {
+        return {};
+    }
+    return {{ITEM_SALVAGE_TOKEN, LEAST_TOKENS + islandLevel / 2}};
 }
 
 void writeActivity(ByteBuffer& out, const Activity& activity, Timestamp now) {

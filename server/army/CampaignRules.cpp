@@ -2,6 +2,7 @@
 
 #include "app/config/Balance.h"
 #include "app/config/GameTables.h"
+#include "server/activities/Activities.h"
 #include "server/army/Campaign.h"
 #include "server/army/Spoils.h"
 #include "server/core/Rules.h"
@@ -48,6 +49,7 @@ Assets lootOf(Context& context, const BattleRow& battle) {
     const double bonus =
         researchBonus(context, ADD_EXP) + (buffPercent(context, ADD_EXP) + vipOf(context).battleexp) / 100.0;
     Assets loot{.resources = {.coin = LEAST_SALVAGE}, .experience = std::llround(battle.exp * (1 + bonus))};
+    loot.experience *= campaignExperienceFactor(context);
     for (const EnemyStack& stack : battle.armytroops) {
         const int repair = context.tables().mecha_config.at(stack.sid).repairm;
         loot.resources.coin += std::llround(SALVAGE_SHARE * repair * stack.count);

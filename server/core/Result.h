@@ -87,6 +87,7 @@ enum class Result {
     NoSuchShop = 200,
     TooLittleContribution = 201,
     NoMonthlyCard = 202,
+    ActivityNotRunning = 210,
 
     // Equipment, skills and ranks, up to 259.
     EquipmentBagFull = 230,

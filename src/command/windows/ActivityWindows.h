@@ -9,11 +9,16 @@
 namespace ironshoal {
 
 class Activity;
+struct NoticeCell;
 
 struct ActivityEntranceArguments {
     enum Tab { Activities = 1, Notices };
 
     std::optional<Tab> page;
+};
+
+struct NoticeArguments {
+    Ref<NoticeCell> notice;
 };
 
 struct DailyAwardArguments {
@@ -37,6 +42,7 @@ namespace windows {
 
 inline constexpr WindowKey<ActivityEntranceArguments> ActivityEntranceWindow{
     "src.uiscript.window.activity.ActivityEntranceWindow"};
+inline constexpr WindowKey<NoticeArguments> NoticeWindow{"src.uiscript.window.activity.NoticeWindow"};
 inline constexpr WindowKey<DailyAwardArguments> DailyAwardWindows{
     "src.uiscript.window.activity.daily.DailyAwardWindows"};
 inline constexpr WindowKey<> taskMainWindow{"src.uiscript.window.task.taskMainWindow"};

@@ -20,11 +20,11 @@ namespace {
 constexpr int TEXT_FROM_TO = 1185;
 constexpr int TEXT_ENDLESS = 1199;
 
+} // namespace
+
 std::string monthDayAndTime(Timestamp time) {
     return fmt::format("{:%m/%d %H:%M}", fmt::gmtime(time + Clock::getInstance().zoneOffset()));
 }
-
-} // namespace
 
 std::string seenActivitiesKey() {
     return Player::getInstance().getInstanceCode("AcitivityCheckFlag");

@@ -73,6 +73,9 @@ private:
     void logMissingReader(std::string_view reader) const;
 };
 
+/// "03/02 07:05", in the device's time zone.
+std::string monthDayAndTime(Timestamp time);
+
 /// The key under which the device keeps the activities that this player has opened.
 std::string seenActivitiesKey();
 

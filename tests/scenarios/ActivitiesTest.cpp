@@ -1,0 +1,197 @@
+#include "app/data/activity/ActivityBox.h"
+#include "app/data/bundle/BundleList.h"
+#include "engine/Button.h"
+#include "engine/TextAtlas.h"
+#include "server/activities/Activities.h"
+#include "server/equipment/Equipment.h"
+#include "server/player/Assets.h"
+#include "server/player/Status.h"
+#include "support/ActivityPlay.h"
+#include "support/ArmyStage.h"
+#include "uiscript/control/exclamationExtend.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+using enum ActivityName;
+
+constexpr RequestMatch CLAIM{Port::ACTIVITY_PORT, 2};
+
+class Activities : public testing::Test {
+protected:
+    Activities() { game.login(); }
+
+    static Player& player() { return Player::getInstance(); }
+    void close() { game.tap(game.topWindow() + "/btn_close"); }
+    std::size_t count(std::string_view target) const { return game.findAll(target).size(); }
+
+    std::ptrdiff_t readyClaims() const {
+        return std::ranges::count_if(game.findAll("btn_claim"), &Node::isTouchEnabled);
+    }
+
+    template <class T>
+    T onServer() {
+        T state;
+        arrangeOnServer(game, [&](server::Context& context) { state = context.peek<T>(); });
+        return state;
+    }
+
+    Driver game{{.sample = true}};
+};
+
+TEST_F(Activities, NewsRefillsTheListsWithoutDoublingThemAndReadingClearsTheMarks) {
+    game.tap("main_activity_btn");
+    const auto rows = count("EntranceItem");
+    arrangeOnServer(game, [](server::Context& context) {
+        auto& listed = context.store().edit<server::Activities>().listed;
+        for (const int id : {1, 2}) {
+            listed.push_back({.sid = 8, .id = id, .start = context.now() - 1, .duration = 600});
+            broadcastActivityNews(context, server::ActivityNews::Began, listed.back());
+        }
+        listed.push_back({.sid = 9, .id = 3, .start = context.now() + 600, .duration = 600});
+    });
+    game.advance(1);
+    EXPECT_EQ(count("EntranceItem"), rows + 3);
+    EXPECT_EQ(count("label_soon"), 1U);
+
+    game.tap("button_page_2");
+    arrangeOnServer(game, [](server::Context& context) { publishNotice(context, "<p>Storm", "Stay in port."); });
+    game.advance(1);
+    ASSERT_EQ(count("NocitceEntranceItem"), 3U);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(exclamationExtend::getExclamationStatus(*game.find("button_page_2")));
+        game.tap("NocitceEntranceItem", row);
+        EXPECT_EQ(game.shows("Stay in port."), row == 0);
+        EXPECT_EQ(game.shows("p>Storm"), row == 0);
+        close();
+    }
+    EXPECT_FALSE(exclamationExtend::getExclamationStatus(*game.find("button_page_2")));
+}
+
+TEST_F(Activities, EachLadderPaysItsReachedStepsAndARefusalLeavesTheButton) {
+    const int before = player().diamond();
+    openActivity(game, LevelRace);
+    EXPECT_EQ(readyClaims(), 4);
+    game.server().refuse(CLAIM, 1);
+    game.tap("btn_claim");
+    EXPECT_EQ(readyClaims(), 4);
+    game.tap("btn_claim");
+    EXPECT_EQ(readyClaims(), 3);
+    close();
+
+    openActivity(game, GrowthPlan);
+    EXPECT_EQ(readyClaims(), 0);
+    game.tap("btn_charge");
+    EXPECT_EQ(game.textOf("btn_charge"), "Bought");
+    game.tap("btn_claim", 1);
+    close();
+
+    openActivity(game, StarHunt);
+    game.tap("btn_claim");
+    game.tap("rechargeBtn");
+    close();
+    EXPECT_EQ(count("stamp"), 1U);
+    EXPECT_EQ(player().diamond(), before + 100 - 488 + 150 + 50);
+}
+
+TEST_F(Activities, SigningInStampsTodayWhateverAnEarlierRunLeft) {
+    arrangeOnServer(game, [](server::Context& context) { setStatus(context, STATUS_GENERAL_SIGN_TIMES, 6); });
+    const int crates = player().bundle().getPropCount(200);
+    for (const ActivityName cycle : {SignIn, VipSignIn}) {
+        openActivity(game, cycle);
+        game.tap("btn_claim");
+        game.tap("pop_confirm");
+        close();
+        openActivity(game, cycle);
+        EXPECT_EQ(count("btn_claim"), 0U);
+        EXPECT_TRUE(game.find("listview/stamp")->getParent()->getChild("today")->isVisible());
+        close();
+    }
+    EXPECT_EQ(player().getStatus(STATUS_GENERAL_SIGN_TIMES), 1);
+    EXPECT_EQ(player().bundle().getPropCount(200), crates + 2);
+}
+
+TEST_F(Activities, AVipDayAboveTheLevelSendsNothing) {
+    arrangeOnServer(game, [](server::Context& context) {
+        setStatus(context, STATUS_VIP_SIGN_DATE, context.now() - 8 * 24 * 3600);
+    });
+    openActivity(game, VipSignIn);
+    game.tap("btn_claim");
+    EXPECT_TRUE(game.shows("needs VIP 9"));
+    EXPECT_TRUE(game.server().sent(CLAIM).empty());
+}
+
+TEST_F(Activities, TopUpStepsFollowThePurchases) {
+    openActivity(game, TopUp);
+    EXPECT_TRUE(game.shows("830 more diamonds"));
+    const int chests = player().bundle().getPropCount(68);
+    game.tapBeside("Veteran's Chest", "btn_claim");
+    EXPECT_EQ(player().bundle().getPropCount(68), chests + 1);
+    close();
+    arrangeOnServer(game, [](server::Context& context) { context.announce({server::DeedKind::Recharged, 5, 3420}); });
+    openActivity(game, TopUp);
+    EXPECT_TRUE(game.shows("Every goal has been reached"));
+    EXPECT_EQ(readyClaims(), 3);
+}
+
+TEST_F(Activities, AGatheringGoalIsClaimedInThePopup) {
+    openActivity(game, Haul);
+    const auto metal = game.find("CollectItem");
+    EXPECT_TRUE(exclamationExtend::getExclamationStatus(*metal));
+    const int before = onServer<server::Army>().home.at(10003);
+    game.tap("btn_add");
+    EXPECT_TRUE(game.shows("(25.4m/60m)"));
+    game.tap("btn_claim");
+    EXPECT_EQ(game.textOf("label_claimed"), "Gather metal (2/4)");
+    EXPECT_FALSE(exclamationExtend::getExclamationStatus(*metal));
+    EXPECT_EQ(onServer<server::Army>().home.at(10003), before + 20);
+}
+
+TEST_F(Activities, TheWheelsShowTheWinAndADrawCountsOnceEvenIfTheWindowIsEnteredAgain) {
+    openActivity(game, DiamondDraw);
+    const int before = player().diamond();
+    game.tap("btn_draw");
+    game.tap("pop_confirm");
+    display::showWindow(windows::ActivityEntranceWindow);
+    display::showWindow(windows::DiamondLuckWindow);
+    game.advance(5.5);
+    std::string digits;
+    for (const auto& wheel : game.findAll("numberActionControl")) {
+        digits += std::static_pointer_cast<TextAtlas>(wheel)->getString();
+    }
+    EXPECT_EQ(digits, "000" + std::to_string(player().diamond() - before + 50));
+    EXPECT_EQ(game.textOf("label_count"), "Draw 2");
+    EXPECT_EQ(game.textOf("label_price"), "200");
+}
+
+TEST_F(Activities, AnExchangeTakesItsTokensOnceAndGreysWhatIsNowTooDear) {
+    openActivity(game, Exchange);
+    const auto pieces = onServer<server::Equipment>().spare.size();
+    game.tap("btn_exchange", 1);
+    EXPECT_EQ(game.textOf("label_count"), "X60");
+    EXPECT_EQ(std::ranges::count_if(game.findAll("btn_exchange"), &Node::isTouchEnabled), 4);
+    EXPECT_EQ(onServer<server::Equipment>().spare.size(), pieces + 1);
+    EXPECT_EQ(player().bundle().getPropCount(43), 60);
+}
+
+TEST_F(Activities, ABonusCountsDownAndLeadsToItsScreen) {
+    openActivity(game, DoubleExperience);
+    const std::string atFirst = game.textOf("countdown");
+    game.advance(2);
+    EXPECT_LT(game.textOf("countdown"), atFirst);
+    close();
+    const std::pair<ActivityName, std::string> ways[]{
+        {DoubleExperience, "campaignScene"}, {Sale, "propMainWindow"}, {DoubleSignIn, "DailyAwardWindows"}};
+    for (const auto& [name, window] : ways) {
+        openActivity(game, name);
+        game.tap("confirmBtn");
+        EXPECT_EQ(game.topWindow(), window);
+        close();
+        close();
+    }
+}
+
+} // namespace
+} // namespace ironshoal
