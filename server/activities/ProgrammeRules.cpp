@@ -163,8 +163,9 @@ void tellNews(Context& world) {
         });
     }
     activities.announcedUntil = world.now();
-    std::erase_if(activities.listed,
-                  [&](const Activity& activity) { return activity.start < world.now() && !activity.runsAt(world.now()); });
+    std::erase_if(activities.listed, [&](const Activity& activity) {
+        return activity.start < world.now() && !activity.runsAt(world.now());
+    });
 }
 
 /// The timer for the news may come before or after this one, so what begins at this very moment is told here.

@@ -1,7 +1,7 @@
 #include "server/world/Assault.h"
 
-#include "server/alliance/Alliance.h"
 #include "server/activities/Activities.h"
+#include "server/alliance/Alliance.h"
 #include "server/army/Spoils.h"
 #include "server/player/Profile.h"
 #include "server/player/Status.h"
@@ -55,7 +55,8 @@ Report reportOf(const Context& attacker, const MapNode& place, const Guard& guar
     if (fight.leftWon && isBase) {
         report.loot = plunder(exposedStock(attacker.as(place.commanderId)), loadOf(attacker, fight.left.survivors()));
     } else if (fight.leftWon) {
-        report.award = Assets{.items = salvageFrom(attacker, place.level), .experience = EXPERIENCE_PER_SQUARED_LEVEL * place.level * place.level};
+        report.award = Assets{.items = salvageFrom(attacker, place.level),
+                              .experience = EXPERIENCE_PER_SQUARED_LEVEL * place.level * place.level};
     }
     if (!fight.rounds.empty()) {
         ByteBuffer replay;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/Clock.h"
-#include "framework/mComponent/LabelElement.h"
 #include "framework/api/IEventListener.h"
+#include "framework/mComponent/LabelElement.h"
 
 namespace ironshoal {
 

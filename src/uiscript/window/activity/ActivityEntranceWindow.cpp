@@ -74,10 +74,10 @@ private:
             return;
         }
         ConnectManager::connect<ActivityDetailConnect>(activity_, handler(this, [this](int result) {
-            if (result == RESULT_OK) {
-                open();
-            }
-        }));
+                                                           if (result == RESULT_OK) {
+                                                               open();
+                                                           }
+                                                       }));
     }
 
     void open() {
@@ -145,10 +145,10 @@ private:
     void init() override {
         Page::init();
         addEvent(news_, handler(this, [this] {
-            if (isVisible()) {
-                updataview();
-            }
-        }));
+                     if (isVisible()) {
+                         updataview();
+                     }
+                 }));
         updataview();
     }
 
@@ -222,11 +222,10 @@ void NoticeWindow::init() {
     constexpr float LEADING = 12;
     baseEmptyWindow::init();
     setTitle(display::trans(NOTICE_TITLE));
-    const std::string markup =
-        fmt::format("<p align='0'><span class='yellow_32'>{0}</span></p>\n{1}\n{2}\n{1}\n"
-                    "<p align='2'><span class='green'>{3}{4}</span></p>",
-                    literal(notice_->title), "<img src='list_class_line.png'/>", notice_->text,
-                    display::trans(SIGNATURE), dateOf(*notice_));
+    const std::string markup = fmt::format("<p align='0'><span class='yellow_32'>{0}</span></p>\n{1}\n{2}\n{1}\n"
+                                           "<p align='2'><span class='green'>{3}{4}</span></p>",
+                                           literal(notice_->title), "<img src='list_class_line.png'/>", notice_->text,
+                                           display::trans(SIGNATURE), dateOf(*notice_));
     const auto sheet = addContent("noticeCanvas")->getChild("sheet");
     const auto text = sheet->add<LabelArea>(markup, sheet->getSize(), DEFAULT_SIZE, DEFAULT_COLOR, cssstyle::alter);
     text->setVerType(ALIGN_TOP);

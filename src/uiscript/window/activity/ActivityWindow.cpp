@@ -40,10 +40,10 @@ std::string ActivityWindow::period() const {
 
 void ActivityWindow::fetchProgress(Callback<> arrived) {
     ConnectManager::connect<ActivityDynamicInfoConnect>(activity_, handler(this, [arrived](int result) {
-        if (result == RESULT_OK) {
-            arrived();
-        }
-    }));
+                                                            if (result == RESULT_OK) {
+                                                                arrived();
+                                                            }
+                                                        }));
 }
 
 } // namespace ironshoal

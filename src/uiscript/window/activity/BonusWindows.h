@@ -43,7 +43,8 @@ private:
 /// More points for donating diamonds.
 class AllianceDonateActivityWindow : public ActivityWindow {
 public:
-    explicit AllianceDonateActivityWindow(const ActivityArguments& arguments) : ActivityWindow(arguments, "allianceDonateActivityCanvas") {}
+    explicit AllianceDonateActivityWindow(const ActivityArguments& arguments)
+        : ActivityWindow(arguments, "allianceDonateActivityCanvas") {}
 
 private:
     void build() override;
@@ -52,7 +53,8 @@ private:
 /// Shorter building, production and research.
 class AdvancingGrowthWindow : public ActivityWindow {
 public:
-    explicit AdvancingGrowthWindow(const ActivityArguments& arguments) : ActivityWindow(arguments, "advancingGrowthCanvas") {}
+    explicit AdvancingGrowthWindow(const ActivityArguments& arguments)
+        : ActivityWindow(arguments, "advancingGrowthCanvas") {}
 
 private:
     void build() override;

@@ -43,7 +43,8 @@ std::string describeClaimed(const Farmdata& goals, std::string_view color) {
 class CollectStageItem : public RewardRow {
 public:
     CollectStageItem(Ref<Farmdata> goals, Farmdata::Goal goal, Callback<> claimed)
-        : RewardRow("collectStageItem"), goals_(std::move(goals)), goal_(std::move(goal)), claimed_(std::move(claimed)) {}
+        : RewardRow("collectStageItem"), goals_(std::move(goals)), goal_(std::move(goal)),
+          claimed_(std::move(claimed)) {}
 
 private:
     void init() override {
@@ -84,9 +85,9 @@ private:
         getChild<LabelElement>("label_gathered")->setString(display::trans(GATHERED, thousandsFormat(goals_->collect)));
         for (const Farmdata::Goal& goal : goals_->datas) {
             getChild<ListView>("listview")->addItem<CollectStageItem>(goals_, goal, handler(this, [this] {
-                refresh();
-                claimed_();
-            }));
+                                                                          refresh();
+                                                                          claimed_();
+                                                                      }));
         }
         refresh();
     }

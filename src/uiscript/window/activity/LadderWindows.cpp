@@ -61,7 +61,8 @@ public:
 private:
     void claim() override {
         if (isOfPlan_) {
-            ConnectManager::connect<GetActivityAwardConnect>(step().id, GrowPlanAction::TakeStep, step().index, answer());
+            ConnectManager::connect<GetActivityAwardConnect>(step().id, GrowPlanAction::TakeStep, step().index,
+                                                             answer());
         } else {
             MilestoneRow::claim();
         }
@@ -118,14 +119,20 @@ void DiamondGrowActivityWindow::buy() {
         TipsManager::diamondTip(plan->cost);
     } else {
         ConnectManager::connect<GetActivityAwardConnect>(plan->id, GrowPlanAction::Buy,
-                                                         handler(this, [this](int result) { if (result == RESULT_OK) { refresh(); } }));
+                                                         handler(this, [this](int result) {
+                                                             if (result == RESULT_OK) {
+                                                                 refresh();
+                                                             }
+                                                         }));
     }
 }
 
 void BattleActivityWindow::build() {
     showEmblem();
     setRichText("title_panel/text", display::trans(STAR_HUNT, period()));
-    content().getChild<Button>("rechargeBtn")->onTap(handler(this, [] { display::showWindow(windows::campaignScene); }));
+    content().getChild<Button>("rechargeBtn")->onTap(handler(this, [] {
+        display::showWindow(windows::campaignScene);
+    }));
 }
 
 void BattleActivityWindow::onEnter() {

@@ -17,7 +17,8 @@ private:
 /// The growth plan, which must be bought before its ladder pays.
 class DiamondGrowActivityWindow : public ActivityWindow {
 public:
-    explicit DiamondGrowActivityWindow(const ActivityArguments& arguments) : ActivityWindow(arguments, "diamondGrowActivityCanvas") {}
+    explicit DiamondGrowActivityWindow(const ActivityArguments& arguments)
+        : ActivityWindow(arguments, "diamondGrowActivityCanvas") {}
 
 private:
     void build() override;
@@ -28,7 +29,8 @@ private:
 /// The ladder of stars.
 class BattleActivityWindow : public ActivityWindow {
 public:
-    explicit BattleActivityWindow(const ActivityArguments& arguments) : ActivityWindow(arguments, "battleActivityCanvas") {}
+    explicit BattleActivityWindow(const ActivityArguments& arguments)
+        : ActivityWindow(arguments, "battleActivityCanvas") {}
 
 private:
     void build() override;

@@ -8,7 +8,8 @@ namespace ironshoal {
 /// Everyone's.
 class NormalSignActivityWindow : public ActivityWindow {
 public:
-    explicit NormalSignActivityWindow(const ActivityArguments& arguments) : ActivityWindow(arguments, "normalSignCanvas") {}
+    explicit NormalSignActivityWindow(const ActivityArguments& arguments)
+        : ActivityWindow(arguments, "normalSignCanvas") {}
 
 private:
     void build() override;

@@ -90,14 +90,17 @@ void TopUpWindow::refresh() {
 
 void AccumulatedRechargeActivityWindow::build() {
     const auto& limits = activity<AccumulatedRechargeActivity>()->getLimits();
-    present(display::trans(OWN_HEADER, fmt::format("{}", fmt::join(limits, "、")), limits.size()), OWN_GAP, GET_DIAMONDS,
-            handler(this, [] { display::showWindow(windows::rachargeWindow); }));
+    present(display::trans(OWN_HEADER, fmt::format("{}", fmt::join(limits, "、")), limits.size()), OWN_GAP,
+            GET_DIAMONDS, handler(this, [] { display::showWindow(windows::rachargeWindow); }));
 }
 
 void AllianceChargeActivityWindow::build() {
-    const auto rally = [] { SEND_CHAT(std::make_shared<ChatElement>(display::trans(RALLYING_CALL), CHANNEL_ALLIANCE)); };
-    present(display::trans(ALLIANCE_HEADER, monthDayAndTime(activity()->begantime), monthDayAndTime(activity()->endtime)),
-            ALLIANCE_GAP, RALLY, handler(this, rally));
+    const auto rally = [] {
+        SEND_CHAT(std::make_shared<ChatElement>(display::trans(RALLYING_CALL), CHANNEL_ALLIANCE));
+    };
+    present(
+        display::trans(ALLIANCE_HEADER, monthDayAndTime(activity()->begantime), monthDayAndTime(activity()->endtime)),
+        ALLIANCE_GAP, RALLY, handler(this, rally));
 }
 
 } // namespace ironshoal

@@ -27,10 +27,12 @@ public:
     void play(double seconds, int digit) {
         const auto flicker = handler(this, [this] { setString(std::to_string(Command::random(9))); });
         schedule(flicker, FLICKER_TIME);
-        performWithDelay(handler(this, [this, digit] {
-            stopAllActions();
-            setString(std::to_string(digit));
-        }), seconds);
+        performWithDelay(handler(this,
+                                 [this, digit] {
+                                     stopAllActions();
+                                     setString(std::to_string(digit));
+                                 }),
+                         seconds);
     }
 
 private:
@@ -57,7 +59,8 @@ int tokensHeld() {
 
 class MapPropShopItem : public Layout {
 public:
-    MapPropShopItem(MapPropActivity::Offer offer, Callback<> exchange) : offer_(offer), exchange_(std::move(exchange)) {}
+    MapPropShopItem(MapPropActivity::Offer offer, Callback<> exchange)
+        : offer_(offer), exchange_(std::move(exchange)) {}
 
     void refresh() {
         if (tokensHeld() < offer_.prize) {
@@ -108,10 +111,13 @@ void DiamondLuckWindow::refresh() {
     content().getChild("btn_draw")->setVisible(goesOn);
     content().getChild("btn_over")->setVisible(!goesOn);
     content().getChild<Text>("btn_draw/label_price")->setString(std::to_string(lucky->diamond));
-    content().getChild<Text>("label_range")->setString(
-        goesOn ? display::trans(WIN_RANGE, lucky->lowestvalue, lucky->maxvalue) : display::trans(NO_MORE_DRAWS));
-    content().getChild<Text>("label_count")->setString(
-        goesOn ? display::trans(DRAW_NUMBER, lucky->luckTime + 1) : display::trans(ALL_DRAWN));
+    content()
+        .getChild<Text>("label_range")
+        ->setString(goesOn ? display::trans(WIN_RANGE, lucky->lowestvalue, lucky->maxvalue)
+                           : display::trans(NO_MORE_DRAWS));
+    content()
+        .getChild<Text>("label_count")
+        ->setString(goesOn ? display::trans(DRAW_NUMBER, lucky->luckTime + 1) : display::trans(ALL_DRAWN));
 }
 
 void DiamondLuckWindow::offerDraw() {
@@ -123,10 +129,10 @@ void DiamondLuckWindow::offerDraw() {
 
 void DiamondLuckWindow::sendDraw() {
     ConnectManager::connect<ActivityBackParmsConnect>(activity(), handler(this, [this](bool drawn) {
-        if (drawn) {
-            luck(activity<DiamondLuckyActivity>()->award);
-        }
-    }));
+                                                          if (drawn) {
+                                                              luck(activity<DiamondLuckyActivity>()->award);
+                                                          }
+                                                      }));
 }
 
 void DiamondLuckWindow::luck(int award) {
@@ -166,12 +172,13 @@ void MapPropActvityWindow::build() {
 void MapPropActvityWindow::exchange(int offerId, int price) {
     activity<MapPropActivity>()->itemid = offerId;
     ConnectManager::connect<ActivityBackParmsConnect>(activity(), handler(this, [this, price](bool exchanged) {
-        if (exchanged) {
-            display::showMsg(EXCHANGED);
-            Player::getInstance().bundle().operateProp(MapPropActivity::TOKEN_ITEM, -price);
-            updateCount();
-        }
-    }));
+                                                          if (exchanged) {
+                                                              display::showMsg(EXCHANGED);
+                                                              Player::getInstance().bundle().operateProp(
+                                                                  MapPropActivity::TOKEN_ITEM, -price);
+                                                              updateCount();
+                                                          }
+                                                      }));
 }
 
 void MapPropActvityWindow::updateCount() {
