@@ -118,8 +118,11 @@ TEST_F(Activities, AVipDayAboveTheLevelSendsNothing) {
         setStatus(context, STATUS_VIP_SIGN_DATE, context.now() - 8 * 24 * 3600);
     });
     openActivity(game, VipSignIn);
+    EXPECT_TRUE(game.find("listview")->getWorldBox().contains(game.find("btn_claim")->getWorldBox().center()));
     game.tap("btn_claim");
     EXPECT_TRUE(game.shows("needs VIP 9"));
+    game.tap("pop_confirm");
+    EXPECT_EQ(game.topWindow(), "rachargeWindow");
     EXPECT_TRUE(game.server().sent(CLAIM).empty());
 }
 
@@ -191,6 +194,9 @@ TEST_F(Activities, ABonusCountsDownAndLeadsToItsScreen) {
         close();
         close();
     }
+    openActivity(game, TimeCuts);
+    game.tapBeside("Research takes 20% less time", "btn_go");
+    EXPECT_EQ(game.topWindow(), "BuildTechnologyWindow");
 }
 
 } // namespace

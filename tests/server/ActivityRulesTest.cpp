@@ -1,6 +1,8 @@
 #include "ServerFixture.h"
 #include "server/activities/Participation.h"
+#include "server/alliance/Alliance.h"
 #include "server/player/Assets.h"
+#include "server/world/Assault.h"
 
 #include <set>
 
@@ -8,7 +10,18 @@ namespace ironshoal::server {
 namespace {
 
 enum Request { CLAIM = 2, ACT = 5 };
-enum Sid { PLAN = 1, RACE = 2, TOP_UP = 5, STARS = 7, SIGN_IN = 18, VIP_SIGN_IN, DRAW = 21, EXCHANGE, HAUL = 25 };
+enum Sid {
+    PLAN = 1,
+    RACE = 2,
+    ALLIANCE_TOP_UP,
+    TOP_UP = 5,
+    STARS = 7,
+    SIGN_IN = 18,
+    VIP_SIGN_IN,
+    DRAW = 21,
+    EXCHANGE,
+    HAUL = 25
+};
 
 class ActivityRules : public ServerFixture {
 protected:
@@ -82,6 +95,34 @@ TEST_F(ActivityRules, GatheringEarnsGoalsAndTheDrawsRunOut) {
     }
     EXPECT_EQ(ann.resultOf(Port::Activity, request(ann, ACT, DRAW)), Result::AlreadyDone);
     EXPECT_EQ(ann.resultOf(Port::Activity, request(ann, ACT, EXCHANGE).writeInt(1)), Result::NoItems);
+}
+
+TEST_F(ActivityRules, AnAllysPurchaseCountsForTheAllianceOnly) {
+    RawClient ann = enterSample();
+    RawClient bob = enter("Bob");
+    arrange(ann, [&](Context& context) {
+        constexpr int ALLIANCE = 9000;
+        context.store().edit<Alliance>(ALLIANCE) = {.id = ALLIANCE, .members = {{ann.id}, {bob.id}}};
+        context.state<Membership>().allianceId = ALLIANCE;
+    });
+    EXPECT_EQ(claim(ann, ALLIANCE_TOP_UP, {3}), Result::NotEarned);
+    arrange(bob, [](Context& context) { context.announce({DeedKind::Recharged, 5, 3420}); });
+    EXPECT_EQ(claim(ann, ALLIANCE_TOP_UP, {3}), Result::Ok);
+    EXPECT_EQ(claim(ann, TOP_UP, {3}), Result::NotEarned);
+}
+
+TEST_F(ActivityRules, AnIslandYieldsTokensOnlyWhileTheExchangeRuns) {
+    RawClient ann = enter();
+    const auto tokensAfterAVictory = [&] {
+        arrange(ann, [](Context& context) {
+            const auto isIsland = [](const MapNode& place) { return place.kind != IslandKind::Base; };
+            settle(context, playOut(context, {{10005, 5000, 0}}, nearestPlace(context, isIsland)));
+        });
+        return numberIn(stateOf<Bag>(ann).items, ITEM_SALVAGE_TOKEN);
+    };
+    EXPECT_EQ(tokensAfterAVictory(), 0);
+    advance(6 * DAY);
+    EXPECT_GT(tokensAfterAVictory(), 0);
 }
 
 } // namespace

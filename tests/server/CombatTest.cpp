@@ -2,6 +2,7 @@
 #include "server/army/Campaign.h"
 #include "server/army/Spoils.h"
 #include "server/player/Energy.h"
+#include "server/player/Profile.h"
 
 #include <cmath>
 
@@ -126,6 +127,21 @@ TEST_F(Combat, TheFirstBattleIsWonWithTheStartingTroopsAndPaidOnce) {
     // A victory that was never claimed counts at the next login.
     ann.ask(Port::Campaign, battleRequest(FIRST_BATTLE + 1, army));
     EXPECT_TRUE(stateOf<Campaign>(enter()).stars.contains(FIRST_BATTLE + 1));
+}
+
+TEST_F(Combat, ExperienceIsDoubledWhileItsActivityRuns) {
+    const auto earnedBy = [&](RawClient client) {
+        const Formation army =
+            inspect(client, [](Context& it) { return strongestFormation(it, it.peek<Army>().home); });
+        arrange(client, [](Context& context) { context.state<Profile>().level = 30; });
+        const int id = client.ask(Port::Campaign, battleRequest(FIRST_BATTLE, army)).body.readInt();
+        client.ask(Port::Fight, body(3).writeInt(id));
+        return stateOf<Profile>(client).experience;
+    };
+    const auto plain = earnedBy(enter("Ann"));
+    advance(3 * DAY);
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(earnedBy(enter("Bob")), 2 * plain);
 }
 
 TEST_F(Combat, ABattleIsRefusedWithoutItsPredecessorMechasOrEnergy) {
