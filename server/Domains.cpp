@@ -28,6 +28,8 @@ Rules gameRules() {
     addRankingRules(rules);
 
     addEquipmentRules(rules);
+    addLotteryRules(rules);
+    addUniverseLabRules(rules);
 
     addWorldRules(rules);
     addBookmarkRules(rules);

@@ -26,6 +26,8 @@ void addArenaRules(Rules& rules);
 void addRankingRules(Rules& rules);
 
 void addEquipmentRules(Rules& rules);
+void addLotteryRules(Rules& rules);
+void addUniverseLabRules(Rules& rules);
 
 void addWorldRules(Rules& rules);
 void addBookmarkRules(Rules& rules);

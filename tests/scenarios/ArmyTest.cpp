@@ -9,7 +9,6 @@
 #include "command/windows/CombatWindows.h"
 #include "engine/Button.h"
 #include "framework/mComponent/MUILoading.h"
-#include "server/army/Combat.h"
 #include "server/buffs/Buffs.h"
 #include "server/player/Assets.h"
 #include "server/player/Energy.h"
@@ -195,20 +194,12 @@ TEST_F(ArmyScenario, OnlyAWatchedCopyFightAnnouncesItsEnd) {
     } page;
     page.addEvent(COMMAND_UNIVERSECOPIES_FIGHT_OVER, handler(&page, [&page] { ++page.heard; }));
 
-    ByteBuffer reply;
-    arrangeOnServer(game, [&](server::Context& context) {
-        const auto side = server::plainSide(context.tables(), "Guard", 1, {{TERN, 5, 0}});
-        reply.writeShort(0).writeInt(1).writeShort(1).writeByte(0);
-        server::writeReplay(reply, simulate(context.tables(), context.dice(), server::FightKind::Copy, side, side));
-        reply.writeInt(0).writeInt(0);
-    });
     open({.data = UniverseCopyBox::getInstance().getAllCopies().front()});
     game.tap("btn_maxFighting");
     game.server().refuse({Port::FIGHT_PORT, 2}, 6);
     game.tap("btn_sure");
     EXPECT_EQ(game.topWindow(), "armyScene");
 
-    game.server().answer({Port::FIGHT_PORT, 2}, reply.bytes());
     game.tap("btn_sure");
     game.waitFor("fightScene");
     fightManager::fightOver();

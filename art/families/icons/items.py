@@ -3,12 +3,13 @@
 from families.icons.tiles import LAGOON, MOSS, OCHRE, RUST, SEA, SLATE, VIOLET, WINE, bare, icon_files, inlay, tile
 from families.parts import machines, subjects, treasures
 from families.parts.subjects import shrunk
+from kit.assets import frame
 from kit.glyphs import emblem, glyph
 from kit.goods import faceted_star, medal, medallion, metal_paint, modelled
 from kit.model import Model, box, cylinder, hoop, lit, polished, rod, sphere
 from kit.palette import (AMBER, BRONZE, COBALT, CYAN, GOLD, GREEN, GUNMETAL, HULL, INK, IRON, LIME, OLIVE, ORANGE, PINK,
                          PURPLE, RED, SILVER, STEEL, TEAL, WHITE, WOOD, darken, lighten)
-from kit.svg import circle, flatten, halo, linear, path, place, polygon, radial, rect, regular, sparkle, text
+from kit.svg import Picture, circle, flatten, halo, linear, path, place, polygon, radial, rect, regular, sparkle, text
 
 
 def star_crystal():
@@ -172,3 +173,5 @@ def assets():
             "tongshuai": bare(leader_medal()),
         }.items()
     })
+    yield frame("symbols", "resources_icon_equipcore", Picture(40, 40, place(equipment_core(), scale=0.4)))
+    yield frame("symbols", "ui_inline_crystal", Picture(28, 28, place(star_crystal(), scale=0.28)))
