@@ -41,6 +41,9 @@ Rules gameRules() {
     addFriendRules(rules);
 
     addAllianceRules(rules);
+    addContributionRules(rules);
+    addRivalAllianceRules(rules);
+    addHonourRules(rules);
 
     addShopRules(rules);
     addRechargeRules(rules);

@@ -39,6 +39,9 @@ void addChatRules(Rules& rules);
 void addFriendRules(Rules& rules);
 
 void addAllianceRules(Rules& rules);
+void addContributionRules(Rules& rules);
+void addRivalAllianceRules(Rules& rules);
+void addHonourRules(Rules& rules);
 
 void addShopRules(Rules& rules);
 void addRechargeRules(Rules& rules);

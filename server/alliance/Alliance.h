@@ -8,6 +8,12 @@ namespace ironshoal::server {
 enum class Position { Member = 0, Officer = 2, Leader = 3 };
 enum class JoinMode { ByApproval = 1, Open = 2 };
 
+/// The science whose level is the alliance's.
+inline constexpr int LEVEL_SCIENCE = 1;
+
+/// The keys of `Alliance::daily`, as the client knows them.
+enum AllianceDaily { SIGN_INS = 1, SIGN_AWARD_TAKEN };
+
 struct Member {
     int id = 0;
     Position position = Position::Member;
@@ -25,6 +31,7 @@ struct Science {
 /// Stored under its id, which is above 0.
 struct Alliance {
     static constexpr auto KIND = "alliance";
+    static constexpr int MEMBERS_BEYOND_LEVEL = 19;
     int id = 0;
     std::string name;
     int level = 1;
@@ -38,12 +45,16 @@ struct Alliance {
     std::vector<Member> members;
     std::vector<int> applicants;
     std::map<int, Science> sciences;
-    /// The day's values by the client's keys: 1 the sign-ins, 2 whether their award was taken.
     std::map<int, int> daily;
     STORED_FIELDS(id, name, level, ranking, power, joinMode, declaration, announcement, members, applicants, sciences,
                   daily)
 
     Science science(int sid) const { return sciences.contains(sid) ? sciences.at(sid) : Science{}; }
+    int today(AllianceDaily key) const { return daily.contains(key) ? daily.at(key) : 0; }
+    int room() const { return level + MEMBERS_BEYOND_LEVEL - static_cast<int>(members.size()); }
+    int leaderId() const;
+    /// Refuses a commander who is none.
+    Member& member(int commanderId);
 };
 
 struct Membership {
@@ -54,7 +65,8 @@ struct Membership {
     std::vector<int> applications;
     /// Today's, for each resource from coin to uranium.
     std::array<int, 5> donations{};
-    STORED_FIELDS(allianceId, applications, donations)
+    Timestamp appliedAt = 0;
+    STORED_FIELDS(allianceId, applications, donations, appliedAt)
 };
 
 /// Null outside an alliance.
@@ -62,6 +74,27 @@ const Alliance* allianceOf(const Context& context);
 /// Empty outside an alliance.
 std::string allianceNameOf(const Context& context);
 
+/// To change. Refuses a commander outside an alliance, or in a lower position than `least`.
+Alliance& ownAlliance(Context& context, Position least = Position::Member);
+
+/// A new alliance of level 1, led by the commander.
+Alliance& foundAlliance(Context& founder, std::string name, std::string declaration, JoinMode mode);
+/// Refuses when the alliance is full or the commander has one. All of the commander's applications lapse.
+void admit(Context& newcomer, Alliance& alliance);
+/// A leader is followed by the most senior member, and the last to go takes the alliance along.
+void leaveAlliance(Context& context);
+
+void fileApplication(Context& applicant, Alliance& alliance);
+/// Refuses when there is no such application.
+void dropApplication(Context& applicant, Alliance& alliance);
+/// Admits an applicant, and tells them so in a letter.
+void acceptApplication(Context& applicant, Alliance& alliance);
+
+/// Works out every alliance's power and place.
+void rankAlliances(Context& context);
+
+/// As the list of alliances shows it.
+void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance);
 void writeAlliance(ByteBuffer& out, const Context& context, const Alliance& alliance);
 /// All seven, without a count.
 void writeSciences(ByteBuffer& out, const Context& context, const Alliance& alliance);

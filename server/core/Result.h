@@ -80,8 +80,16 @@ enum class Result {
     TargetFriendly = 146,
     FleetAlreadySent = 147,
 
-    // Alliances, up to 199.
+    // Alliances and honour, up to 199.
     NoAlliance = 170,
+    InAllianceAlready = 171,
+    AllianceFull = 172,
+    NoSuchApplication = 173,
+    NoSuchMember = 174,
+    TooManyApplications = 175,
+
+    RankTooLow = 190,
+    TooLittleGlory = 191,
 
     // Items, shops, tasks and activities, up to 229.
     NoSuchShop = 200,
