@@ -1,0 +1,175 @@
+#include "app/data/bundle/BundleList.h"
+#include "app/data/team/teamBox.h"
+#include "engine/Button.h"
+#include "server/player/Directory.h"
+#include "support/AllianceStage.h"
+
+#include <gtest/gtest.h>
+
+namespace ironshoal {
+namespace {
+
+server::Alliance onServer(Driver& game) {
+    server::Alliance seen;
+    stageAlliance(game, [&](server::Context& context) { seen = server::ownAlliance(context); });
+    return seen;
+}
+
+void waitForWindowsToClose(Driver& game) {
+    game.waitUntil([&] { return game.topWindow().empty(); });
+}
+
+TEST(Alliance, AnOutsiderPagesAppliesIsAcceptedAndLeaves) {
+    Driver game({.sample = true});
+    loginAsOutsider(game);
+    display::showWindow(windows::teamJoinWindow);
+    game.tap("##2264");
+    game.tap("##2264");
+    EXPECT_EQ(game.findAll("teamJoinListItem").size(), 24U);
+    EXPECT_FALSE(game.has("##2264"));
+
+    game.tap("btn_find");
+    game.type("input_name", "red r");
+    game.tap("pop_confirm");
+    ASSERT_EQ(game.findAll("teamJoinListItem").size(), 1U);
+    game.tap("##2265");
+    game.tap("##2270");
+    game.advance(25);
+    EXPECT_FALSE(Player::getInstance().isTeam());
+    game.tap("##2265");
+    game.advance(25);
+    EXPECT_EQ(Player::getInstance().teamName(), "Red Reef");
+
+    game.tap("btn_close");
+    waitForWindowsToClose(game);
+    game.tap("btn_dismiss");
+    game.tap("building_" + std::to_string(BUILD_INDEX_6));
+    game.waitFor("btn_out");
+    EXPECT_FALSE(game.has("btn_edit"));
+    game.tap("btn_out");
+    game.tap("pop_confirm");
+    waitForWindowsToClose(game);
+    EXPECT_FALSE(Player::getInstance().isTeam());
+}
+
+TEST(Alliance, AFounderPaysAndRivalsComeToApply) {
+    Driver game({.sample = true});
+    loginAsOutsider(game);
+    const int uranium = Player::getInstance().ura();
+    display::showWindow(windows::teamJoinWindow, {TeamJoinArguments::Create});
+    game.type("input_name", "<b>Harbour");
+    game.tap("btn_create");
+    EXPECT_TRUE(game.shows("##2356"));
+    game.type("input_declaration", "Safe waters");
+    game.tap("checkbox_condition2");
+    game.tap("btn_create");
+    waitForWindowsToClose(game);
+    EXPECT_EQ(Player::getInstance().teamName(), "<b>Harbour");
+    EXPECT_NEAR(Player::getInstance().ura(), uranium - 500'000, 1000);
+    game.skip(30);
+    EXPECT_EQ(onServer(game).applicants.size(), 1U);
+}
+
+TEST(Alliance, TheLeaderAdmitsWithoutSkippingPromotesAndEdits) {
+    Driver game({.sample = true});
+    game.login();
+    stageAlliance(game, [](server::Context& context) {
+        for (int id = 1; id <= server::RIVAL_COUNT && server::ownAlliance(context).applicants.size() < 12; ++id) {
+            if (!allianceOf(context.as(id)) && context.as(id).peek<server::Membership>().applications.empty()) {
+                fileApplication(context.as(id), server::ownAlliance(context));
+            }
+        }
+    });
+    const auto before = onServer(game);
+    game.tap("btn_dismiss");
+    game.tap("building_" + std::to_string(BUILD_INDEX_6));
+    game.tap("btn_edit");
+    game.type("input_announcement", "Muster at dawn");
+    game.tap("checkbox_condition1");
+    game.tap("btn_submit");
+    EXPECT_EQ(game.textOf("label_detailed"), "Muster at dawn");
+    EXPECT_EQ(onServer(game).joinMode, server::JoinMode::Open);
+
+    game.tap("second_4");
+    game.tap("btn_accept");
+    game.tap("btn_refuse");
+    game.tap("##2264");
+    EXPECT_EQ(game.findAll("teamApplyItem").size(), 10U);
+    EXPECT_EQ(onServer(game).members.back().id, before.applicants.front());
+
+    const auto members = Player::getInstance().team().getfightSortMemberList();
+    const auto chosen = *std::ranges::find(members, TeamPosition::Member, &teamMemberInfo::position);
+    game.tap("second_2");
+    game.tapBeside(chosen->name, "btn_view");
+    game.tap("btn_upgrade");
+    EXPECT_EQ(onServer(game).member(chosen->id).position, server::Position::Officer);
+}
+
+TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
+    Driver game({.sample = true});
+    game.login();
+    const auto& player = Player::getInstance();
+    const int contribution = player.getStatus(LEGION_CONTRIBUTION);
+    const int diamonds = player.diamond();
+    const auto before = onServer(game);
+    display::showWindow(windows::teamScienceWindow);
+    game.tap("btn_fold");
+    game.advance(0.5);
+    game.tap("btn_donate");
+    game.tap("panel_resource/btn_donation");
+    game.tap("panel_diamond/btn_donation");
+    EXPECT_EQ(game.textOf("teamDonationTipView/label_count"), "2/6");
+    EXPECT_EQ(player.getStatus(LEGION_CONTRIBUTION), contribution + 3);
+    EXPECT_EQ(player.team().getScience(1)->point, onServer(game).science(1).points);
+    game.tap("teamDonationTipView/btn_close");
+
+    display::showWindow(windows::TeamSignWindow);
+    game.tap("confirmBtn");
+    game.tap("confirmBtn");
+    game.tap("pop_confirm");
+    EXPECT_EQ(player.diamond(), diamonds - 10 - 5);
+    EXPECT_EQ(player.getDailyStatus(DAILY_ALLIANCE_SIGN_TIMES), 2);
+    EXPECT_EQ(onServer(game).today(server::SIGN_INS), before.today(server::SIGN_INS) + 2);
+    game.tap("btn_claim", 1);
+    EXPECT_TRUE(game.textOf("label_state").starts_with("59m") || game.textOf("label_state") == "1h0m");
+
+    display::showWindow(windows::TeamShopWindow);
+    const int price = std::stoi(game.textOf("label_price"));
+    game.tap("btn_buy");
+    EXPECT_EQ(game.textOf("contributionLabel"), "To spend: " + std::to_string(contribution + 3 - price));
+}
+
+TEST(Honour, MedalsBuyARankAndGoodsAndComeOnceADay) {
+    Driver game({.sample = true});
+    game.login();
+    const auto& player = Player::getInstance();
+    const auto medals = [&] { return player.bundle().getPropCount(ITEM_HONOUR_MEDAL); };
+    const int held = medals();
+    const int glory = player.defandGlory();
+    display::showWindow(windows::HonorWindow);
+    game.tap("btn_uplevel");
+    game.advance(0.5);
+    EXPECT_EQ(player.mailitaryRankLevel(), 4);
+    EXPECT_EQ(medals(), held - 130);
+    EXPECT_EQ(game.textOf("all_defend_label"), std::to_string(glory - 50));
+    EXPECT_EQ(game.textOf("military_title"), game.textOf("currentMilitary_label"));
+    game.drag("touchlayout", {-60, 0});
+    game.advance(0.5);
+    EXPECT_NE(game.textOf("military_title"), game.textOf("currentMilitary_label"));
+
+    display::showWindow(windows::HonourShopWindow);
+    const int skillMedals = player.bundle().getPropCount(ITEM_SKILL_MEDAL);
+    game.tap("btn_buy");
+    game.tap("pop_confirm");
+    EXPECT_EQ(medals(), held - 138);
+    EXPECT_EQ(player.bundle().getPropCount(ITEM_SKILL_MEDAL), skillMedals + 1);
+
+    display::showWindow(windows::HonorWindow, {HonorArguments::Ranking});
+    game.waitFor("HonourRankItem");
+    game.tap("btn_claim");
+    EXPECT_GT(medals(), held - 138);
+    EXPECT_FALSE(game.find<Button>("btn_claim")->isTouchEnabled());
+}
+
+} // namespace
+} // namespace ironshoal
