@@ -119,8 +119,9 @@ private:
         const auto arrow = getChild<Button>(name);
         const Vec2 inwards(-SLIDE * step, 0);
         arrow->onTap(handler(this, [this, step] { turn(step); }));
-        arrow->runAction(action::forever(action::sequence({action::parallel({action::moveBy(BEAT, inwards), action::fadeOut(BEAT)}),
-            action::parallel({action::moveBy(BEAT, inwards * -1), action::fadeIn(BEAT)})})));
+        arrow->runAction(action::forever(
+            action::sequence({action::parallel({action::moveBy(BEAT, inwards), action::fadeOut(BEAT)}),
+                              action::parallel({action::moveBy(BEAT, inwards * -1), action::fadeIn(BEAT)})})));
     }
 
     void followSwipe(TouchEventType phase) {
@@ -257,7 +258,8 @@ private:
     }
 
     void requestRank() {
-        ConnectManager::connect<rankGetListContent>(RankKind::Honour, began_, PAGE_SIZE, handler(this, &HonorRankCanvas::dynamicRefresh));
+        ConnectManager::connect<rankGetListContent>(RankKind::Honour, began_, PAGE_SIZE,
+                                                    handler(this, &HonorRankCanvas::dynamicRefresh));
     }
 
     void dynamicRefresh(const Outcome<HonourPage>& page) {

@@ -29,13 +29,15 @@ constexpr int TEXT_NO_GLORY = 10149;
 
 class HonourItem : public Layout {
 public:
-    HonourItem(Ref<HonourGoods> goods, Callback<> answered) : goods_(std::move(goods)), answered_(std::move(answered)) {}
+    HonourItem(Ref<HonourGoods> goods, Callback<> answered)
+        : goods_(std::move(goods)), answered_(std::move(answered)) {}
 
 protected:
     void init() override {
         Layout::init();
         Command::loadLayout(*this, "HonourItem");
-        const auto icon = mount<IconControl>("icon", goods_->getIcon(), goods_->type == HonourGoodsType::Mecha ? IconControl::MECHA_SCALE : 1);
+        const auto icon = mount<IconControl>("icon", goods_->getIcon(),
+                                             goods_->type == HonourGoodsType::Mecha ? IconControl::MECHA_SCALE : 1);
         if (const auto equip = std::dynamic_pointer_cast<Equip>(goods_->getContent())) {
             icon->setBgm(qualityFrame(equip->row.quality));
         }
@@ -48,7 +50,7 @@ protected:
         limit->setColor(lacksRank() ? COLOR_RED : COLOR_GRASS_GREEN);
         if (goods_->dhonourPrice > 0) {
             const auto glory = getChild<Text>("label_glory");
-            glory->setString(display::trans(TEXT_GLORY) + ":" + std::to_string(goods_->dhonourPrice));
+            glory->setString(display::trans(TEXT_GLORY) + ": " + std::to_string(goods_->dhonourPrice));
             glory->setColor(lacksGlory() ? COLOR_RED : COLOR_WHITE);
         }
         getChild<Button>("btn_buy")->onTap(handler(this, &HonourItem::askBuy));
@@ -56,7 +58,9 @@ protected:
 
 private:
     bool lacksRank() const { return Player::getInstance().mailitaryRankLevel() < goods_->levellimit; }
-    bool lacksGlory() const { return goods_->dhonourPrice > 0 && Player::getInstance().defandGlory() < goods_->dhonourPrice; }
+    bool lacksGlory() const {
+        return goods_->dhonourPrice > 0 && Player::getInstance().defandGlory() < goods_->dhonourPrice;
+    }
 
     void askBuy() {
         const int medals = goods_->getRealPrice();
@@ -68,12 +72,16 @@ private:
         } else if (lacksGlory()) {
             display::showMsg(TEXT_NO_GLORY);
         } else {
-            display::showPop({.info = glory > 0 ? display::trans(TEXT_CONFIRM_WITH_GLORY, medals, glory) : display::trans(TEXT_CONFIRM, medals),
-                              .flag = PopButtons::Both, .onConfirm = handler(this, &HonourItem::buy)});
+            display::showPop({.info = glory > 0 ? display::trans(TEXT_CONFIRM_WITH_GLORY, medals, glory)
+                                                : display::trans(TEXT_CONFIRM, medals),
+                              .flag = PopButtons::Both,
+                              .onConfirm = handler(this, &HonourItem::buy)});
         }
     }
 
-    void buy() { ConnectManager::connect<BuyHonourGoodsConnect>(goods_, handler(this, [this] { answered_(); })); }
+    void buy() {
+        ConnectManager::connect<BuyHonourGoodsConnect>(goods_, handler(this, [this] { answered_(); }));
+    }
 
     Ref<HonourGoods> goods_;
     Callback<> answered_;
@@ -88,7 +96,8 @@ void HonourShopWindow::init() {
     refreshMedals();
     Player::getInstance().shop().getHonourshopDatas(handler(this, [this](const shopContainer::HonourList& stock) {
         for (const auto& goods : stock) {
-            content_->getChild<ListView>("listview")->addItem<HonourItem>(goods, handler(this, &HonourShopWindow::refreshMedals));
+            content_->getChild<ListView>("listview")
+                ->addItem<HonourItem>(goods, handler(this, &HonourShopWindow::refreshMedals));
         }
     }));
 }

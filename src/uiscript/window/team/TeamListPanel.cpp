@@ -71,7 +71,8 @@ private:
     }
 
     void apply() {
-        ConnectManager::connect<teamApplyConnect>(alliance_->id, alliance_->state, handler(this, &teamJoinListItem::onApplied));
+        ConnectManager::connect<teamApplyConnect>(alliance_->id, alliance_->state,
+                                                  handler(this, &teamJoinListItem::onApplied));
     }
 
     void onApplied(int result) {
@@ -123,7 +124,10 @@ void TeamListPanel::askName() {
     const Ref<Node> panel = Command::createNodeByjsonName("teamFindPanel");
     const auto field = panel->getChild<TextField>("input_name");
     field->setMaxLength(mode_ == Mode::Apply ? OUTSIDER_LENGTH : MEMBER_LENGTH);
-    display::showPop({.info = panel, .title = TEXT_SEARCH, .flag = PopButtons::Confirm, .confirmtext = TEXT_SEARCH,
+    display::showPop({.info = panel,
+                      .title = TEXT_SEARCH,
+                      .flag = PopButtons::Confirm,
+                      .confirmtext = TEXT_SEARCH,
                       .onConfirm = handler(this, [this, field] { search(field->getString()); })});
 }
 

@@ -39,7 +39,8 @@ protected:
         withDiamonds_ = getChild<CheckBox>("payment/checkBox_need2");
         rule_.emplace(std::vector{open_, getChild<CheckBox>("rule/checkbox_condition2")});
         payment_.emplace(std::vector{getChild<CheckBox>("payment/checkBox_need1"), withDiamonds_});
-        for (int slot = 0; const auto kind : {RewardKind::Metal, RewardKind::Oil, RewardKind::Titanium, RewardKind::Uranium}) {
+        for (int slot = 0;
+             const auto kind : {RewardKind::Metal, RewardKind::Oil, RewardKind::Titanium, RewardKind::Uranium}) {
             mount<resourcesControl>("payment/cost" + std::to_string(slot++), kind, RESOURCE_PRICE);
         }
         mount<resourcesControl>("payment/cost_diamonds", RewardKind::Diamond, diamonds_);
@@ -67,8 +68,9 @@ private:
             display::showMsg(name.empty() ? TEXT_NO_NAME : TEXT_NO_DECLARATION);
             return;
         }
-        ConnectManager::connect<teamCreateConnect>(name, declaration, open_->isSelected() ? JoinMode::Open : JoinMode::Approval,
-                                                   withDiamonds_->isSelected(), handler(this, &teamCreatePanel::onAnswer));
+        ConnectManager::connect<teamCreateConnect>(
+            name, declaration, open_->isSelected() ? JoinMode::Open : JoinMode::Approval, withDiamonds_->isSelected(),
+            handler(this, &teamCreatePanel::onAnswer));
     }
 
     void onAnswer(bool founded) {

@@ -57,8 +57,9 @@ protected:
 private:
     void save() {
         ConnectManager::connect<teamEditConnect>(getChild<TextField>("input_announcement")->getString(),
-            getChild<TextField>("input_declaration")->getString(), rule_->getSelect() == open_ ? JoinMode::Open : JoinMode::Approval,
-            handler(this, &teamMemberManagePanel::onAnswer));
+                                                 getChild<TextField>("input_declaration")->getString(),
+                                                 rule_->getSelect() == open_ ? JoinMode::Open : JoinMode::Approval,
+                                                 handler(this, &teamMemberManagePanel::onAnswer));
     }
 
     void onAnswer(bool saved) {
@@ -95,7 +96,9 @@ private:
     }
 
     void askLeave() {
-        display::showPop({.info = TEXT_CONFIRM_LEAVE, .title = TEXT_LEAVE, .flag = PopButtons::Both,
+        display::showPop({.info = TEXT_CONFIRM_LEAVE,
+                          .title = TEXT_LEAVE,
+                          .flag = PopButtons::Both,
                           .onConfirm = handler(this, &teamSelfDetailedPanel::leave)});
     }
 
@@ -153,7 +156,8 @@ private:
         }
         for (const auto& [tab, content] : secondContents_) {
             content->setVisible(tab == chosen);
-            secondMenuList_.at(tab)->setState(tab == chosen ? propSecondMemu::State::Chosen : propSecondMemu::State::Normal);
+            secondMenuList_.at(tab)->setState(tab == chosen ? propSecondMemu::State::Chosen
+                                                            : propSecondMemu::State::Normal);
         }
     }
 
@@ -186,7 +190,9 @@ protected:
             row->mount<IconControl>("icon", iconPath(facility.icon));
             row->getChild<Text>("label_name")->setString(display::trans(facility.title));
             row->getChild<Text>("label_desc")->setString(display::trans(facility.description));
-            row->getChild<Button>("btn_open")->onTap(handler(this, [&facility] { display::showWindow(facility.window); }));
+            row->getChild<Button>("btn_open")->onTap(handler(this, [&facility] {
+                display::showWindow(facility.window);
+            }));
             getChild<ListView>("listview_content")->pushBackCustomItem(row);
         }
     }

@@ -101,8 +101,13 @@ private:
     }
 
     void askTransfer() {
-        const auto transfer = [this] { ConnectManager::connect<teamTransferConnect>(member_->id, finishWith(SUCCESS_EVENT)); };
-        display::showPop({.info = TEXT_CONFIRM_TRANSFER, .flag = PopButtons::Both, .priority = 1, .onConfirm = handler(this, transfer)});
+        const auto transfer = [this] {
+            ConnectManager::connect<teamTransferConnect>(member_->id, finishWith(SUCCESS_EVENT));
+        };
+        display::showPop({.info = TEXT_CONFIRM_TRANSFER,
+                          .flag = PopButtons::Both,
+                          .priority = 1,
+                          .onConfirm = handler(this, transfer)});
     }
 
     void expel() { ConnectManager::connect<teamExpelConnect>(member_->id, finishWith(DELETE_EVENT)); }
@@ -136,7 +141,8 @@ protected:
 
     void showPosition() {
         setCell("label_position", member_->getPositionString());
-        getChild<Text>("label_position")->setColor(member_->position == TeamPosition::Member ? COLOR_GRAY : COLOR_YELLOW);
+        getChild<Text>("label_position")
+            ->setColor(member_->position == TeamPosition::Member ? COLOR_GRAY : COLOR_YELLOW);
     }
 
     const Ref<teamMemberInfo> member_;
@@ -197,7 +203,9 @@ private:
     void offer(std::string_view name) {
         const auto button = getChild<Button>(name);
         button->setVisible(isOfficial());
-        button->onTap(handler(this, [this] { ConnectManager::connect<Decision>(applicant_->id, handler(this, &teamApplyItem::onAnswer)); }));
+        button->onTap(handler(this, [this] {
+            ConnectManager::connect<Decision>(applicant_->id, handler(this, &teamApplyItem::onAnswer));
+        }));
     }
 
     void onAnswer(bool done) {
@@ -219,7 +227,8 @@ void teamMemberlistPanel::init() {
 }
 
 void teamMemberlistPanel::updateList() {
-    appendPage(ownTeam().getfightSortMemberList(), [](const auto& member, int place) { return create<teamMemberItem>(member, place); });
+    appendPage(ownTeam().getfightSortMemberList(),
+               [](const auto& member, int place) { return create<teamMemberItem>(member, place); });
 }
 
 void teamDonationPanel::init() {
@@ -229,7 +238,8 @@ void teamDonationPanel::init() {
 }
 
 void teamDonationPanel::updateList() {
-    appendPage(ownTeam().getcnSortMemberList(), [](const auto& member, int place) { return create<teamDonationItem>(member, place); });
+    appendPage(ownTeam().getcnSortMemberList(),
+               [](const auto& member, int place) { return create<teamDonationItem>(member, place); });
 }
 
 void teamApplyPanel::init() {
@@ -241,7 +251,8 @@ void teamApplyPanel::init() {
 
 void teamApplyPanel::updateList() {
     const Callback<void(Node&)> decided = handler(this, [this](Node& row) { dropRow(row); });
-    appendPage(ownTeam().applyMemberList, [&](const auto& applicant, int) { return create<teamApplyItem>(applicant, decided); });
+    appendPage(ownTeam().applyMemberList,
+               [&](const auto& applicant, int) { return create<teamApplyItem>(applicant, decided); });
 }
 
 void teamApplyPanel::refuseAll() {

@@ -33,7 +33,9 @@ class TeamShopItem : public Layout {
 public:
     TeamShopItem(Ref<Goods> goods, Callback<> buy) : goods_(std::move(goods)), buy_(std::move(buy)) {}
 
-    void refresh() { getChild<Text>("label_price")->setColor(spendable() < goods_->salePrice ? COLOR_RED : DEFAULT_COLOR); }
+    void refresh() {
+        getChild<Text>("label_price")->setColor(spendable() < goods_->salePrice ? COLOR_RED : DEFAULT_COLOR);
+    }
 
 protected:
     void init() override {
@@ -70,7 +72,10 @@ void TeamShopWindow::init() {
     auto stock = Player::getInstance().shop().getShopBySid(SHOP_ALLIANCE_SID);
     std::ranges::stable_sort(stock, {}, &Goods::salePrice);
     for (const auto& goods : stock) {
-        const auto row = content_->getChild<ListView>("listview")->addItem<TeamShopItem>(goods, handler(this, [this, goods] { buy(goods); }));
+        const auto row =
+            content_->getChild<ListView>("listview")->addItem<TeamShopItem>(goods, handler(this, [this, goods] {
+                                                                                buy(goods);
+                                                                            }));
         refreshed_.addEventListener(handler(row.get(), &TeamShopItem::refresh));
     }
     refresh();

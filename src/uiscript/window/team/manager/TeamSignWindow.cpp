@@ -45,7 +45,8 @@ struct Milestone {
 };
 
 /// The last is claimed once, for the whole alliance.
-constexpr std::array<Milestone, 4> MILESTONES{{{1, 5, 108001, 0}, {2, 15, 108002, 20}, {3, 40, 108003, 21}, {4, 90, 108004, 0}}};
+constexpr std::array<Milestone, 4> MILESTONES{
+    {{1, 5, 108001, 0}, {2, 15, 108002, 20}, {3, 40, 108003, 21}, {4, 90, 108004, 0}}};
 
 int allianceSignIns() {
     return ownTeam().getDailyStates(ALLIANCE_DAILYSTATES_SIGN_TIMES);
@@ -66,7 +67,8 @@ public:
         const auto buff = Player::getInstance().buffBox().getBuffBySid(milestone_.buffsid);
         const bool runs = buff && buff->getSurplustime() > 0;
         state->setColor(runs ? COLOR_GRASS_GREEN : COLOR_RED);
-        state->setString(runs ? timeFormat(buff->getSurplustime()) : display::trans(milestone_.buffsid != 0 ? TEXT_EXPIRED : TEXT_TAKEN));
+        state->setString(runs ? timeFormat(buff->getSurplustime())
+                              : display::trans(milestone_.buffsid != 0 ? TEXT_EXPIRED : TEXT_TAKEN));
     }
 
 protected:
@@ -88,7 +90,8 @@ private:
         if (isShared()) {
             return ownTeam().getDailyStates(ALLIANCE_DAILYSTATES_SIGN_AWARD) == 1;
         }
-        return mbit32::getPositionBit(Player::getInstance().getDailyStatus(DAILY_ALLIANCE_SIGN_AWARD), milestone_.index);
+        return mbit32::getPositionBit(Player::getInstance().getDailyStatus(DAILY_ALLIANCE_SIGN_AWARD),
+                                      milestone_.index);
     }
 
     void claim() {
@@ -96,7 +99,8 @@ private:
             display::showMsg(TEXT_OFFICIALS_ONLY);
             return;
         }
-        ConnectManager::connect<TeamGetDailyAwardConnect>(milestone_.index, handler(this, &TeamSignAwardItem::onAnswer));
+        ConnectManager::connect<TeamGetDailyAwardConnect>(milestone_.index,
+                                                          handler(this, &TeamSignAwardItem::onAnswer));
     }
 
     void onAnswer(int result) {
@@ -130,7 +134,8 @@ void TeamSignWindow::addMilestones() {
     list->setItemsMargin(GAP);
     const Size rowSize{list->getSize().w, (list->getSize().h + GAP) / MILESTONES.size() - GAP};
     for (const Milestone& milestone : MILESTONES) {
-        content_->getChild<Text>("progress_layout/label_nmb_" + std::to_string(milestone.index))->setString(std::to_string(milestone.limit));
+        content_->getChild<Text>("progress_layout/label_nmb_" + std::to_string(milestone.index))
+            ->setString(std::to_string(milestone.limit));
         const auto row = list->addItem<TeamSignAwardItem>(milestone, rowSize);
         refreshed_.addEventListener(handler(row.get(), &TeamSignAwardItem::refresh));
     }
@@ -140,7 +145,9 @@ void TeamSignWindow::refreshview() {
     const int count = allianceSignIns();
     bar_->setPercent(std::min(100.0, 100.0 * count / MILESTONES.back().limit));
     content_->getChild<LabelElement>("label_count")->setString(display::trans(TEXT_COUNT, count));
-    content_->getChild<Sprite>("hall/building")->loadTexture(count == 0 ? "res/images/icon/alliance_sign_build_2.png" : "res/images/icon/alliance_sign_build_1.png");
+    content_->getChild<Sprite>("hall/building")
+        ->loadTexture(count == 0 ? "res/images/icon/alliance_sign_build_2.png"
+                                 : "res/images/icon/alliance_sign_build_1.png");
     refreshed_.dispatchEvent();
 }
 
@@ -168,7 +175,8 @@ void TeamSignWindow::sign() {
 }
 
 void TeamSignWindow::showHelp() {
-    display::showPop({.info = TEXT_HELP, .title = TEXT_TITLE, .color = DEFAULT_COLOR, .htype = ALIGN_LEFT, .mask = true});
+    display::showPop(
+        {.info = TEXT_HELP, .title = TEXT_TITLE, .color = DEFAULT_COLOR, .htype = ALIGN_LEFT, .mask = true});
 }
 
 } // namespace ironshoal

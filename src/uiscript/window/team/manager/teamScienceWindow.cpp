@@ -73,7 +73,9 @@ protected:
         Command::loadLayout(*this, "teamDonationTipView");
         for (const bool diamonds : {false, true}) {
             half(diamonds)->mount<IconControl>("icon", iconPath(diamonds ? "item_baoshi_icon.png" : gift_.icon));
-            half(diamonds)->getChild<Button>("btn_donation")->onTap(handler(this, [this, diamonds] { donate(diamonds); }));
+            half(diamonds)->getChild<Button>("btn_donation")->onTap(handler(this, [this, diamonds] {
+                donate(diamonds);
+            }));
         }
         getChild<Button>("btn_remind")->onTap(handler(this, [] { display::showMsg(TEXT_RULES); }));
         getChild<Button>("btn_close")->onTap(handler(this, [this] { CLOSE_EVENT.dispatchEvent(); }));
@@ -86,7 +88,9 @@ private:
     void refresh() {
         auto& player = Player::getInstance();
         const auto& tier = gift_.nextTier();
-        getChild<Text>("label_count")->setString(display::trans(TEXT_FRACTION, ownTeam().contrbute[gift_.resource], Player::TEAM_DONATION_COUNT));
+        getChild<Text>("label_count")
+            ->setString(
+                display::trans(TEXT_FRACTION, ownTeam().contrbute[gift_.resource], Player::TEAM_DONATION_COUNT));
         showPrice(*half(false), tier.resource, gift_.owned());
         showPrice(*half(true), tier.money, player.diamond());
         showGains(*half(false), tier.award, std::nullopt);
@@ -111,7 +115,8 @@ private:
     }
 
     void donate(bool diamonds) {
-        ConnectManager::connect<teamDonationConnect>(scienceSid_, gift_.resource, diamonds, handler(this, &teamDonationTipView::onAnswer));
+        ConnectManager::connect<teamDonationConnect>(scienceSid_, gift_.resource, diamonds,
+                                                     handler(this, &teamDonationTipView::onAnswer));
     }
 
     void onAnswer(bool donated) {
@@ -127,7 +132,8 @@ private:
 
 class teamContributeItem : public TeamTableRow {
 public:
-    teamContributeItem(const Gift& gift, int scienceSid) : TeamTableRow("teamContributeItem"), gift_(gift), scienceSid_(scienceSid) {}
+    teamContributeItem(const Gift& gift, int scienceSid)
+        : TeamTableRow("teamContributeItem"), gift_(gift), scienceSid_(scienceSid) {}
 
 protected:
     void init() override {
@@ -196,7 +202,9 @@ private:
         }
         bar_->setPercent(science->point * 100 / science->getMaxPoint());
         getChild<Text>("label_level")->setString(levelText(science->level));
-        getChild<Text>("label_progress")->setString(isAtTop(row_.sid) ? "MAX" : display::trans(TEXT_FRACTION, science->point, science->getMaxPoint()));
+        getChild<Text>("label_progress")
+            ->setString(isAtTop(row_.sid) ? "MAX"
+                                          : display::trans(TEXT_FRACTION, science->point, science->getMaxPoint()));
     }
 
     void fillDetails(LeafNode& leaf) {
@@ -207,6 +215,8 @@ private:
         }
         leaf.setSize(details->getSize());
         leaf.addChild(details);
+        leaf.effectOverListener =
+            handler(this, [this](bool open) { getChild<Button>("btn_fold")->setFlippedY(!open); });
     }
 
     const TeamScienceRow& row_;
