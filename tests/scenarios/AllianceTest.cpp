@@ -1,3 +1,4 @@
+#include "app/data/activity/ActivityBox.h"
 #include "app/data/bundle/BundleList.h"
 #include "app/data/team/teamBox.h"
 #include "engine/Button.h"
@@ -110,6 +111,7 @@ TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
     game.login();
     const auto& player = Player::getInstance();
     const int contribution = player.getStatus(LEGION_CONTRIBUTION);
+    const int gained = 1 + 2 * static_cast<int>(player.activitybox().getService(ALLIANCE_DONATE_ACTIVITY).value_or(1));
     const int diamonds = player.diamond();
     const auto before = onServer(game);
     display::showWindow(windows::teamScienceWindow);
@@ -119,7 +121,7 @@ TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
     game.tap("panel_resource/btn_donation");
     game.tap("panel_diamond/btn_donation");
     EXPECT_EQ(game.textOf("teamDonationTipView/label_count"), "2/6");
-    EXPECT_EQ(player.getStatus(LEGION_CONTRIBUTION), contribution + 3);
+    EXPECT_EQ(player.getStatus(LEGION_CONTRIBUTION), contribution + gained);
     EXPECT_EQ(player.team().getScience(1)->point, onServer(game).science(1).points);
     game.tap("teamDonationTipView/btn_close");
 
@@ -136,7 +138,7 @@ TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
     display::showWindow(windows::TeamShopWindow);
     const int price = std::stoi(game.textOf("label_price"));
     game.tap("btn_buy");
-    EXPECT_EQ(game.textOf("contributionLabel"), "To spend: " + std::to_string(contribution + 3 - price));
+    EXPECT_EQ(game.textOf("contributionLabel"), "To spend: " + std::to_string(contribution + gained - price));
 }
 
 TEST(Honour, MedalsBuyARankAndGoodsAndComeOnceADay) {
