@@ -39,12 +39,14 @@ Rules gameRules() {
     addMailRules(rules);
     addChatRules(rules);
     addFriendRules(rules);
+    addTrainingRules(rules);
 
     addAllianceRules(rules);
     addContributionRules(rules);
     addRivalAllianceRules(rules);
     addHonourRules(rules);
 
+    addSmallTalkRules(rules);
     addShopRules(rules);
     addRechargeRules(rules);
     addDailyAwardRules(rules);

@@ -37,6 +37,8 @@ void addRaidRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addFriendRules(Rules& rules);
+void addSmallTalkRules(Rules& rules);
+void addTrainingRules(Rules& rules);
 
 void addAllianceRules(Rules& rules);
 void addContributionRules(Rules& rules);

@@ -52,6 +52,9 @@ enum class Result {
 
     // Mail, chat and friends, up to 99. The client knows 59 and 76 by number.
     NoSuchCommander = 59,
+    Blocked = 60,
+    Oneself = 61,
+    NothingWritten = 62,
     CommanderOffline = 76,
 
     // Buildings, production and research, up to 119.

@@ -1,5 +1,7 @@
 #include "server/social/Chat.h"
 
+#include "server/player/Directory.h"
+
 namespace ironshoal::server {
 
 void ChatLog::add(ChatMessage message) {
@@ -8,6 +10,15 @@ void ChatLog::add(ChatMessage message) {
     if (messages.size() > KEPT) {
         messages.erase(messages.begin());
     }
+}
+
+ChatMessage messageFrom(const Context& sender, ChatChannel channel, std::string text) {
+    const Card card = cardOf(sender, sender.id());
+    return {.channel = channel,
+            .senderId = card.id,
+            .senderName = card.name,
+            .text = std::move(text),
+            .vipLevel = card.vipLevel};
 }
 
 void writeChatMessage(ByteBuffer& out, const ChatMessage& message) {

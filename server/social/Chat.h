@@ -29,6 +29,9 @@ struct ChatLog {
     void add(ChatMessage message);
 };
 
+/// What a commander says, under their name and badges.
+ChatMessage messageFrom(const Context& sender, ChatChannel channel, std::string text);
+
 void writeChatMessage(ByteBuffer& out, const ChatMessage& message);
 void pushChatMessage(Context& receiver, const ChatMessage& message);
 

@@ -4,6 +4,13 @@
 
 namespace ironshoal::server {
 
+Context& addressee(Context& writer, std::string_view name) {
+    const auto id = commanderNamed(writer, name);
+    require(id.has_value(), Result::NoSuchCommander);
+    require(*id != writer.id(), Result::Oneself);
+    return writer.as(*id);
+}
+
 void writeFriends(ByteBuffer& out, const Context& context) {
     const auto writeCommander = [&](ByteBuffer& out, int id) {
         const Card card = cardOf(context, id);

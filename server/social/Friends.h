@@ -12,6 +12,9 @@ struct Friends {
     STORED_FIELDS(friends, blocked)
 };
 
+/// The commander of that name, to write to. Refuses an unknown name and the writer's own.
+Context& addressee(Context& writer, std::string_view name);
+
 void writeFriends(ByteBuffer& out, const Context& context);
 
 } // namespace ironshoal::server

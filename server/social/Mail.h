@@ -4,6 +4,8 @@
 #include "server/player/Assets.h"
 #include "server/world/Map.h"
 
+#include <algorithm>
+
 namespace ironshoal::server {
 
 enum class LetterKind { System = 1, Personal };
@@ -60,7 +62,9 @@ struct Report {
     int id = 0;
     Timestamp time = 0;
     MailState state = MailState::Unread;
-    STORED_FIELDS(kind, place, attacker, defender, attackerWon, award, loot, replay, id, time, state)
+    /// Its owner has posted it in the chat, so others may see it.
+    bool isShared = false;
+    STORED_FIELDS(kind, place, attacker, defender, attackerWon, award, loot, replay, id, time, state, isShared)
 };
 
 struct Mailbox {
@@ -78,6 +82,13 @@ struct Mailbox {
 void postLetter(Context& receiver, Letter letter);
 void postReport(Context& receiver, Report report);
 void keepSentLetter(Context& sender, Letter letter);
+
+/// Refuses an id that the list does not hold.
+auto& mailWithId(auto& list, int id) {
+    const auto mail = std::ranges::find(list, id, [](const auto& mail) { return mail.id; });
+    require(mail != list.end(), Result::NotFound);
+    return *mail;
+}
 
 void writeMailbox(ByteBuffer& out, const Mailbox& mailbox);
 void writeReport(ByteBuffer& out, const Report& report);

@@ -6,11 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace ironshoal {
 
-struct MailEntry;
 struct mailFightReportInfo;
+struct mailInfo;
+struct mailSendInfo;
+
+/// An entry of any of the mailbox's lists.
+using MailRecord = std::variant<Ref<mailInfo>, Ref<mailSendInfo>, Ref<mailFightReportInfo>>;
 
 struct MailArguments {
     enum Tab { Letters = 1, Reports, Sent };
@@ -19,7 +24,7 @@ struct MailArguments {
 };
 
 struct MailContentArguments {
-    Ref<MailEntry> mail; ///< A letter received or sent, or a report that is only a fixed text.
+    MailRecord mail; ///< A letter received or sent, or a report that is only a fixed text.
 };
 
 struct MailReportArguments {

@@ -30,6 +30,10 @@ void SkillLevelupConnect::onSuccess(ByteBuffer&) {
     showToast(TEXT_LEVELLED, skillName_);
 }
 
+void SkillLearnByDiamondConnect::onSuccess(ByteBuffer&) {
+    Guidance::getInstance().finishStep(GUIDE_STEP_LEARN_SKILL);
+}
+
 SkillRestConnect::SkillRestConnect() : ResultConnect(Port::SKILL_PORT, 3) {}
 
 void SkillRestConnect::onSuccess(ByteBuffer& reply) {

@@ -29,6 +29,7 @@ struct SkillLevelupConnect : SkillConnect {
 
 struct SkillLearnByDiamondConnect : SkillConnect {
     explicit SkillLearnByDiamondConnect(const Skill& skill) : SkillConnect(4, skill) {}
+    void onSuccess(ByteBuffer& reply) override;
 };
 
 struct SkillLevelupByDiamondConnect : SkillConnect {

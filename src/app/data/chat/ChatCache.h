@@ -22,6 +22,8 @@ public:
 
     /// The server time before which no message may be sent.
     Timestamp CHAT_DELAY = 0;
+    /// The name last entered on the private page, which outlives the window.
+    std::string lastTarget;
 
     void reset();
     /// Stores a message unannounced, and says whether it did: a blacklisted sender's is dropped.

@@ -31,6 +31,10 @@ void mailContainer::bytesRead(ByteBuffer& data) {
     mailFightReportList = filterRecords(reports, std::not_fn(&mailFightReportInfo::isArena));
     jjcFightReportList = filterRecords(reports, &mailFightReportInfo::isArena);
     mailSendList = std::move(sent);
+    // A mailbox that stayed open over a new login must let go of the old records.
+    for (const MailList kind : {MailList::Received, MailList::Reports, MailList::Sent, MailList::Arena}) {
+        UPDATE_MAILLIST.dispatchEvent(kind);
+    }
 }
 
 void mailContainer::addMail(Ref<mailInfo> letter) {

@@ -1,0 +1,140 @@
+#include "app/data/mail/mailContainer.h"
+#include "app/data/player/Player.h"
+#include "command/windows/CombatWindows.h"
+#include "command/windows/SocialWindows.h"
+#include "gallery/Gallery.h"
+
+namespace ironshoal {
+namespace {
+
+template <class Arguments>
+void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<Arguments>& arguments = {}) {
+    game.login();
+    display::showWindow(window, arguments);
+    game.settle();
+}
+
+/// The sample base's newest report of a battle at a base.
+void openReport(Driver& game) {
+    game.login();
+    const auto& reports = Player::getInstance().mailContainer().mailFightReportList;
+    display::showWindow(windows::mailFightReportWindow, {*std::ranges::find(reports, FightReportType::BaseBattle, &mailFightReportInfo::type)});
+}
+
+/// Turns a battle of the sample base into one of the arena.
+void openArenaReports(Driver& game) {
+    game.login();
+    auto& mailbox = Player::getInstance().mailContainer();
+    const auto report = std::make_shared<mailFightReportInfo>(*mailbox.mailFightReportList.front());
+    report->type = FightReportType::ArenaAttack;
+    report->award.reset();
+    mailbox.addMail(report);
+    display::showWindow(windows::PvpMailWindow);
+}
+
+} // namespace
+
+SHOT(mailMainWindow) {
+    open(game, windows::mailMainWindow);
+}
+
+SHOT(mailMainWindow_reports) {
+    open(game, windows::mailMainWindow, {MailArguments::Reports});
+}
+
+SHOT(mailMainWindow_empty) {
+    open(game, windows::mailMainWindow, {MailArguments::Sent});
+    game.tap("btn_delete");
+}
+
+SHOT(mailMainWindow_sent) {
+    open(game, windows::mailMainWindow, {MailArguments::Sent});
+}
+
+SHOT(mailNormalContentWindow) {
+    open(game, windows::mailMainWindow);
+    game.tap("##617150");
+}
+
+SHOT(mailNormalContentWindow_personal) {
+    open(game, windows::mailMainWindow);
+    game.tap("##617152");
+}
+
+SHOT(mailSendWindow) {
+    open(game, windows::mailSendWindow, {"Stormhawk", "Shall we take the titanium island together at dawn?"});
+}
+
+SHOT(mailFightReportWindow) {
+    openReport(game);
+}
+
+SHOT(mailFightReportWindow_losses) {
+    openReport(game);
+    game.drag("listview_content", {0, 380});
+    game.drag("listview_content", {0, 380});
+    game.advance(1);
+}
+
+SHOT(mailFightReportWindow_share) {
+    openReport(game);
+    game.tap("btn_send");
+}
+
+SHOT(mailFightReportWindow_arena) {
+    openArenaReports(game);
+    game.tap("mailMessageItem");
+}
+
+SHOT(PvpMailWindow) {
+    openArenaReports(game);
+}
+
+SHOT(ChatWindow) {
+    open(game, windows::ChatWindow);
+}
+
+SHOT(ChatWindow_alliance) {
+    open(game, windows::ChatWindow, {ChatArguments::Alliance, {}});
+}
+
+SHOT(ChatWindow_private) {
+    open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Society, {}});
+    game.tap("FriendComponent/btn_info");
+    game.tap("btn_chat");
+    game.type("message_textInput", "Any news from your side of the sea?");
+    game.tap("btn_send");
+    game.advance(6);
+}
+
+SHOT(PlayerInfoWindow) {
+    open(game, windows::PlayerInfoWindow);
+}
+
+SHOT(PlayerInfoWindow_leadership) {
+    open(game, windows::PlayerInfoWindow);
+    game.tap("leadership_layout/btn_info");
+}
+
+SHOT(PlayerInfoWindow_skills) {
+    open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Skills, {}});
+}
+
+SHOT(PlayerInfoWindow_skillPrices) {
+    open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Skills, {}});
+    while (!game.has("label_price")) {
+        game.tap("btn_levelup");
+    }
+    game.advance(5);
+}
+
+SHOT(PlayerInfoWindow_friends) {
+    open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Society, {}});
+}
+
+SHOT(PlayerInfoWindow_blacklist) {
+    open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Society, PlayerInfoArguments::Blacklist});
+    game.tap("btn_delete");
+}
+
+} // namespace ironshoal
