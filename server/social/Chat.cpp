@@ -1,5 +1,6 @@
 #include "server/social/Chat.h"
 
+#include "server/arena/Arena.h"
 #include "server/player/Directory.h"
 
 namespace ironshoal::server {
@@ -18,7 +19,8 @@ ChatMessage messageFrom(const Context& sender, ChatChannel channel, std::string 
             .senderId = card.id,
             .senderName = card.name,
             .text = std::move(text),
-            .vipLevel = card.vipLevel};
+            .vipLevel = card.vipLevel,
+.isArenaChampion = sender.store().read<Ladder>().rankOf(card.id) == 1};
 }
 
 void writeChatMessage(ByteBuffer& out, const ChatMessage& message) {

@@ -142,9 +142,7 @@ TEST_F(Social, ADefeatIsAvengedSharedAndReplayedFromTheChat) {
 
 TEST_F(Social, ArenaReportsArePagedCountedAndDeletedApart) {
     arrange([](Context& context) {
-        std::erase_if(context.state<server::Mailbox>().reports, [](const auto& report) { return report.kind >= server::ReportKind::ArenaAttack; });
-        player().mailContainer().jjcFightReportList.clear();
-        for (int report = 0; report < 11; ++report) {
+        for (auto count = player().mailContainer().jjcFightReportList.size(); count < 11; ++count) {
             postReport(context, {.kind = server::ReportKind::ArenaDefence});
         }
     });

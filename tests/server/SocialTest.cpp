@@ -1,4 +1,4 @@
-#include "server/ServerFixture.h"
+#include "ServerFixture.h"
 
 #include "app/config/GameConstants.h"
 #include "server/alliance/Alliance.h"

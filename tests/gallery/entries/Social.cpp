@@ -21,17 +21,6 @@ void openReport(Driver& game) {
     display::showWindow(windows::mailFightReportWindow, {*std::ranges::find(reports, FightReportType::BaseBattle, &mailFightReportInfo::type)});
 }
 
-/// Turns a battle of the sample base into one of the arena.
-void openArenaReports(Driver& game) {
-    game.login();
-    auto& mailbox = Player::getInstance().mailContainer();
-    const auto report = std::make_shared<mailFightReportInfo>(*mailbox.mailFightReportList.front());
-    report->type = FightReportType::ArenaAttack;
-    report->award.reset();
-    mailbox.addMail(report);
-    display::showWindow(windows::PvpMailWindow);
-}
-
 } // namespace
 
 SHOT(mailMainWindow) {
@@ -82,12 +71,12 @@ SHOT(mailFightReportWindow_share) {
 }
 
 SHOT(mailFightReportWindow_arena) {
-    openArenaReports(game);
+    open(game, windows::PvpMailWindow);
     game.tap("mailMessageItem");
 }
 
 SHOT(PvpMailWindow) {
-    openArenaReports(game);
+    open(game, windows::PvpMailWindow);
 }
 
 SHOT(ChatWindow) {
