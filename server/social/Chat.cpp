@@ -20,7 +20,7 @@ ChatMessage messageFrom(const Context& sender, ChatChannel channel, std::string 
             .senderName = card.name,
             .text = std::move(text),
             .vipLevel = card.vipLevel,
-.isArenaChampion = sender.store().read<Ladder>().rankOf(card.id) == 1};
+            .isArenaChampion = sender.store().read<Ladder>().rankOf(card.id) == 1};
 }
 
 void writeChatMessage(ByteBuffer& out, const ChatMessage& message) {

@@ -58,7 +58,8 @@ void developSample(Context& context) {
 
 void addFriendRules(Rules& rules) {
     rules.on(Port::Friend, ADD_FRIEND, addFriend);
-    rules.on(Port::Friend, REMOVE_FRIEND, [](Context& context) { strikeOff(context, context.state<Friends>().friends); });
+    rules.on(Port::Friend, REMOVE_FRIEND,
+             [](Context& context) { strikeOff(context, context.state<Friends>().friends); });
     rules.on(Port::Friend, BLOCK, block);
     rules.on(Port::Friend, UNBLOCK, [](Context& context) { strikeOff(context, context.state<Friends>().blocked); });
     rules.on(Port::Friend, FIND_BY_NAME, findByName);

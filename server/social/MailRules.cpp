@@ -135,8 +135,10 @@ void addMailRules(Rules& rules) {
     rules.on(Port::Mail, READ_LETTER, [](Context& context) { markRead(context, context.state<Mailbox>().letters); });
     rules.on(Port::Mail, READ_REPORT, [](Context& context) { markRead(context, context.state<Mailbox>().reports); });
     rules.on(Port::Mail, TAKE_ATTACHMENT, takeAttachment);
-    rules.on(Port::Mail, DELETE_LETTERS, [](Context& context) { deleteLetters(context, context.state<Mailbox>().letters, Push::LettersDeleted); });
-    rules.on(Port::Mail, DELETE_SENT, [](Context& context) { deleteLetters(context, context.state<Mailbox>().sent, Push::SentLettersDeleted); });
+    rules.on(Port::Mail, DELETE_LETTERS,
+             [](Context& context) { deleteLetters(context, context.state<Mailbox>().letters, Push::LettersDeleted); });
+    rules.on(Port::Mail, DELETE_SENT,
+             [](Context& context) { deleteLetters(context, context.state<Mailbox>().sent, Push::SentLettersDeleted); });
     rules.on(Port::Mail, DELETE_REPORTS, deleteReports);
     rules.on(Port::Mail, SEND_LETTER, sendLetter);
     rules.on(Port::Mail, OWN_REPLAY, replayOwn);

@@ -70,7 +70,8 @@ void answer(Context& context) {
     const PendingAnswer next = answers.front();
     answers.erase(answers.begin());
     if (next.medium == Medium::Chat) {
-        pushChatMessage(context, messageFrom(context.as(next.rivalId), ChatChannel::Private, anyOf(context, CHAT_ANSWERS)));
+        pushChatMessage(context,
+                        messageFrom(context.as(next.rivalId), ChatChannel::Private, anyOf(context, CHAT_ANSWERS)));
     } else if (std::ranges::count(context.peek<Friends>().blocked, next.rivalId) == 0) {
         postLetter(context, personalLetter(context, next.rivalId, ANSWER_TITLE, anyOf(context, LETTER_ANSWERS)));
     }
@@ -115,7 +116,8 @@ void awaitAnswer(Context& writer, int rivalId, Medium medium) {
 
 void addSmallTalkRules(Rules& rules) {
     rules.onTimer(whenAnswered, answer);
-    rules.onNewWorld([](Context& world) { converse(world, ChatChannel::World, WORLD, FIRST_WORLD_TALK, rivals(world)); });
+    rules.onNewWorld(
+        [](Context& world) { converse(world, ChatChannel::World, WORLD, FIRST_WORLD_TALK, rivals(world)); });
     rules.onSample(fillSampleChat);
     rules.onSample(fillSampleMailbox);
 }

@@ -84,7 +84,7 @@ TEST_F(Social, MailIsClaimedAnsweredAndDeleted) {
     game.tap("btn_receive");
     EXPECT_EQ(held(ITEM_SKILL_MEDAL), medals + 3);
     EXPECT_FALSE(game.has("btn_receive"));
-    game.advance(6);
+    game.tap("pop_confirm");
     game.tap("btn_delete");
     EXPECT_EQ(game.topWindow(), "mailMainWindow");
     EXPECT_FALSE(game.has("##617150"));
@@ -177,11 +177,12 @@ TEST_F(Social, ASecondClientIsTalkedToAndThenBlacklisted) {
 
     game.tap("button_page_1");
     tapLastLine(true);
+    const auto name = game.textOf("TipsHeadComponent/label_name");
     game.tap("btn_blacklist");
     bobSays("Still there?");
     EXPECT_FALSE(game.shows("Still there?"));
     game.tap("btn_blacks");
-    EXPECT_TRUE(game.has("FriendComponent/Bob"));
+    EXPECT_TRUE(game.has("FriendComponent/" + name));
 }
 
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
@@ -198,7 +199,8 @@ TEST_F(Social, TheChatSlidesOverItsHistoryAndHoldsStillForAReader) {
     const auto post = [&](int first, int last) {
         arrange([&](Context& context) {
             for (int number = first; number <= last; ++number) {
-                pushChatMessage(context, messageFrom(context.as(1), server::ChatChannel::World, "line" + std::to_string(number) + " of a talk that wraps around"));
+                pushChatMessage(context, messageFrom(context.as(1), server::ChatChannel::World,
+                                                     "line" + std::to_string(number) + " of a talk that wraps around"));
             }
         });
     };

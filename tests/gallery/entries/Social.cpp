@@ -18,7 +18,8 @@ void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<
 void openReport(Driver& game) {
     game.login();
     const auto& reports = Player::getInstance().mailContainer().mailFightReportList;
-    display::showWindow(windows::mailFightReportWindow, {*std::ranges::find(reports, FightReportType::BaseBattle, &mailFightReportInfo::type)});
+    display::showWindow(windows::mailFightReportWindow,
+                        {*std::ranges::find(reports, FightReportType::BaseBattle, &mailFightReportInfo::type)});
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void ChatCanvas::init() {
     listview_ = getChild<ListView>("listview");
     listview_->scrolled.addEventListener(handler(this, &ChatCanvas::onScroll));
     input_ = getChild<TextField>("message_textInput");
-    input_->addEventListenerTextField(handler(this, [this](TextFieldEvent event) { IMETools::follow(*input_, event); }));
+    input_->addEventListenerTextField(
+        handler(this, [this](TextFieldEvent event) { IMETools::follow(*input_, event); }));
     getChild<Button>("channel_btn")->onTap(handler(this, [this] { channelTapped.dispatchEvent(); }));
     getChild<Button>("btn_send")->onTap(handler(this, [this] { submit(input_->getString()); }));
     addEvent(COMMAND_CHAT_UPDATE, handler(this, &ChatCanvas::onMessage));
@@ -64,10 +65,10 @@ void ChatCanvas::updataview() {
 
 void ChatCanvas::send(Ref<ChatElement> message) {
     SEND_CHAT(std::move(message), handler(this, [this](int result) {
-        if (result == RESULT_OK) {
-            input_->setString({});
-        }
-    }));
+                  if (result == RESULT_OK) {
+                      input_->setString({});
+                  }
+              }));
 }
 
 void ChatCanvas::onMessage(const Ref<ChatElement>& message) {
@@ -124,10 +125,10 @@ void ChatCanvas::onLink(const std::string& link, TouchEventType phase) {
     } else if (target->playerId != Player::getInstance().id()) {
         const auto player = std::make_shared<PlayerClub>("", target->playerId);
         ConnectManager::connect<PreciseSearchPlayerClub>(player, handler(this, [player](int result) {
-            if (result == RESULT_OK) {
-                TipsManager::playerInfoTips(player);
-            }
-        }));
+                                                             if (result == RESULT_OK) {
+                                                                 TipsManager::playerInfoTips(player);
+                                                             }
+                                                         }));
     }
 }
 
@@ -181,7 +182,8 @@ Ref<ChatElement> ChatCanvas::previousMessage() const {
 
 void ChatNormalCanvas::setChannel(ChatChannel channel) {
     channel_ = channel;
-    getChild<Button>("channel_btn")->loadTextures(channel == CHANNEL_WORLD ? "chat_button_world.png" : "chat_button_alliance.png");
+    getChild<Button>("channel_btn")
+        ->loadTextures(channel == CHANNEL_WORLD ? "chat_button_world.png" : "chat_button_alliance.png");
     updataview();
 }
 

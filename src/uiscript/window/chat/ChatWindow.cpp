@@ -37,8 +37,11 @@ void ChatWindow::init() {
         display::showWindow(windows::PlayerInfoWindow, {PlayerInfoArguments::Society, PlayerInfoArguments::Blacklist});
     }));
 
-    addEvent(COMMAND_PRIVATE_MESSAGE_REC, handler(this, [this] { exclamationExtend::showExclamation(*buttongroup_.getButton(ChatArguments::Private), true); }));
-    addEvent(COMMAND_CHAT_RESET, handler(this, [this](const Ref<ChatElement>&) { turnChannel(buttongroup_.getCurrentIndex()); }));
+    addEvent(COMMAND_PRIVATE_MESSAGE_REC, handler(this, [this] {
+                 exclamationExtend::showExclamation(*buttongroup_.getButton(ChatArguments::Private), true);
+             }));
+    addEvent(COMMAND_CHAT_RESET,
+             handler(this, [this](const Ref<ChatElement>&) { turnChannel(buttongroup_.getCurrentIndex()); }));
 }
 
 void ChatWindow::windowUpdata(const ChatArguments& arguments) {

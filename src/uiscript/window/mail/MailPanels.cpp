@@ -161,10 +161,10 @@ void MailPanel::confirmDeletion(int question, Callback<> confirmed) {
 void MailPanel::deleteIds(std::vector<int> ids) {
     if (!ids.empty()) {
         mailDeleteConnect::sendAll(kind_, std::move(ids), handler(this, [](int result) {
-            if (result == RESULT_OK) {
-                display::showMsg(TEXT_DELETED);
-            }
-        }));
+                                       if (result == RESULT_OK) {
+                                           display::showMsg(TEXT_DELETED);
+                                       }
+                                   }));
     }
 }
 
@@ -180,10 +180,10 @@ void mailMessagePanel::deleteAll() {
 
 void mailReportPanel::deleteAll() {
     confirmDeletion(TEXT_DELETE_REPORTS, handler(this, [this, ids = mailbox().getMailIds(MailList::Reports)] {
-        mailbox().removeAllExamineMail();
-        updateList();
-        deleteIds(ids);
-    }));
+                        mailbox().removeAllExamineMail();
+                        updateList();
+                        deleteIds(ids);
+                    }));
 }
 
 void mailSendPanel::deleteAll() {
@@ -202,7 +202,8 @@ void PvpReportPanel::init() {
 }
 
 void PvpReportPanel::deleteAll() {
-    confirmDeletion(TEXT_DELETE_REPORTS, handler(this, [this, ids = mailbox().getMailIds(MailList::Arena)] { deleteIds(ids); }));
+    confirmDeletion(TEXT_DELETE_REPORTS,
+                    handler(this, [this, ids = mailbox().getMailIds(MailList::Arena)] { deleteIds(ids); }));
 }
 
 } // namespace ironshoal

@@ -102,7 +102,8 @@ void mailNormalContentWindow::showMail(const Ref<mailSendInfo>& letter) {
 
 void mailNormalContentWindow::showMail(const Ref<mailFightReportInfo>& report) {
     const int text = report->type == FightReportType::TargetGone ? TEXT_TARGET_GONE : TEXT_TARGET_PROTECTED;
-    rebuild({MailList::Reports, *report, report->getFightTitle(), display::trans(TEXT_SYSTEM), {}, display::trans(text)});
+    rebuild(
+        {MailList::Reports, *report, report->getFightTitle(), display::trans(TEXT_SYSTEM), {}, display::trans(text)});
 }
 
 void mailNormalContentWindow::rebuild(const LetterSheet& sheet) {
@@ -138,7 +139,8 @@ void mailNormalContentWindow::showAnnex(const mailInfo& letter) {
     const auto& things = letter.award->getAwardlist();
     content_->getChild("annex")->setVisible(!things.empty());
     for (const auto& thing : things) {
-        content_->getChild<ListView>("annex/listview")->addItem<PropControl>(thing, PropLook{.count = true, .clickable = true});
+        content_->getChild<ListView>("annex/listview")
+            ->addItem<PropControl>(thing, PropLook{.count = true, .clickable = true});
     }
 }
 

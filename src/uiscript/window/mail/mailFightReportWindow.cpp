@@ -97,16 +97,18 @@ void mailFightReportWindow::showAttackerBase(const Ref<MapNode>& node) {
 void mailFightReportWindow::chooseChannel() {
     const auto choice = Command::createNodeByjsonName("shareReport");
     choice->getChild<Button>("btn_world")->onTap(handler(this, [report = report_] { share(*report, CHANNEL_WORLD); }));
-    choice->getChild<Button>("btn_alliance")->onTap(handler(this, [report = report_] { share(*report, CHANNEL_ALLIANCE); }));
+    choice->getChild<Button>("btn_alliance")->onTap(handler(this, [report = report_] {
+        share(*report, CHANNEL_ALLIANCE);
+    }));
     MUIAlter::show({.info = Ref<Node>(choice), .title = TEXT_TO});
 }
 
 void mailFightReportWindow::discard() {
     mailDeleteConnect::sendAll(MailList::Reports, {report_->id}, handler(this, [this](int result) {
-        if (result == RESULT_OK) {
-            executQuit();
-        }
-    }));
+                                   if (result == RESULT_OK) {
+                                       executQuit();
+                                   }
+                               }));
 }
 
 void mailFightReportWindow::reply() {

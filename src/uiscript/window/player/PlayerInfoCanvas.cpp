@@ -67,7 +67,8 @@ std::string aboutLeadership() {
     const int medals = medalsHeld();
     const int text = isLeadershipCapped() ? (medals > 0 ? TEXT_LEADERSHIP_NEEDS_LEVEL : TEXT_LEADERSHIP_NEEDS_BOTH)
                                           : (medals > 0 ? TEXT_LEADERSHIP_READY : TEXT_LEADERSHIP_NEEDS_MEDAL);
-    return display::trans(text, next, player.getNextLeaderSub(), LEADERUP_PRO(level) + vip.leaderup, levelNeeded, medals);
+    return display::trans(text, next, player.getNextLeaderSub(), LEADERUP_PRO(level) + vip.leaderup, levelNeeded,
+                          medals);
 }
 
 void explain(const TextId& text) {
@@ -125,25 +126,30 @@ void PlayerInfoCanvas::refreshLevel() {
     const auto& player = Player::getInstance();
     info_->getChild<Text>("label_name")->setString(nameAndLevelText(literal(player.name()), player.level()));
     expBar_->setPercent(100.0 * player.exps() / std::max(1, player.maxExps()));
-    info_->getChild<Text>("value_exp")->setString(display::trans(TEXT_FRACTION, moneyFormat(player.exps()), moneyFormat(player.maxExps())));
+    info_->getChild<Text>("value_exp")
+        ->setString(display::trans(TEXT_FRACTION, moneyFormat(player.exps()), moneyFormat(player.maxExps())));
 }
 
 void PlayerInfoCanvas::gingerRefresh() {
     const auto& player = Player::getInstance();
     gingerBar_->setPercent(100.0 * player.ginger() / player.maxGinger());
-    info_->getChild<Text>("value_ginger")->setString(display::trans(TEXT_FRACTION, player.ginger(), player.maxGinger()));
+    info_->getChild<Text>("value_ginger")
+        ->setString(display::trans(TEXT_FRACTION, player.ginger(), player.maxGinger()));
 }
 
 void PlayerInfoCanvas::gingertimeRefresh(Timestamp now) {
     const Timestamp next = ServerTimer::getInstance().gingertime();
-    info_->getChild<Text>("label_gingertime")->setString(next == 0 ? "" : timeFormat(std::max<Timestamp>(0, next - now)));
+    info_->getChild<Text>("label_gingertime")
+        ->setString(next == 0 ? "" : timeFormat(std::max<Timestamp>(0, next - now)));
 }
 
 void PlayerInfoCanvas::refreshLeader() {
     const auto& player = Player::getInstance();
     leadership_->getChild<Button>("btn_up")->setEnabled(!isLeadershipCapped());
-    leadership_->getChild<LabelElement>("label_leadership")->setString(display::trans(TEXT_LEADERSHIP, player.leaderlevel()));
-    leadership_->getChild<LabelElement>("label_armydimen")->setString(display::trans(TEXT_TROOPS, player.levelTroops(), player.leaderTroops()));
+    leadership_->getChild<LabelElement>("label_leadership")
+        ->setString(display::trans(TEXT_LEADERSHIP, player.leaderlevel()));
+    leadership_->getChild<LabelElement>("label_armydimen")
+        ->setString(display::trans(TEXT_TROOPS, player.levelTroops(), player.leaderTroops()));
 }
 
 void PlayerInfoCanvas::militaryRankRefresh() {

@@ -75,8 +75,8 @@ private:
             return;
         }
         TipsManager::diamondTip(skillPrice(skill_->level), handler(this, [this] {
-            askToRaise<SkillLearnByDiamondConnect, SkillLevelupByDiamondConnect>(*skill_);
-        }));
+                                    askToRaise<SkillLearnByDiamondConnect, SkillLevelupByDiamondConnect>(*skill_);
+                                }));
     }
 
     Ref<Skill> skill_;
@@ -91,7 +91,8 @@ void PlayerSkillCanvas::init() {
         rows_.push_back(list->addItem<SkillComponent>(skill));
     }
     getChild<Button>("btn_reset")->onTap(handler(this, &PlayerSkillCanvas::offerReset));
-    getChild<Button>("btn_buy")->onTap(handler(this, [] { display::showWindow(windows::propMainWindow, {PropArguments::Shop}); }));
+    getChild<Button>("btn_buy")->onTap(
+        handler(this, [] { display::showWindow(windows::propMainWindow, {PropArguments::Shop}); }));
     addEvent(COMMAND_SKILLBOX_UPDATE, handler(this, &PlayerSkillCanvas::updataview));
     updataview();
 
@@ -111,7 +112,8 @@ void PlayerSkillCanvas::updataview() {
 
 void PlayerSkillCanvas::offerReset() {
     const int price = skillResetPrice(Player::getInstance().getStatus(STATUS_SKILLREST_COUNT));
-    const PopOptions question{.info = price > 0 ? display::trans(TEXT_PAID_RESET, price) : display::trans(TEXT_FREE_RESET),
+    const PopOptions question{.info =
+                                  price > 0 ? display::trans(TEXT_PAID_RESET, price) : display::trans(TEXT_FREE_RESET),
                               .flag = PopButtons::Both,
                               .callback = handler(this, [this](PopFlag answer) {
                                   if (answer == FLAG_OK) {

@@ -75,18 +75,20 @@ protected:
 
 private:
     void showCard() {
-        ConnectManager::connect<PreciseSearchPlayerClub>(friend_, handler(this, [this, player = friend_](int result) {
-            if (result == RESULT_OK) {
-                TipsManager::playerInfoTips(player, handler(this, [this, player] { removeListener_(player); }));
-            }
-        }));
+        ConnectManager::connect<PreciseSearchPlayerClub>(
+            friend_, handler(this, [this, player = friend_](int result) {
+                if (result == RESULT_OK) {
+                    TipsManager::playerInfoTips(player, handler(this, [this, player] { removeListener_(player); }));
+                }
+            }));
     }
 
     void offerRemoval() {
         const bool isFriend = friend_->clientStatus == Relation::Friend;
         const auto question = Command::createNodeByjsonName("friendRemoval");
         question->mount<TipsHeadComponent>("head", *friend_);
-        question->getChild<Text>("label_question")->setString(display::trans(isFriend ? TEXT_END_FRIENDSHIP : TEXT_FORGIVE));
+        question->getChild<Text>("label_question")
+            ->setString(display::trans(isFriend ? TEXT_END_FRIENDSHIP : TEXT_FORGIVE));
         display::showPop({.info = Ref<Node>(question),
                           .title = TEXT_REMOVE,
                           .flag = PopButtons::Both,
@@ -123,7 +125,8 @@ void PlayerSocietyhubCanvas::init() {
     }));
     dynamicItem_ = create<ListLoadingItem>(listview_->getSize().w);
     search_ = getChild<TextField>("search_textInput");
-    search_->addEventListenerTextField(handler(this, [this](TextFieldEvent event) { IMETools::follow(*search_, event); }));
+    search_->addEventListenerTextField(
+        handler(this, [this](TextFieldEvent event) { IMETools::follow(*search_, event); }));
     getChild<Button>("btn_add")->onTap(handler(this, &PlayerSocietyhubCanvas::search));
     lists_.addButtons({getChild<Button>("btn_friends"), getChild<Button>("btn_blacks")});
     lists_.addGroupListener(handler(this, [this](int) { refreshFriendlist(); }));
@@ -158,7 +161,9 @@ void PlayerSocietyhubCanvas::showRows(std::size_t count) {
     }
     getChild("no_friends")->setVisible(data_.empty() && showsFriends());
     getChild("no_blacks")->setVisible(data_.empty() && !showsFriends());
-    getChild<LabelElement>("label_number")->setString(display::trans(showsFriends() ? TEXT_FRIEND_COUNT : TEXT_BLACKLIST_COUNT, data_.size(), MAX_FRIEND_LENGTH));
+    getChild<LabelElement>("label_number")
+        ->setString(
+            display::trans(showsFriends() ? TEXT_FRIEND_COUNT : TEXT_BLACKLIST_COUNT, data_.size(), MAX_FRIEND_LENGTH));
 }
 
 void PlayerSocietyhubCanvas::addItem(const Ref<PlayerClub>& player) {
@@ -177,11 +182,12 @@ void PlayerSocietyhubCanvas::search() {
     if (mlen(name) > MAX_NAME_WIDTH) {
         display::showMsg(TEXT_NAME_TOO_LONG);
     } else if (!name.empty()) {
-        ConnectManager::connect<FuzzySearchPlayerClub>(name, handler(this, [this](const Outcome<Ref<PlayerClub>>& found) {
-            if (found.ok()) {
-                offerToAdd(found.value);
-            }
-        }));
+        ConnectManager::connect<FuzzySearchPlayerClub>(name,
+                                                       handler(this, [this](const Outcome<Ref<PlayerClub>>& found) {
+                                                           if (found.ok()) {
+                                                               offerToAdd(found.value);
+                                                           }
+                                                       }));
     }
 }
 

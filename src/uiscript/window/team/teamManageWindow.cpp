@@ -25,7 +25,7 @@ namespace {
 enum Tab { ADMINISTRATION = 1, FUNCTIONS, ALLIANCES };
 enum SubTab { DETAILS = 1, MEMBERS, DONORS, APPLICANTS };
 
-constexpr int TEXT_LEAVE = 2042;
+constexpr int TEXT_CONFIRM_TITLE = 2042;
 constexpr int TEXT_TITLE = 2124;
 constexpr int TEXT_ALLIANCES = 2188;
 constexpr int TEXT_ADMINISTRATION = 2190;
@@ -97,7 +97,7 @@ private:
 
     void askLeave() {
         display::showPop({.info = TEXT_CONFIRM_LEAVE,
-                          .title = TEXT_LEAVE,
+                          .title = TEXT_CONFIRM_TITLE,
                           .flag = PopButtons::Both,
                           .onConfirm = handler(this, &teamSelfDetailedPanel::leave)});
     }

@@ -85,8 +85,10 @@ void fightArmyLayout::fill(const mailFightReportInfo& report) {
 void pvpResultLayout::fill(const mailFightReportInfo& report) {
     const bool challenged = report.type == FightReportType::ArenaAttack;
     const auto opponent = literal(challenged ? report.defendName : report.attackName);
-    getChild<Text>("label_summary")->setString(display::trans(challenged ? TEXT_ARENA_CHALLENGE : TEXT_ARENA_CHALLENGED,
-        display::trans(TEXT_ARENA_PLACE, report.attackX), opponent, display::trans(TEXT_ARENA_PLACE, report.defendX)));
+    getChild<Text>("label_summary")
+        ->setString(display::trans(challenged ? TEXT_ARENA_CHALLENGE : TEXT_ARENA_CHALLENGED,
+                                   display::trans(TEXT_ARENA_PLACE, report.attackX), opponent,
+                                   display::trans(TEXT_ARENA_PLACE, report.defendX)));
     showOutcome(report);
 }
 
@@ -106,7 +108,8 @@ void fightAwardLayout::fill(const mailFightReportInfo& report) {
 
 void fightResourceLayout::fill(const mailFightReportInfo& report) {
     const auto showLoot = [this](const std::string& line, RewardKind kind, std::int64_t amount) {
-        getChild<LabelElement>(line + "/value")->setString(display::trans(TEXT_LOOT, rewardName({kind}), moneyFormat(amount)));
+        getChild<LabelElement>(line + "/value")
+            ->setString(display::trans(TEXT_LOOT, rewardName({kind}), moneyFormat(amount)));
     };
     showLoot("metal", RewardKind::Metal, report.resource.metail);
     showLoot("oil", RewardKind::Oil, report.resource.oil);
@@ -119,7 +122,8 @@ void fightResultLayout::fill(const mailFightReportInfo& report) {
     addSide(TEXT_ATTACKER, report.attackName, report.atthurt);
     addSide(TEXT_DEFENDER, report.defendName, report.defhurt);
     const auto note = Command::createNodeByjsonName("fightResultNote");
-    note->getChild<Text>("label_note")->setString(display::trans(report.isArena() ? TEXT_ARENA_NOTE : TEXT_BATTLE_NOTE));
+    note->getChild<Text>("label_note")
+        ->setString(display::trans(report.isArena() ? TEXT_ARENA_NOTE : TEXT_BATTLE_NOTE));
     growBy(note->getSize().h);
     addChild(note);
 }
