@@ -71,6 +71,9 @@ TEST(Recharge, APackBringsItsDiamondsAVipLevelAndTheFirstGifts) {
     const int diamonds = player().diamond();
     game.tap("btn_charge");
     EXPECT_TRUE(game.has("panel_first"));
+    game.tap("btn_lookVip");
+    EXPECT_EQ(game.textOf("label_viplevel"), "VIP 0");
+    game.tap("btn_buy");
     game.tapBeside("160 Diamonds", "btn_buy");
     EXPECT_TRUE(game.shows("##2342"));
     EXPECT_EQ(player().diamond() - diamonds, 160);

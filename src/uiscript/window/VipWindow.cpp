@@ -87,8 +87,12 @@ void VipWindow::init() {
     content_->getChild<Button>("btn_next")->onTap(handler(this, [this] { turnBy(1); }));
     addPages();
     addEvent(COMMAND_PLAYER_CHARGE_CHANGE, handler(this, &VipWindow::chargeListener));
-    performWithDelay(handler(this, [this] { pageView_->scrollToPage(Player::getInstance().vipLevel(), 0); }));
     playerUIEffect();
+}
+
+void VipWindow::windowUpdata() {
+    chargeListener();
+    performWithDelay(handler(this, [this] { pageView_->scrollToPage(Player::getInstance().vipLevel(), 0); }));
 }
 
 void VipWindow::onEnter() {

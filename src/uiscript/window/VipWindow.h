@@ -11,6 +11,10 @@ class Sprite;
 struct VipRow;
 
 class VipWindow : public baseEmptyWindow {
+public:
+    /// Turns to the player's level, which may have risen while the window was covered.
+    void windowUpdata();
+
 private:
     struct LevelPage {
         const VipRow& row;

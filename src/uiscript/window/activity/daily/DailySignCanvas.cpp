@@ -44,7 +44,7 @@ int currentDay() {
 
 class DailyAwardComponent : public Layout {
 public:
-    explicit DailyAwardComponent(const DailySignRow& row) : row_(row) {}
+    DailyAwardComponent(const DailySignRow& row, Size size) : Layout(size), row_(row) {}
 
 private:
     void init() override {
@@ -109,12 +109,12 @@ void DailySignCanvas::addDays() {
         card->setVisible(false);
         list->setSize({list->getSize().w, list->getSize().h + card->getSize().h});
     }
+    // The whole cycle is in view at either screen height.
+    constexpr float GAP = 10;
+    const Size rowSize{list->getSize().w, (list->getSize().h + GAP) / SIGN_CYCLE_DAYS - GAP};
+    list->setItemsMargin(GAP);
     for (const DailySignRow& row : gameTables().dailysign_config) {
-        list->addItem<DailyAwardComponent>(row);
-    }
-    if (const auto today = list->getItem(currentDay() - 1)) {
-        list->refreshView();
-        list->scrollIntoView(*today);
+        list->addItem<DailyAwardComponent>(row, rowSize);
     }
 }
 
