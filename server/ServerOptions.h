@@ -28,6 +28,8 @@ struct ServerOptions {
     bool sample = false;
     /// Whether rivals attack people's bases of their own accord. Tests that let hours pass want peace.
     bool raids = true;
+    /// New commanders begin with the intro and the guide, as they do in both programs. Otherwise they are past it.
+    bool guided = false;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.

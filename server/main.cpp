@@ -24,7 +24,7 @@ constexpr int DEFAULT_SERVICES_PORT = 7780;
 constexpr int LAST_PORT = 65535;
 
 struct Arguments {
-    ServerOptions server{.database = "ironshoal-server.db"};
+    ServerOptions server{.database = "ironshoal-server.db", .guided = true};
     HostOptions host{.gamePort = DEFAULT_GAME_PORT, .servicesPort = DEFAULT_SERVICES_PORT};
     std::string edition = "en";
     std::vector<std::string> packageFiles;

@@ -1,6 +1,7 @@
 #include "server/Domains.h"
 
 #include "app/config/Balance.h"
+#include "server/ServerOptions.h"
 #include "server/core/Rules.h"
 #include "server/player/Assets.h"
 #include "server/player/Profile.h"
@@ -37,7 +38,13 @@ void emptyDailyPool(Context& context) {
 
 void equipNewCommander(Context& context) {
     grant(context, {.resources = {.coin = 2000, .metail = 5000, .oil = 5000, .ti = 5000, .ura = 500}, .diamonds = 50});
-    setStatus(context, STATUS_GUIDE_ID, GUIDE_FINISHED);
+    if (context.options().guided) {
+        // What the guide has the player use up.
+        constexpr int METAL_BOOST = 50;
+        grant(context, {.items = {{ITEM_LEADER_MEDAL, 1}, {ITEM_SKILL_MEDAL, 1}, {METAL_BOOST, 1}}});
+    } else {
+        setStatus(context, STATUS_GUIDE_ID, GUIDE_FINISHED);
+    }
 }
 
 void developSample(Context& context) {

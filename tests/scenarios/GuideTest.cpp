@@ -1,19 +1,24 @@
 #include "app/config/GameTables.h"
 #include "app/data/player/Player.h"
+#include "app/data/player/battleContainer.h"
+#include "app/data/player/island.h"
+#include "app/data/skill/SkillBox.h"
+#include "app/data/task/taskContainer.h"
 #include "command/GuideManager.h"
 #include "command/Jump.h"
 #include "command/funguideManager.h"
 #include "command/windows/SystemWindows.h"
 #include "engine/Director.h"
 #include "framework/display.h"
-#include "framework/window/WindowManager.h"
 #include "server/buildings/Buildings.h"
 #include "server/player/Status.h"
-#include "support/Driver.h"
+#include "support/GuidePlay.h"
 #include "uiscript/guide/GuideUtils.h"
 #include "uiscript/view/city/IslandView.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace ironshoal {
 namespace {
@@ -47,14 +52,12 @@ void tapCentreOf(Driver& game, std::string_view mark) {
     game.settle();
 }
 
-class Guides : public testing::TestWithParam<Size> {
-protected:
-    Driver game{{.view = GetParam()}};
-};
+using Guides = testing::TestWithParam<Size>;
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Guides, testing::Values(SHORT_DESIGN, TALL_DESIGN));
 
 TEST_P(Guides, OnlyTheCampCanBeTappedAtTheFirstStep) {
+    Driver game({.view = GetParam()});
     resumeAt(game, 1001);
     const Rect camp = game.find("building_7")->getWorldBox();
     EXPECT_TRUE(game.shows("##105000"));
@@ -66,27 +69,8 @@ TEST_P(Guides, OnlyTheCampCanBeTappedAtTheFirstStep) {
     EXPECT_TRUE(guide().check(GuideSteps::CAMP_BUILD));
 }
 
-TEST_P(Guides, LeadsOverTheProductionIslandAndBack) {
-    resumeAt(game, 1301);
-    tapCentreOf(game, "guide_target");
-    for (const int milestone : {1401, 1501, 1601}) {
-        ASSERT_TRUE(guide().check(GuideSteps::EMPTY_SITE));
-        tapCentreOf(game, "guide_target");
-        ASSERT_TRUE(guide().check(GuideSteps::FIELD_ROW));
-        WindowManager::getInstance().clsoeAllWindow();
-        for (const auto steps : {GuideSteps::FIELD_ROW, GuideSteps::FIELD_ROW_OPENING, GuideSteps::FIELD_BUILD}) {
-            EXPECT_TRUE(guide().finishStep(steps, NextStep::Launch));
-        }
-        EXPECT_EQ(savedStep(game), milestone);
-        EXPECT_EQ(game.findAll("GuideUtils").size(), 1U);
-    }
-    tapCentreOf(game, "guide_target");
-    EXPECT_TRUE(game.has("CityView"));
-    EXPECT_TRUE(guide().check(GuideSteps::TASKS));
-    EXPECT_TRUE(game.has("GuideUtils"));
-}
-
 TEST_P(Guides, EveryHintAtABuildingMeetsItFromAnyZoom) {
+    Driver game({.view = GetParam()});
     game.login();
     game.tap("btn_dismiss");
     const std::pair<int, std::string> hints[] = {
@@ -98,6 +82,128 @@ TEST_P(Guides, EveryHintAtABuildingMeetsItFromAnyZoom) {
         const Vec2 hole = game.find("hint_ring")->getWorldBox().center();
         EXPECT_EQ(Director::getInstance().getTouches().nodeAt(hole)->getName(), building) << code;
     }
+}
+
+struct Chain {
+    int code;
+    /// What lies in the middle of each ring.
+    std::vector<std::string> targets;
+    /// The window or map at the end, and the last words.
+    std::string place;
+    int words;
+};
+
+TEST_P(Guides, EveryDestinationIsReachedByTappingItsRings) {
+    const Chain chains[] = {
+        {1, {"building_2"}, "BuildTechnologyWindow", 2467},
+        {11, {"building_0"}, "BuildBaseWindow", 2469},
+        {21, {"building_7"}, "BuildMachineWindow", 2471},
+        {31, {"SwitchButton"}, "ProductionView", 2473},
+        {41, {"main_dailysign_btn"}, "DailyAwardWindows", 2475},
+        {101, {"building_7", "button_page_2"}, "BuildMachineWindow", 2478},
+        {111, {"building_101", "btn_go", "button_page_3"}, "UniverseLabWindow", 2482},
+        {121, {"head_layout", "LEADER"}, "PlayerInfoWindow", 0},
+        {131, {"head_layout", "button_page_2"}, "PlayerInfoWindow", 2487},
+        {141, {"btn_icon_equip"}, "EquipmentWindow", 2519},
+        {201, {"main_mission_green_btn", "button_page_2"}, "taskMainWindow", 2490},
+        {211, {"building_101", "btn_go", "button_page_3"}, "UniverseLabWindow", 2492},
+        {221, {"main_mission_green_btn"}, "taskMainWindow", 2493},
+        {231, {"building_6"}, "teamManageWindow", 2499},
+        {241, {"main_chatbtn"}, "ChatWindow", 2498},
+        {301, {"SwitchButton", "SwitchButton"}, "WORLDVIEW", 2502},
+        {311, {}, "EquipLotteryWindow", 0},
+        {321, {"main_activity_btn"}, "ActivityEntranceWindow", 2504},
+        {331, {"main_dailysign_btn", "button_page_1"}, "DailyAwardWindows", 2507},
+        {341, {"building_101", "btn_go"}, "PvpWindow", 2509},
+    };
+    for (const auto& [code, targets, place, words] : chains) {
+        SCOPED_TRACE(code);
+        Driver game({.view = GetParam(), .sample = true});
+        game.login();
+        game.tap("servertime_panel");
+        game.tap("btn_go", code / 100);
+        game.tap("btn_destination_" + std::to_string(code % 100 / 10 + 1));
+        for (const std::string& target : targets) {
+            game.advance(1);
+            if (!game.has("hint_ring")) {
+                ADD_FAILURE() << "no ring at " << target;
+                break;
+            }
+            const Vec2 middle = game.find("hint_ring")->getWorldBox().center();
+            const auto touched = Director::getInstance().getTouches().nodeAt(middle);
+            EXPECT_EQ(touched ? touched->getName() : "", target);
+            game.tapAt(middle);
+        }
+        game.advance(1);
+        EXPECT_TRUE(game.has(place));
+        EXPECT_FALSE(game.has("hint_ring"));
+        EXPECT_TRUE(words == 0 || game.shows(display::trans(words)));
+    }
+}
+
+void expectCourseDone(Driver& game) {
+    Player& player = Player::getInstance();
+    EXPECT_EQ(savedStep(game), GUIDE_FINISHED_STEP);
+    EXPECT_EQ(game.topWindow(), "");
+    EXPECT_FALSE(game.has("GuideUtils"));
+    EXPECT_EQ(player.getBuildByIndex(BUILD_INDEX_7)->level, 1);
+    EXPECT_EQ(player.battleContainer().getStarCount(), 3);
+    for (const BuildingKind field : {BUILD_METAIL, BUILD_OIL, BUILD_TI}) {
+        EXPECT_EQ(player.island().getBuildBox().getBuildCount(field), 1);
+    }
+    EXPECT_FALSE(player.taskContainer().getTaskBysid(368) || player.taskContainer().getTaskBysid(1));
+    EXPECT_EQ(player.leaderlevel(), 1);
+    EXPECT_EQ(player.skillBox().getSkillBySid(1)->level, 1);
+    EXPECT_EQ(player.diamond(), 50) << "the guide spends no diamonds";
+}
+
+TEST_P(Guides, ANewCommanderIsLedFromTheIntroToTheEnd) {
+    Driver game({.view = GetParam()}, {.guided = true});
+    game.login();
+    ASSERT_EQ(game.scene(), "AnimationScene");
+    guided::playToEnd(game);
+    expectCourseDone(game);
+    game.tap("btn_icon_army");
+    EXPECT_EQ(game.topWindow(), "armyScene");
+}
+
+// Each run ends as soon as the server has saved a further step, so every resume point is met.
+TEST_P(Guides, ARestartAtEveryMilestoneStillReachesTheEnd) {
+    Driver game({.view = GetParam()}, {.guided = true});
+    game.login();
+    guided::awaitTurn(game);
+    std::vector<int> resumed;
+    for (int saved = savedStep(game); saved != GUIDE_FINISHED_STEP; saved = savedStep(game)) {
+        game.restart();
+        game.login();
+        resumed.push_back(guided::step());
+        while (savedStep(game) == saved) {
+            guided::awaitTurn(game);
+            guided::obey(game);
+        }
+    }
+    EXPECT_EQ(resumed, (std::vector{1001, 1101, 1201, 1301, 1401, 1501, 1601, 1701, 1801, 1901, 2001, 2101}));
+    expectCourseDone(game);
+}
+
+TEST_P(Guides, HastyTapsAllOverTheHoleDoNotDerailIt) {
+    constexpr int MOST_TAPS = 1500;
+    constexpr unsigned LONGEST_PAUSE = 12;
+    Driver game({.view = GetParam()}, {.guided = true});
+    game.login();
+    guided::awaitTurn(game);
+    std::mt19937 luck(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+    const auto share = [&] { return static_cast<double>(luck() % 100) / 100; };
+    Rect hole;
+    for (int taps = 0; !guide().isover(); ++taps) {
+        ASSERT_LT(taps, MOST_TAPS) << "stuck at " << guided::step() << " with " << testing::PrintToString(game.texts());
+        if (game.has("guide_target")) {
+            hole = guided::hole(game);
+        }
+        game.tapAt(Vec2(hole.x + hole.w * share(), hole.y + hole.h * share()));
+        game.advance(FRAME_TIME * static_cast<double>(luck() % LONGEST_PAUSE));
+    }
+    expectCourseDone(game);
 }
 
 TEST(Guide, AResumePassesOverWhatIsDone) {

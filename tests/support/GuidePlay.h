@@ -1,0 +1,58 @@
+/// Follows the new-player guide as a newcomer does: by what its overlay shows, and by no widget's name.
+#pragma once
+
+#include "app/config/GameTables.h"
+#include "command/GuideManager.h"
+#include "support/Driver.h"
+
+namespace ironshoal::guided {
+
+/// The current step, or the one that is saved at the end.
+inline int step() {
+    for (const GuideRow& row : gameTables().guide_config) {
+        if (GuideManager::getInstance().check(row.sid)) {
+            return row.sid;
+        }
+    }
+    return GUIDE_FINISHED_STEP;
+}
+
+/// Watches stories, fights and unfolding rows until the guide wants a tap.
+inline void awaitTurn(Driver& game) {
+    constexpr double LONGEST_FIGHT = 90;
+    constexpr double READING_TIME = 0.5;
+    game.waitUntil([&] { return game.has("guide_target") || (step() == GuideSteps::FAREWELL && game.has("GuideUtils")); },
+                   LONGEST_FIGHT);
+    game.advance(READING_TIME);
+    // A task's rewards are shown over the next step, until any tap.
+    if (game.has("MUIAlter/universalPropControl")) {
+        game.tapAt(game.find("guide_target")->getWorldBox().center());
+        game.advance(READING_TIME);
+    }
+}
+
+inline Rect hole(const Driver& game) {
+    return game.find(game.has("guide_target") ? "guide_target" : "GuideUtils")->getWorldBox();
+}
+
+/// Taps the middle of the hole, or of the screen where there is none, and waits for the step to end.
+inline void obey(Driver& game) {
+    const int shown = step();
+    game.tapAt(hole(game).center());
+    game.waitUntil([&] { return step() != shown; });
+}
+
+/// Ends with the goal on screen.
+inline void playTo(Driver& game, int goal) {
+    for (awaitTurn(game); step() != goal; awaitTurn(game)) {
+        obey(game);
+    }
+}
+
+inline void playToEnd(Driver& game) {
+    playTo(game, GuideSteps::FAREWELL);
+    obey(game);
+    game.settle();
+}
+
+} // namespace ironshoal::guided
