@@ -50,7 +50,8 @@ Network::~Network() = default;
 void Network::embed(const Options& options) {
     embedded_ = std::make_unique<Embedded>(server::ServerOptions{.database = options.dataDir + "/server.db",
                                                                  .edition = options.edition,
-                                                                 .sample = options.sample, .guided = true,
+                                                                 .sample = options.sample,
+                                                                 .guided = true,
                                                                  .version = getVersion()});
     const auto& server = embedded_->server;
     settings_.servicesAddress = server.servicesUrl();

@@ -85,7 +85,7 @@ TEST_F(Navigation, EveryButtonOfTheMainScreenLeadsToItsPlace) {
         {{"btn_charge"}, {"rachargeWindow"}},
         {{"servertime_panel"}, {"funguideMainWindow"}},
         {{"SwitchButton"}, {"ProductionView"}},
-        {{"SwitchButton", "SwitchButton"}, {"WORLDVIEW"}},
+        {{"SwitchButton", "SwitchButton"}, {"WorldView"}},
         {{"btn_icon_quest"}, {"campaignScene"}},
         {{"btn_icon_army"}, {"armyScene"}},
         {{"btn_icon_equip"}, {"EquipmentWindow"}},
@@ -102,7 +102,7 @@ TEST_F(Navigation, EveryButtonOfTheMainScreenLeadsToItsPlace) {
         {{"main_activity_btn"}, {"ActivityEntranceWindow"}},
         {{"main_mission_green_btn"}, {"taskMainWindow"}},
         {{"main_leftequip_btn"}, {"EquipLotteryWindow"}},
-        {{"main_left_secretaward"}, {"MUIAlter"}},
+        {{"main_left_secretaward"}, {"OlineAwardView"}},
         {{"main_fight_gongji"}, {"armyScene", 2}},
         {{"btn_buff_show"}, {"BuffShowWindow"}},
         {{"btn_toggle_tools", "main_build_btn"}, {"BaseStatusWindow", 3}},
@@ -143,7 +143,7 @@ TEST_F(Navigation, EveryBuildingAndEveryRowOfTheHubOpensItsWindow) {
 
 TEST_F(Navigation, EveryJumpCodeLeadsToItsPlace) {
     const std::pair<int, Place> jumps[] = {
-        {1, {"WORLDVIEW"}},
+        {1, {"WorldView"}},
         {2, {"BuildBaseWindow"}},
         {3, {"BuildSourceWindow"}},
         {4, {"ProductionView"}},

@@ -21,8 +21,9 @@ inline int step() {
 inline void awaitTurn(Driver& game) {
     constexpr double LONGEST_FIGHT = 90;
     constexpr double READING_TIME = 0.5;
-    game.waitUntil([&] { return game.has("guide_target") || (step() == GuideSteps::FAREWELL && game.has("GuideUtils")); },
-                   LONGEST_FIGHT);
+    game.waitUntil(
+        [&] { return game.has("guide_target") || (step() == GuideSteps::FAREWELL && game.has("GuideUtils")); },
+        LONGEST_FIGHT);
     game.advance(READING_TIME);
     // A task's rewards are shown over the next step, until any tap.
     if (game.has("MUIAlter/universalPropControl")) {

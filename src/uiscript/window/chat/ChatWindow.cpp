@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "framework/display.h"
 #include "framework/mComponent/PopOptions.h"
+#include "framework/window/OpeningEffect.h"
 #include "uiscript/control/exclamationExtend.h"
 #include "uiscript/window/chat/ChatCanvas.h"
 
@@ -20,8 +21,9 @@ constexpr int TAB_COUNT = 3;
 } // namespace
 
 void ChatWindow::init() {
-    baseEmptyWindow::init();
-    setTitle(display::trans(TEXT_TITLE));
+    BaseWindow::init();
+    setBackGroundImage(windowBackground());
+    getChild<Text>("label_title")->setString(display::trans(TEXT_TITLE));
     for (int tab = 1; tab <= TAB_COUNT; ++tab) {
         const auto button = getChild<Button>("button_page_" + std::to_string(tab));
         button->setTitleText(display::trans(TEXT_TITLE + tab));

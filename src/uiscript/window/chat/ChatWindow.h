@@ -3,16 +3,17 @@
 
 #include "command/windows/SocialWindows.h"
 #include "framework/mComponent/MUIButtonGroup.h"
+#include "framework/window/BaseWindow.h"
 #include "framework/window/Page.h"
-#include "framework/window/baseEmptyWindow.h"
 
 namespace ironshoal {
 
 class ChatCanvas;
 
-class ChatWindow : public baseEmptyWindow {
+/// It wears the three-tab frame's layout, but is no standard frame, and so does not move the function guide on.
+class ChatWindow : public BaseWindow {
 public:
-    ChatWindow() : baseEmptyWindow("windowPageButton3", TAB_FRAME_HEIGHT) {}
+    ChatWindow() : BaseWindow({.layout = "windowPageButton3"}) {}
 
     void windowUpdata(const ChatArguments& arguments);
     /// Without a tab, goes on to the next one.

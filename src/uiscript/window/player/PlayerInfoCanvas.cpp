@@ -87,9 +87,10 @@ void PlayerInfoCanvas::init() {
     info_ = getChild("info_layout");
     head_ = info_->mount<IconControl>("head");
     expBar_ = mountBar(*info_, "exp_bar", BarLook::Experience);
-    gingerBar_ = mountBar(*info_, "ginger_bar", BarLook::Energy);
-    info_->getChild<Button>("btn_info")->onTap(handler(this, [] { explain(TEXT_ABOUT_ENERGY); }));
-    info_->getChild<Button>("btn_add")->onTap(handler(this, [] { TipsManager::gingerBuyTips(); }));
+    energy_ = getChild("energy_layout");
+    gingerBar_ = mountBar(*energy_, "ginger_bar", BarLook::Energy);
+    energy_->getChild<Button>("btn_info")->onTap(handler(this, [] { explain(TEXT_ABOUT_ENERGY); }));
+    energy_->getChild<Button>("btn_add")->onTap(handler(this, [] { TipsManager::gingerBuyTips(); }));
 
     leadership_ = getChild("leadership_layout");
     leadership_->mount<IconControl>("icon", "res/images/icon/icon/item_tongshuai_icon.png");
@@ -133,13 +134,13 @@ void PlayerInfoCanvas::refreshLevel() {
 void PlayerInfoCanvas::gingerRefresh() {
     const auto& player = Player::getInstance();
     gingerBar_->setPercent(100.0 * player.ginger() / player.maxGinger());
-    info_->getChild<Text>("value_ginger")
+    energy_->getChild<Text>("value_ginger")
         ->setString(display::trans(TEXT_FRACTION, player.ginger(), player.maxGinger()));
 }
 
 void PlayerInfoCanvas::gingertimeRefresh(Timestamp now) {
     const Timestamp next = ServerTimer::getInstance().gingertime();
-    info_->getChild<Text>("label_gingertime")
+    energy_->getChild<Text>("label_gingertime")
         ->setString(next == 0 ? "" : timeFormat(std::max<Timestamp>(0, next - now)));
 }
 

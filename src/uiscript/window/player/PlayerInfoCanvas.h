@@ -30,6 +30,7 @@ private:
     void attempt();
 
     Ref<Node> info_;
+    Ref<Node> energy_;
     Ref<Node> leadership_;
     Ref<Node> rank_;
     Ref<IconControl> head_;
