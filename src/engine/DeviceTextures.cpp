@@ -105,9 +105,18 @@ void DeviceTextures::beginFrame(float pixelsPerUnit) {
         uploads_.clear();
     }
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+    for (auto& [texture, variants] : uploads_) {
+        for (auto& [variant, upload] : variants) {
+            std::erase_if(upload.copies, [](const auto& entry) { return !entry.second.shownLately; });
+            for (auto& [key, copy] : upload.copies) {
+                copy.shownLately = false;
+                ++copy.framesShown;
+            }
+        }
+    }
 }
 
-const DeviceTextures::Upload& DeviceTextures::get(const Ref<Texture>& texture, Variant variant) {
+DeviceTextures::Upload& DeviceTextures::get(const Ref<Texture>& texture, Variant variant) {
     variant.enlarged = variant.enlarged && halving_ && texture->density > 1;
     auto known = uploads_.find(texture);
     if (known == uploads_.end()) {

@@ -55,18 +55,27 @@ public:
         auto operator<=>(const Variant&) const = default;
     };
 
+    /// A part of a texture at the size in pixels at which it is being shown.
+    struct ScaledCopy {
+        DeviceTexture handle; ///< Null until the renderer finds a copy worth making.
+        int framesShown = 0;
+        bool shownLately = false;
+    };
+
     struct Upload {
         DeviceTexture handle; ///< Null when the file could not be decoded.
         float density = 1;
         bool opaque = false;
         Coverage coverage;
+        /// By the part's corner and the copy's size. One that a picture did not show is dropped.
+        std::map<std::array<float, 4>, ScaledCopy> copies;
     };
 
     explicit DeviceTextures(SDL_Renderer* device) : device_(device) {}
 
     /// Call before each picture. In a small window, textures of double density are kept at half their size.
     void beginFrame(float pixelsPerUnit);
-    const Upload& get(const Ref<Texture>& texture, Variant variant);
+    Upload& get(const Ref<Texture>& texture, Variant variant);
 
 private:
     Upload upload(Texture& texture, Variant variant) const;

@@ -41,6 +41,12 @@ struct Span {
         return {placeOf(start), placeOf(end), start, end};
     }
 
+    /// The same piece, taken pixel for pixel from a copy of the whole that is `pixels` long.
+    Span ofCopy(float pixels, float start, float end) const {
+        const Span piece = Span{0, pixels, sourceFrom, sourceTo}.part(start, end);
+        return {piece.from, piece.to, piece.from, piece.to};
+    }
+
     /// Keeps a stretched slice from smearing the texels next to it.
     Span sharpened(float pixelsPerUnit, float texelsPerUnit) const {
         constexpr float STRETCHED = 1.5F;
@@ -50,6 +56,12 @@ struct Span {
         return {from, to, sourceFrom + inset, sourceTo - inset};
     }
 };
+
+/// Rounded so that neighbouring tiles may overlap by a pixel, but never part.
+Rect wholePixels(Rect box) {
+    constexpr float TOLERANCE = 0.01F;
+    return {std::floor(box.x + 0.5F), std::floor(box.y + 0.5F), std::ceil(box.w - TOLERANCE), std::ceil(box.h - TOLERANCE)};
+}
 
 /// Cuts an axis into two ends that keep their length, as far as there is room, and a middle that takes up the rest.
 std::array<Span, 3> slice(const Span& whole, float middleStart, float middleLength) {
@@ -170,6 +182,32 @@ struct Renderer::Impl {
         setClip(clip);
     }
 
+    /// Filtering is the dearest part of drawing without a graphics card. So a large image that has kept its size for a
+    /// while, as a map does under a drag, is scaled once and then copied pixel for pixel. Null until then.
+    SDL_Texture* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size, Span columns, Span rows) {
+        constexpr int STEADY_FRAMES = 15;
+        constexpr float MAX_SIDE = 2048;
+        auto& copy = upload.copies[{frame.rect.x, frame.rect.y, size.w, size.h}];
+        copy.shownLately = true;
+        if (!copy.handle && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
+            copy.handle = makeTarget(size);
+            SDL_Texture* below = SDL_GetRenderTarget(device);
+            flush();
+            SDL_SetRenderTarget(device, copy.handle.get());
+            quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
+                 {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
+            setTarget(below);
+        }
+        return copy.handle.get();
+    }
+
+    /// A texture to draw into, and then to show pixel for pixel.
+    DeviceTexture makeTarget(Size size) const {
+        auto target = makeDeviceTexture(device, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+        return target;
+    }
+
     void clear(std::uint8_t alpha) const {
         SDL_SetRenderDrawColor(device, 0, 0, 0, alpha);
         SDL_RenderClear(device);
@@ -228,7 +266,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     const Vec2 stretch{box.w / frame.rect.w, box.h / frame.rect.h};
     const bool large = !sliced && box.w * zoom.x * box.h * zoom.y > LARGE_AREA;
     const bool enlarged = large && std::min(zoom.x * stretch.x, zoom.y * stretch.y) > ENLARGED;
-    const auto& upload = impl_->textures.get(frame.texture, {state.grey, enlarged, impl_->stencilThreshold});
+    auto& upload = impl_->textures.get(frame.texture, {state.grey, enlarged, impl_->stencilThreshold});
     if (!upload.handle) {
         return;
     }
@@ -243,11 +281,19 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     const Span across{box.x, box.right(), frame.rect.x, frame.rect.right()};
     const Span down{box.top(), box.y, frame.rect.y, frame.rect.top()};
     // The bands of a turned image would not meet exactly.
-    if (const bool upright = toPixels.xAxis.y == 0; large && upright && !upload.opaque) {
+    if (const bool upright = toPixels.xAxis.y == 0; large && upright) {
         const Span columns = across.sharpened(zoom.x, upload.density);
         const Span rows = down.sharpened(zoom.y, upload.density);
-        for (const Rect& band : upload.coverage.bandsOf(frame.rect)) {
-            draw(columns.part(band.x, band.right()), rows.part(band.y, band.top()));
+        const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
+        const Rect place = wholePixels(toPixels.apply(box));
+        SDL_Texture* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
+        for (const Rect& band : upload.opaque ? std::vector{frame.rect} : upload.coverage.bandsOf(frame.rect)) {
+            if (copy) {
+                impl_->quad({copy, blend}, {.origin = place.origin()}, columns.ofCopy(place.w, band.x, band.right()),
+                            rows.ofCopy(place.h, band.y, band.top()), place.size(), color);
+            } else {
+                draw(columns.part(band.x, band.right()), rows.part(band.y, band.top()));
+            }
         }
         return;
     }
@@ -341,9 +387,7 @@ void Renderer::masked(const std::function<void()>& content, const std::function<
     const Size pixels = impl_->pixels;
     auto& spare = impl_->spareLayers;
     if (spare.empty()) {
-        spare.push_back(makeDeviceTexture(impl_->device, static_cast<int>(pixels.w), static_cast<int>(pixels.h),
-                                          SDL_TEXTUREACCESS_TARGET));
-        SDL_SetTextureScaleMode(spare.back().get(), SDL_ScaleModeNearest);
+        spare.push_back(impl_->makeTarget(pixels));
     }
     DeviceTexture layer = std::move(spare.back());
     spare.pop_back();

@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/Measures.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
@@ -15,11 +16,12 @@ BENCH(frame_floor_ms) {
     constexpr int FRAMES = 120;
     const Driver game;
     const auto image = create<Sprite>("res/images/logo960x640.png");
-    image->setSize(UI_VSIZE());
     display::getRunningScene()->enclose(image);
+    int frame = 0;
     const auto present = [&] {
-        game.screen().present(Director::getInstance());
-        game.screen().finish();
+        // A bare loop scales its image anew at every frame; at a steady size our renderer would keep a scaled copy.
+        image->setSize({UI_VSIZE().w + ++frame % 2, UI_VSIZE().h});
+        bench::draw(game);
     };
     present();
     return bench::millisecondsPer(FRAMES, present);

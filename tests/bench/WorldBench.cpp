@@ -1,25 +1,14 @@
 #include "app/data/map/MapGrid.h"
 #include "bench/DraggedFrames.h"
+#include "bench/Measures.h"
 #include "command/Jump.h"
 #include "uiscript/view/world/WorldView.h"
-
-#include <fstream>
-#include <unistd.h>
 
 namespace ironshoal {
 namespace {
 
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-void draw(Driver& game) {
-    game.screen().render(Director::getInstance());
-    game.screen().flip();
-    game.screen().finish();
-}
+using bench::draw;
+using bench::residentMegabytes;
 
 void enterWorld(Driver& game) {
     game.login();

@@ -89,6 +89,21 @@ TEST_F(Drawing, SpritesFlipFadeAndGreyAndOutliveTheirEviction) {
     EXPECT_EQ(colorAt(180, 100).r, colorAt(180, 100).b);
 }
 
+TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
+    const auto clip = scene->add<Layout>(Size(400, 300));
+    clip->setClippingEnabled(true);
+    const auto sprite = clip->add<Sprite>(makeImage("halves.png", BLUE.withAlpha(0)));
+    sprite->setSize({333, 400});
+    sprite->setPosition({200.5, 200});
+    const Bitmap first = screen.capture(engine.director);
+    for (int frame = 0; frame < 30; ++frame) {
+        screen.present(engine.director);
+    }
+    const Bitmap later = screen.capture(engine.director);
+    EXPECT_TRUE(std::ranges::equal(first.pixels, later.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
+    EXPECT_EQ(colorAt(100, 100), RED);
+}
+
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
     const auto hidden = scene->add<Node>();
     hidden->setVisible(false);
