@@ -60,7 +60,8 @@ struct Span {
 /// Rounded so that neighbouring tiles may overlap by a pixel, but never part.
 Rect wholePixels(Rect box) {
     constexpr float TOLERANCE = 0.01F;
-    return {std::floor(box.x + 0.5F), std::floor(box.y + 0.5F), std::ceil(box.w - TOLERANCE), std::ceil(box.h - TOLERANCE)};
+    return {std::floor(box.x + 0.5F), std::floor(box.y + 0.5F), std::ceil(box.w - TOLERANCE),
+            std::ceil(box.h - TOLERANCE)};
 }
 
 /// Cuts an axis into two ends that keep their length, as far as there is room, and a middle that takes up the rest.
@@ -184,7 +185,8 @@ struct Renderer::Impl {
 
     /// Filtering is the dearest part of drawing without a graphics card. So a large image that has kept its size for a
     /// while, as a map does under a drag, is scaled once and then copied pixel for pixel. Null until then.
-    SDL_Texture* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size, Span columns, Span rows) {
+    SDL_Texture* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size, Span columns,
+                            Span rows) {
         constexpr int STEADY_FRAMES = 15;
         constexpr float MAX_SIDE = 2048;
         auto& copy = upload.copies[{frame.rect.x, frame.rect.y, size.w, size.h}];
@@ -203,7 +205,8 @@ struct Renderer::Impl {
 
     /// A texture to draw into, and then to show pixel for pixel.
     DeviceTexture makeTarget(Size size) const {
-        auto target = makeDeviceTexture(device, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_TARGET);
+        auto target =
+            makeDeviceTexture(device, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
         return target;
     }

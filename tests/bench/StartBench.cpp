@@ -1,6 +1,7 @@
 #include "app/Presenter.h"
 #include "base/Resources.h"
 #include "bench/Bench.h"
+#include "bench/Measures.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
 #include "support/Driver.h"
@@ -24,6 +25,26 @@ BENCH(start_to_login_s) {
         }
     });
     return clock.seconds() - begun;
+}
+
+/// The whole process, with its server and its sound, after the real start and a while in the sample city.
+BENCH(rss_mb) {
+    constexpr int FRAMES = 120;
+    setenv("SDL_AUDIODRIVER", "dummy", false);
+    Driver game({.sample = true, .audio = Audio::Device, .preloading = Preloading::Background});
+    game.start();
+    game.screen().run(Director::getInstance(), [&] {
+        game.step();
+        if (game.scene() == "LoginScene") {
+            game.screen().stop();
+        }
+    });
+    game.login();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        game.step();
+        bench::draw(game);
+    }
+    return bench::residentMegabytes();
 }
 
 /// What every scenario pays before it begins.

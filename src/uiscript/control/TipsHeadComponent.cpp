@@ -11,7 +11,7 @@ void TipsHeadComponent::init() {
     Command::loadLayout(*this, "TipsHeadComponent");
     mount<IconControl>("head", portraitPath(icon_));
     getChild<Text>("label_name")->setString(name_);
-    getChild<Text>("label_level")->setString(levelText(level_));
+    getChild<Text>("label_level")->setString(level_ > 0 ? levelText(level_) : "");
 }
 
 } // namespace ironshoal

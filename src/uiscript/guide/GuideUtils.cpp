@@ -47,6 +47,14 @@ class MessagePanel : public Layout {
 public:
     MessagePanel(int text, Callback<> close) : text_(text), close_(std::move(close)) {}
 
+    /// She stands at the left, unless that would hide what she is talking about.
+    void stepAsideFor(const Rect& target) {
+        if (target.center().x < PANEL.w / 2 && figure_->getWorldBox().intersects(target)) {
+            figure_->setFlippedX(true);
+            figure_->setPositionX(PANEL.w - figure_->getPosition().x);
+        }
+    }
+
 private:
     static constexpr Size PANEL{640, 185};
     static constexpr Size TEXT_AREA{560, 100};
@@ -60,11 +68,9 @@ private:
         setSize({PANEL.w, PANEL.h + addText() - TEXT_AREA.h});
 
         hang(add<Sprite>("guide_title.png"), {320, -22});
-        if (Flags::getInstance().TEST_MODE) {
-            hang(add<Sprite>("guide_lady.png"), {280, 110});
-        } else {
-            hang(add<Sprite>("guide_lady_ult.png"), {270, 115});
-        }
+        const bool testBuild = Flags::getInstance().TEST_MODE;
+        figure_ = add<Sprite>(testBuild ? "guide_lady.png" : "guide_lady_ult.png");
+        hang(figure_, testBuild ? Vec2(280, 110) : Vec2(270, 115));
 
         const auto close = add<Button>("button_list_close.png", "button_list_close_actived.png");
         close->setName("btn_skip");
@@ -88,6 +94,7 @@ private:
 
     int text_;
     Callback<> close_;
+    Ref<Sprite> figure_;
 };
 
 } // namespace
@@ -145,6 +152,9 @@ void GuideUtils::addMessage() {
     const auto panel = add<MessagePanel>(step_.desc, handler(this, &GuideUtils::offerToSkip));
     panel->setZOrder(MESSAGE_ORDER);
     panel->setPositionY(messageBottom(panel->getSize().h));
+    if (target_) {
+        panel->stepAsideFor(*target_);
+    }
 }
 
 float GuideUtils::messageBottom(float panelHeight) const {
