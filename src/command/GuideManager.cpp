@@ -65,6 +65,7 @@ int skipWhatIsDone(int step) {
 GuideManager::GuideManager(OverlayMaker makeOverlay) : makeOverlay_(makeOverlay) {
     Guidance& hooks = Guidance::getInstance();
     hooks.setCurrentStep = handler(this, &GuideManager::setCurrentStep);
+    hooks.isRunning = handler(this, [this] { return !isover(); });
     hooks.check = handler(this, [this](int step) { return check(step); });
     hooks.finishStep = handler(this, [this](int step) { finishStep(step, NextStep::Launch); });
     hooks.launchStepAt = handler(this, [this](int step, Node& target) {
@@ -94,6 +95,11 @@ bool GuideManager::launchStep() {
         return false;
     }
     removeOverlay();
+    // A tap in the frame before the overlay is built would reach any control, and so leave the course.
+    const auto blocker = create<Node>(UI_VSIZE());
+    blocker->setTouchEnabled(true);
+    blocker_ = blocker;
+    addSceneChild(blocker, GUIDE_ORDER);
     launch_ = Scheduler::getInstance().performWithDelay(handler(this, &GuideManager::showOverlay));
     return true;
 }
@@ -132,6 +138,7 @@ void GuideManager::moveTo(int step) {
 }
 
 void GuideManager::showOverlay() {
+    removeOverlay();
     if (isover()) {
         return;
     }
@@ -148,8 +155,10 @@ void GuideManager::showOverlay() {
 
 void GuideManager::removeOverlay() {
     Scheduler::getInstance().unschedule(launch_);
-    if (const auto overlay = std::exchange(guideUtils_, {}).lock()) {
-        overlay->removeFromParent();
+    for (Weak<Node>* layer : {&blocker_, &guideUtils_}) {
+        if (const auto shown = std::exchange(*layer, {}).lock()) {
+            shown->removeFromParent();
+        }
     }
 }
 

@@ -55,6 +55,7 @@ private:
     std::optional<GuideStep> currentStep_;
     std::map<int, Rect> rects_;
     Weak<Node> guideUtils_;
+    Weak<Node> blocker_;
     TimerHandle launch_ = TimerHandle::None;
 };
 

@@ -12,6 +12,8 @@ class Node;
 struct Guidance : Service<Guidance> {
     /// The function guide moves on: a frame has opened, or one of its later pages is about to be built.
     Callback<> checkNext;
+    /// Whether the new-player guide is under way.
+    Callback<bool()> isRunning;
     /// Whether the new-player guide stands at this step.
     Callback<bool(int step)> check;
     /// Makes the node the target of the step, and launches it.

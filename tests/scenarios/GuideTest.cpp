@@ -120,7 +120,6 @@ TEST_P(Guides, EveryDestinationIsReachedByTappingItsRings) {
         SCOPED_TRACE(code);
         Driver game({.view = GetParam(), .sample = true});
         game.login();
-        game.tap("btn_dismiss");
         game.tap("servertime_panel");
         game.tap("btn_go", code / 100);
         game.tap("btn_destination_" + std::to_string(code % 100 / 10 + 1));

@@ -5,6 +5,7 @@
 #include "framework/GlobalEnum.h"
 #include "gallery/Gallery.h"
 #include "server/buildings/Buildings.h"
+#include "support/GuidePlay.h"
 #include "uiscript/view/city/IslandView.h"
 
 namespace ironshoal {
@@ -35,6 +36,7 @@ void showGuideStep(Driver& game, int step) {
     game.login();
     GuideManager::getInstance().setCurrentStep(step);
     display::enterScene(scenes::MainScene);
+    guided::awaitTurn(game);
 }
 
 void showHint(Driver& game, int code) {
@@ -80,6 +82,16 @@ SHOT(ProductionView_close) {
 
 SHOT(GuideUtils) {
     showGuideStep(game, 1101);
+}
+
+SHOT(GuideUtils_field) {
+    showGuideStep(game, 1301);
+    guided::obey(game);
+}
+
+SHOT(GuideUtils_window) {
+    showGuideStep(game, GuideSteps::RESOURCES);
+    guided::obey(game);
 }
 
 SHOT(GuideUtils_farewell) {

@@ -5,6 +5,7 @@
 #include "app/data/player/Player.h"
 #include "app/data/player/macheInfo.h"
 #include "app/data/technology/TechnologyBox.h"
+#include "framework/Guidance.h"
 
 namespace ironshoal {
 namespace {
@@ -22,6 +23,11 @@ void toastTechnology(int textId, int sid) {
     if (const auto technology = Player::getInstance().technologyBox().getTechnology(sid)) {
         showToast(textId, technology->getName(), technology->level);
     }
+}
+
+/// The guide's jobs end some steps after they began, when their news would cover the adjutant's words or her target.
+bool mayInterrupt() {
+    return !Guidance::getInstance().isRunning();
 }
 
 } // namespace
@@ -59,7 +65,9 @@ BuildCompleteConnect::BuildCompleteConnect(Ref<Building> building)
 }
 
 void BuildCompleteConnect::onSuccess(ByteBuffer&) {
-    showToast(TEXT_BUILT, building_->getName(), building_->level);
+    if (mayInterrupt()) {
+ showToast(TEXT_BUILT, building_->getName(), building_->level);
+}
 }
 
 BuildSpeedupConnect::BuildSpeedupConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 6) {
@@ -93,6 +101,9 @@ ProductCompleteConnect::ProductCompleteConnect(const Product& order)
 }
 
 void ProductCompleteConnect::onSuccess(ByteBuffer&) {
+ if (!mayInterrupt()) {
+return;
+}
     switch (order_.buildsid) {
     case BUILD_CAMP: showToast(TEXT_MECHAS_PRODUCED, order_.getName()); break;
     case BUILD_REMAKE_CAMP: showToast(TEXT_MECHAS_REFITTED, order_.getName()); break;

@@ -174,6 +174,7 @@ void CityView::leaveGuide() {
 void CityView::followHint(std::optional<Vec2> position) {
     setTouchEnabled(!position);
     if (position) {
+        removeEmptySourceSiteGuide(); // It would lie between the hole and the building.
         excuteScale(0);
         excuteMove(*position);
     }
