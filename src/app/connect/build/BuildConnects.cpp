@@ -66,8 +66,8 @@ BuildCompleteConnect::BuildCompleteConnect(Ref<Building> building)
 
 void BuildCompleteConnect::onSuccess(ByteBuffer&) {
     if (mayInterrupt()) {
- showToast(TEXT_BUILT, building_->getName(), building_->level);
-}
+        showToast(TEXT_BUILT, building_->getName(), building_->level);
+    }
 }
 
 BuildSpeedupConnect::BuildSpeedupConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 6) {
@@ -101,9 +101,9 @@ ProductCompleteConnect::ProductCompleteConnect(const Product& order)
 }
 
 void ProductCompleteConnect::onSuccess(ByteBuffer&) {
- if (!mayInterrupt()) {
-return;
-}
+    if (!mayInterrupt()) {
+        return;
+    }
     switch (order_.buildsid) {
     case BUILD_CAMP: showToast(TEXT_MECHAS_PRODUCED, order_.getName()); break;
     case BUILD_REMAKE_CAMP: showToast(TEXT_MECHAS_REFITTED, order_.getName()); break;
