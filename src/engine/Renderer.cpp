@@ -196,8 +196,10 @@ struct Renderer::Impl {
             SDL_Texture* below = SDL_GetRenderTarget(device);
             flush();
             SDL_SetRenderTarget(device, copy.handle.get());
+            auto cuts = std::exchange(halfPlanes, {});
             quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
                  {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
+            halfPlanes = std::move(cuts);
             setTarget(below);
         }
         return copy.handle.get();

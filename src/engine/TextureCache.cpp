@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <future>
+#include <malloc.h>
 
 namespace ironshoal {
 namespace {
@@ -38,7 +39,11 @@ struct TextureCache::Load {
     }
 };
 
-TextureCache::TextureCache(Preloading preloading) : preloading_(preloading) {}
+TextureCache::TextureCache(Preloading preloading) : preloading_(preloading) {
+    // Left to itself, the allocator would keep the memory of decoded images long after they have gone to the device.
+    constexpr int OWN_MAPPING_FROM = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+}
 
 TextureCache::~TextureCache() = default;
 

@@ -16,6 +16,13 @@ struct Drawing : EngineFixture {
         return {pixel[0], pixel[1], pixel[2]};
     }
 
+    /// For long enough that large images are drawn from scaled copies.
+    void holdStill() {
+        for (int frame = 0; frame < 20; ++frame) {
+            screen.present(engine.director);
+        }
+    }
+
     /// Writes an image of 8 by 8 whose left half is red and whose right half has the given colour.
     std::string makeImage(const std::string& name, Color right) {
         Bitmap bitmap{8, 8, {}};
@@ -69,6 +76,7 @@ TEST_F(Drawing, AStraightStencilCutsAlongItsEdgeAndLeavesTheImageInPlace) {
         sprite->setSize({400, 400});
     }
     scene->add<StraightClippingNode>(stencil)->addChild(picture);
+    holdStill();
     EXPECT_EQ(colorAt(25, 290), RED);
     EXPECT_EQ(colorAt(25, 310), COLOR_BLACK);
     EXPECT_EQ(colorAt(375, 140), BLUE);
@@ -96,9 +104,7 @@ TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
     sprite->setSize({333, 400});
     sprite->setPosition({200.5, 200});
     const Bitmap first = screen.capture(engine.director);
-    for (int frame = 0; frame < 30; ++frame) {
-        screen.present(engine.director);
-    }
+    holdStill();
     const Bitmap later = screen.capture(engine.director);
     EXPECT_TRUE(std::ranges::equal(first.pixels, later.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
     EXPECT_EQ(colorAt(100, 100), RED);
