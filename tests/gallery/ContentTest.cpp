@@ -6,6 +6,7 @@
 #include "framework/ArtLists.h"
 #include "framework/Command.h"
 #include "framework/Language.h"
+#include "framework/Registry.h"
 #include "support/Driver.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +99,13 @@ TEST_F(Content, TheRegistryListsTheSoundsAndAnimationsThatRowsName) {
         EXPECT_TRUE(row.animation.empty() || testing::Value(art.Animations, isNamed) ||
                     testing::Value(art.fightAnimations, isNamed))
             << row.animation;
+    }
+}
+
+TEST_F(Content, TheWindowsThatRowsNameAreRegistered) {
+    for (const auto& row : gameTables().activity_config) {
+        const auto name = ScreenPath{row.windowclass}.name();
+        EXPECT_TRUE(name.empty() || Registry::getInstance().getWindow(name)) << row.windowclass;
     }
 }
 
