@@ -54,16 +54,19 @@ public:
     /// Hears the deeds of people's commanders.
     void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
 
+    struct Route {
+        Handler handler;
+        bool hasResult = true;
+    };
+
+    /// Takes the type byte off the request, where its port has one.
+    const Route* findRoute(Port port, ByteBuffer& request) const;
+
 private:
     friend class Game;
     friend class Transaction;
 
     static constexpr int NO_TYPE = -1;
-
-    struct Route {
-        Handler handler;
-        bool hasResult = true;
-    };
 
     struct Timer {
         std::function<Due(const Context&)> due;
@@ -71,8 +74,6 @@ private:
     };
 
     void add(Port port, int type, Route route);
-    /// Takes the type byte off the request, where its port has one.
-    const Route* findRoute(Port port, ByteBuffer& request) const;
 
     std::map<std::pair<Port, int>, Route> routes_;
     std::vector<Timer> timers_;

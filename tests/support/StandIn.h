@@ -52,6 +52,8 @@ public:
     void corrupt(RequestMatch match);
     /// The link is cut in place of an answer.
     void cutLinkAt(RequestMatch match);
+    /// Calls off those of the above that have not happened yet.
+    void forgetPlans() { plans_.clear(); }
 
     void cutLink();
     /// Sends a push of the test's own making.
