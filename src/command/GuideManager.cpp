@@ -16,6 +16,7 @@
 #include "framework/SceneChild.h"
 #include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
+#include "framework/mComponent/MUILoading.h"
 
 namespace ironshoal {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 constexpr int CAMP_TASK = 368;
 constexpr int BATTLE_TASK = 1;
 constexpr int FIRST_SKILL = 1;
+constexpr int CAMP_WAIT_STEP = 1003;
 constexpr std::string_view GUIDE_TEXTURE = "res/sheets/guide.png";
 
 BuildingBox& buildings(const Player& player) {
@@ -58,6 +60,16 @@ int skipWhatIsDone(int step) {
         }
     }
     return step;
+}
+
+/// The guide goes on without the server's word, but nothing after the wait can be done if the camp's order was lost.
+int stepAfter(const GuideStep& step) {
+    if (step.sid == CAMP_WAIT_STEP) {
+        if (const auto camp = buildings(Player::getInstance()).getBuildingByIndex(BUILD_INDEX_7); camp->level == 0) {
+            return camp->isbuild() || MUILoading::isUp() ? step.sid : GuideSteps::CAMP_BUILD;
+        }
+    }
+    return step.nextstep;
 }
 
 } // namespace
@@ -116,7 +128,7 @@ bool GuideManager::finishStep(NextStep next) {
     if (currentStep_->savestep) {
         ConnectManager::connect<GuideSaveConnect>(*currentStep_->savestep);
     }
-    moveTo(currentStep_->nextstep);
+    moveTo(stepAfter(*currentStep_));
     if (next == NextStep::Launch) {
         launchStep();
     }

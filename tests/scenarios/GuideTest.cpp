@@ -56,6 +56,15 @@ using Guides = testing::TestWithParam<Size>;
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Guides, testing::Values(SHORT_DESIGN, TALL_DESIGN));
 
+TEST(Guide, AsksForTheCampAgainWhenItsOrderWasLost) {
+    Driver game;
+    resumeAt(game, 1001);
+    guided::playTo(game, GuideSteps::CAMP_BUILD);
+    game.server().cutLinkAt({Port::BUILD});
+    guided::obey(game);
+    guided::playTo(game, GuideSteps::CAMP_CLOSE);
+}
+
 TEST_P(Guides, OnlyTheCampCanBeTappedAtTheFirstStep) {
     Driver game({.view = GetParam()});
     resumeAt(game, 1001);

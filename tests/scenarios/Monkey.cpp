@@ -35,6 +35,9 @@ constexpr std::array LOGIN_PORTS{Port::CERTIFY_CODE_PORT,   Port::VERIFY_USER_PO
                                  Port::PLAYER_LOADING_PORT, Port::VISITORID_PORT,   Port::NEWPLAYER,
                                  Port::RANDOM_NAME,         Port::SERVER_TIME_PORT, Port::PUSH};
 
+/// The last step of a login. No real line loses it and stays open, which would leave the client deaf.
+constexpr RequestMatch BEGINS_PUSHES{Port::PLAYER_PORT, 5};
+
 constexpr std::array TYPED{"",
                            " ",
                            "0",
@@ -114,7 +117,7 @@ Vec2 Monkey::anywhere() {
 }
 
 void Monkey::note(std::string_view action) {
-    history_.push_back(fmt::format("  {} {}: {}", game_.scene(), game_.topWindow(), action));
+    history_.push_back(fmt::format("  {} {}, guide {}: {}", game_.scene(), game_.topWindow(), guideStep_, action));
     if (history_.size() > HISTORY_LENGTH) {
         history_.pop_front();
     }
@@ -251,7 +254,7 @@ void Monkey::checkRequests() {
         if (!route) {
             throw std::runtime_error("the server has no rule for " + name);
         }
-        if (reached_.insert(name).second) {
+        if (reached_.insert(name).second && !BEGINS_PUSHES(frame)) {
             requests_.push_back(request);
             if (route->hasResult) {
                 refusable_.push_back(request);
