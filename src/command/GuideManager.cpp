@@ -128,7 +128,7 @@ bool GuideManager::finishStep(NextStep next) {
     if (currentStep_->savestep) {
         ConnectManager::connect<GuideSaveConnect>(*currentStep_->savestep);
     }
-    moveTo(stepAfter(*currentStep_));
+    moveTo(next == NextStep::Launch ? stepAfter(*currentStep_) : currentStep_->nextstep);
     if (next == NextStep::Launch) {
         launchStep();
     }

@@ -239,6 +239,7 @@ TEST(Guide, AFinishCallsOffAPendingLaunchAndAWaitEndsByItself) {
     game.settle();
     EXPECT_FALSE(game.has("GuideUtils"));
 
+    Player::getInstance().getBuildByIndex(BUILD_INDEX_7)->setLevel(1);
     guide().finishStep(GuideSteps::CAMP_BUILD, NextStep::Launch);
     EXPECT_EQ(savedStep(game), 1101);
     game.advance(3);

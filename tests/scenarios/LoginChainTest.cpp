@@ -174,6 +174,14 @@ TEST_F(LoggedIn, ASecondCutLeadsToTheLoginScene) {
     EXPECT_EQ(game.scene(), "MainScene");
 }
 
+TEST_F(LoggedIn, HalfALoginRecordEndsTheGameAndDoesNotHarmTheNextLogin) {
+    game.server().corrupt(RECORD);
+    game.server().cutLink();
+    expectReturnToLogin(game, "##997");
+    game.login();
+    EXPECT_EQ(game.scene(), "MainScene");
+}
+
 TEST_F(LoggedIn, ACredentialThatNoLongerHoldsLeadsToTheLoginScene) {
     LoginManager::getInstance().setUserPassword("nobody@example.org", "wrong");
     game.server().cutLink();
