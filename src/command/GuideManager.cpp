@@ -17,6 +17,7 @@
 #include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
 #include "framework/mComponent/MUILoading.h"
+#include "framework/window/WindowManager.h"
 
 namespace ironshoal {
 namespace {
@@ -88,6 +89,10 @@ GuideManager::GuideManager(OverlayMaker makeOverlay) : makeOverlay_(makeOverlay)
 
 void GuideManager::setCurrentStep(int savedStep) {
     if (const auto overlay = guideUtils_.lock(); overlay && overlay->isRunning()) {
+        return;
+    }
+    // A re-login under an open window, as in the guided fight: the saved step is ahead, and nothing would show it.
+    if (!isover() && WindowManager::getInstance().getRunningWindow()) {
         return;
     }
     moveTo(savedStep == 0 ? GuideSteps::INTRO_FIGHT : skipWhatIsDone(savedStep));
