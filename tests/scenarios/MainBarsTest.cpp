@@ -6,12 +6,15 @@
 #include "command/windows/ActivityWindows.h"
 #include "command/windows/BuildWindows.h"
 #include "command/windows/SocialWindows.h"
+#include "command/windows/SystemWindows.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "framework/Flags.h"
 #include "framework/Format.h"
 #include "framework/Language.h"
 #include "framework/Registry.h"
 #include "framework/window/baseEmptyWindow.h"
+#include "server/alliance/Alliance.h"
 #include "server/buildings/Buildings.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"
@@ -196,6 +199,28 @@ TEST_F(MainBars, TheCampButtonLeadsToAnIdleCampOrToTheOneThatEndsFirst) {
     EXPECT_EQ(opened("main_machine_btn"), "page 3 of 7");
 }
 
+TEST_F(MainBars, TheResearchButtonComesWithItsCentreAndCountsDownWhenEverySlotIsTaken) {
+    unfoldTools();
+    EXPECT_FALSE(game.has("main_technology_btn"));
+    build(BUILD_INDEX_2, 1);
+    const int slots = player().getMaxProductCount();
+    EXPECT_EQ(game.textOf("main_technology_btn"), "0/" + std::to_string(slots));
+    change(BUILD_INDEX_2, [slots](server::Building& centre, Timestamp now) {
+        centre.orders.assign(slots, {16, 1, 40, 0});
+        centre.orders.front().endTime = now + 40;
+    });
+    game.advance(10);
+    EXPECT_EQ(game.textOf("main_technology_btn"), "30s");
+}
+
+TEST_F(MainBars, TestModeHasNoGiftCodes) {
+    Flags::getInstance().TEST_MODE = true;
+    display::enterScene(scenes::MainScene);
+    game.settle();
+    EXPECT_EQ(game.findAll("BottombarView/RichButton").size(), 9U);
+    EXPECT_FALSE(game.has("btn_icon_convert"));
+}
+
 TEST_F(MainBars, QueuesAreBoughtUpToTheLast) {
     arrangeOnServer(game, [](server::Context& context) {
         grant(context, {.diamonds = 100'000});
@@ -269,12 +294,14 @@ TEST_F(MainBars, TheTaskTipHandsOutAnAwardAndMovesOn) {
     EXPECT_FALSE(game.has("taskTipView"));
     stageTasks(game, {{225}, {1, server::TaskState::Done}});
     EXPECT_EQ(game.textOf("tip_task_name"), nameOf(1));
+    EXPECT_TRUE(marked("main_mission_green_btn"));
     game.server().refuse(complete, 1);
     game.tap("taskTipView");
     EXPECT_EQ(game.textOf("tip_task_name"), nameOf(1));
-    game.server().refuse(complete, 0);
+    const auto progress = std::pair(player().level(), player().exps());
     game.tap("taskTipView");
     EXPECT_TRUE(game.has("MUIAlter"));
+    EXPECT_GT(std::pair(player().level(), player().exps()), progress);
     EXPECT_EQ(game.textOf("tip_task_name"), nameOf(225));
 }
 
@@ -292,12 +319,14 @@ TEST_F(MainBars, ANewSlotIsAnnouncedOnceAndOpensTheAllianceAward) {
     EXPECT_EQ(opened("btn_create"), "page 2");
     EXPECT_FALSE(game.has("JoinAllianceTipView"));
 
-    player().setTeamid(1);
+    arrangeOnServer(game, [](server::Context& context) { foundAlliance(context, "Reef", "", server::JoinMode::Open); });
+    const int medals = player().bundle().getPropCount(ITEM_LEADER_MEDAL);
     game.tap("btn_alliance_award");
+    game.server().refuse({Port::PLAYER_PORT, 8}, 1);
     game.tap("getbtn");
-    EXPECT_TRUE(game.has("JoinAllianceTipView")) << "the server knows of no alliance";
-    game.server().refuse({Port::PLAYER_PORT, 8}, 0);
+    EXPECT_TRUE(game.has("JoinAllianceTipView"));
     game.tap("getbtn");
+    EXPECT_EQ(player().bundle().getPropCount(ITEM_LEADER_MEDAL), medals + 2);
     EXPECT_FALSE(game.has("JoinAllianceTipView"));
     EXPECT_FALSE(game.has("btn_alliance_award"));
 }

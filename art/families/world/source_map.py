@@ -14,7 +14,7 @@ from kit.assets import image
 from kit.goods import URANIUM, crystals
 from kit.model import draw
 from kit.palette import ORANGE, WHITE, darken, lighten
-from kit.svg import Picture, blurred, halo, line, place, rect
+from kit.svg import Picture, blurred, ellipse, halo, line, place, radial, rect
 
 COAST = [(14, 985), (56, 890), (70, 800), (120, 690), (76, 520), (120, 400), (96, 285), (220, 205), (420, 222),
          (600, 215), (750, 165), (920, 135), (1100, 185), (1290, 245), (1400, 340), (1392, 430), (1452, 520),
@@ -74,6 +74,21 @@ def badlands(chance):
     ]
 
 
+def volcano(x, y, radius, height):
+    """A pool of uranium glows inside its rim and spills down the near side."""
+    top = y - height
+    spills = f"M{x - 8} {top + 9}l-6 14l4 12l-11 17l2 13M{x + 10} {top + 8}l7 15l-3 10l9 14"
+    return [
+        peak(x, y, radius, height, 4, "#6a6678", summit=0.3),
+        line(spills, URANIUM, 8, opacity=0.25),
+        line(spills, URANIUM, 3),
+        line(spills, lighten(URANIUM, 0.7), 1),
+        ellipse(x, top, 26, 13, "#2c2a38", stroke="#9691a6", stroke_width=3),
+        ellipse(x, top + 3, 19, 8, radial(lighten(URANIUM, 0.85), URANIUM, darken(URANIUM, 0.5))),
+        [halo(x + 2 * puff * puff, top - 8 - 15 * puff, 20 + 3 * puff, lighten(URANIUM, 0.6), 0.4) for puff in range(4)]
+    ]
+
+
 def production_island():
     chance = random.Random(8)
     island = Land(COAST, 40, HEATH, 5)
@@ -85,6 +100,7 @@ def production_island():
                      for (ax, ay), (bx, by) in dict.fromkeys(pairs))
     kept_clear = [(x, y + 12, 140) for x, y in sites + hot_sites] + [(port[0], port[1] + 10, 205), (*LAKE[:2], 128)]
     kept_clear += [(x, y, radius) for x, y, radius, _ in PEAKS + [VOLCANO]]
+    kept_clear.append((VOLCANO[0], VOLCANO[1] - VOLCANO[3], 70))
     kept_clear += [(ax + (bx - ax) * step / 10 + 5, ay + (by - ay) * step / 10 + 10, 42) for (ax, ay), (bx, by) in pairs
                    for step in range(10)]
 
@@ -106,12 +122,7 @@ def production_island():
               rect(0, 0, MAP_SIDE, MAP_SIDE, grain(), opacity=0.85)]
     things = woods(GROVES, is_fertile, 2, 1.1, pine_share=0.5)
     things += [(y, peak(x, y, radius, height, x, HEATH.rock, foot="#9a9a54")) for x, y, radius, height in PEAKS]
-    x, y, radius, height = VOLCANO
-    things.append((y, [
-        peak(x, y, radius, height, 4, "#6a6678", summit=0.26),
-        patch(x, y - height, 18, URANIUM, 1),
-        halo(x, y - height - 6, 54, URANIUM)
-    ]))
+    things.append((VOLCANO[1], volcano(*VOLCANO)))
     for index in range(170):
         x, y = chance.randint(660, 1480), chance.randint(1170, 1430)
         if is_open(x, y):

@@ -33,7 +33,8 @@ protected:
 private:
     static constexpr int COLUMNS = 4;
     static constexpr Size CELL{140, 170};
-    static constexpr float FIRST_ROW_DROP = 100;
+    /// Leaves room under each icon for a name of two lines.
+    static constexpr float FIRST_ROW_DROP = 66;
     static constexpr float START_HEIGHT = 80;
     static constexpr float HIGHLIGHT_SCALE = 1.6F;
     static constexpr double FIRST_DELAY = 0.2;

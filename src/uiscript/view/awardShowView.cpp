@@ -5,6 +5,8 @@
 #include "framework/mComponent/PopOptions.h"
 #include "uiscript/control/universalPropControl.h"
 
+#include <algorithm>
+
 namespace ironshoal::awardShowView {
 namespace {
 
@@ -12,7 +14,6 @@ constexpr int TITLE = 2365;
 constexpr int COLUMNS = 2;
 constexpr Vec2 FIRST_ENTRY{60, 20};
 constexpr Size PITCH{300, 130};
-constexpr float HEADROOM = 100;
 
 } // namespace
 
@@ -50,7 +51,7 @@ void show(const localAward& award) {
         ++placed;
     }
     const int rows = (placed + COLUMNS - 1) / COLUMNS;
-    body->setSize({UI_VSIZE().w, FIRST_ENTRY.y + PITCH.h * rows + HEADROOM});
+    body->setSize({UI_VSIZE().w, FIRST_ENTRY.y + PITCH.h * std::max(rows, 1)});
     display::showPop({.info = body, .title = TITLE, .flag = PopButtons::None, .mask = true});
 }
 

@@ -1,14 +1,19 @@
+#include "app/connect/buff/BuffConnects.h"
 #include "app/connect/build/BuildConnects.h"
+#include "app/connect/chat/ChatConnects.h"
 #include "app/connect/enchance/EnchanceConnects.h"
 #include "app/connect/equip/EquipConnects.h"
 #include "app/connect/fight/FightConnects.h"
 #include "app/connect/ginger/GingerConnects.h"
 #include "app/connect/honour/HonourConnects.h"
+#include "app/connect/mail/MailConnects.h"
+#include "app/connect/map/MapConnects.h"
 #include "app/connect/player/PlayerConnects.h"
 #include "app/connect/prop/PropConnects.h"
 #include "app/connect/skill/SkillConnects.h"
 #include "app/connect/system/SystemConnects.h"
 #include "app/connect/task/TaskConnects.h"
+#include "app/connect/team/TeamConnects.h"
 #include "app/data/buff/BuffBox.h"
 #include "app/data/bundle/BundleList.h"
 #include "app/data/fight/FightScene.h"
@@ -50,12 +55,17 @@ protected:
         reply(hex(answer));
     }
 
+    template <class Request, class... Args>
+    void expectSent(Port port, std::string_view body, const Args&... args) {
+        ConnectManager::connect<Request>(args...);
+        EXPECT_EQ(takeSent(), (Sent{port, hex(body)})) << body;
+    }
+
     /// Checks the bytes of a request, and that a refusal shows its text.
     template <class Request, class... Args>
     void expectWire(Port port, std::string_view body, const Args&... args) {
         SCOPED_TRACE(body);
-        ConnectManager::connect<Request>(args...);
-        EXPECT_EQ(takeSent(), (Sent{port, hex(body)}));
+        expectSent<Request>(port, body, args...);
         reply(hex("0002"));
         EXPECT_THAT(screen.takeToastIds(), ElementsAre(50002));
     }
@@ -91,6 +101,26 @@ TEST_F(BaseAndArmyConnectsTest, TheBasesRequestsHaveTheirBytes) {
     EXPECT_EQ(player.getBuildCount(), 2);
     ask<BuyBuildQueueConnect>("0000");
     EXPECT_EQ(player.getBuildCount(), 3);
+}
+
+TEST_F(BaseAndArmyConnectsTest, TheRequestsThatNoTapSendsHaveTheirBytes) {
+    expectSent<BuildCompleteConnect>(Port::BUILD, "05 11", std::make_shared<Building>(BUILD_OIL, 17));
+    expectSent<ProductCompleteConnect>(Port::BUILD, "0b 07", Product::initWithMachine(10001, 1, BUILD_INDEX_7));
+    expectSent<SourceConnect>(Port::BUILD, "0d");
+    expectSent<sourcePort::SourceConnect>(Port::SOURCE_PORT, "01");
+    expectSent<BuffOverConnect>(Port::BUFF_PORT, "01 0102", 0x102);
+    expectSent<AllianceChatCacheConnect>(Port::PLAYER_PORT, "07");
+    expectSent<OneMapNodeConnect>(Port::MAP_DATA, "02 0005 0102", Cell{5, 0x102});
+    expectSent<GetRachargeOrderConnect>(Port::CHARGE, "01 'pack' 'A7'", "pack", "A7");
+    expectSent<FightTest>(Port::FIGHT_ENTER, "01");
+    expectSent<fightEnterTestConnect>(Port::FIGHT_ENTER, "01");
+    expectWire<GingerUpdataConnect>(Port::ENERGY_PORT, "01");
+    expectWire<ProduceSourceConnect>(Port::SERVER_TIME_PORT, "");
+}
+
+TEST_F(BaseAndArmyConnectsTest, AReplayAndAPageOfAlliancesAreAskedForWithTheirBytes) {
+    expectWire<mailFightConnect>(Port::MAIL, "09 00000102", 0x102);
+    expectWire<teamGetTeamConnect>(Port::TEAM, "03 0014 0a", 20, 10);
 }
 
 TEST_F(BaseAndArmyConnectsTest, TheArmysRequestsHaveTheirBytes) {

@@ -38,6 +38,16 @@ protected:
         return testing::AssertionResult(holds() && connection.isOpen()) << "kind " << kind;
     }
 
+    /// The push sends these events in this order, at once or with the next frame.
+    template <class... Payloads>
+    void expectEvents(int kind, const std::string& body, EventId<Payloads>... ids) {
+        advance();
+        EventLog events(ids...);
+        send(kind, body);
+        advance();
+        EXPECT_TRUE(events.were(ids...)) << "kind " << kind;
+    }
+
     static std::string piece(int id) { return fmt::format(" 0001 {:08x} 00 00 00000000 00000000 00 00000000 ", id); }
 
     island& base = player.island();
@@ -154,6 +164,53 @@ TEST_F(Pushes, ReachTheMailbox) {
     EXPECT_BRINGS(75, "02 00000001 00000002", box.mailList.empty());
     EXPECT_BRINGS(76, "01 00000003", box.mailFightReportList.empty());
     EXPECT_BRINGS(77, "01 00000004", box.mailSendList.empty());
+}
+
+TEST_F(Pushes, AnnounceWhatTheyChanged) {
+    const auto power = COMMAND_PLAYER_POWER_CHANGE;
+    expectEvents(7, "0b 00000005", COMMAND_PLAYER_LEVEL_CHANGE, COMMAND_PLAYER_LEVEL_UP, power);
+    expectEvents(28, "0b 00000006 02", COMMAND_PLAYER_LEVEL_CHANGE, COMMAND_PLAYER_LEADER_LEVEL_CHANGE, power);
+    expectEvents(46, "03", COMMAND_PLAYER_LEADER_LEVEL_CHANGE, power);
+    expectEvents(10, "0001 0002", COMMAND_PLAYER_POSITION_CHANGE);
+    expectEvents(11, "00000001 00000002 00000003 00000004", COMMAND_PLAYER_GLORY_CHANGE);
+    expectEvents(13, "00000007", COMMAND_PLAYER_COIN_CHANGE);
+    expectEvents(14, "00000007", COMMAND_PLAYER_DIAMOND_CHANGE);
+    expectEvents(19, "00000001 00000002 00000003 00000004", COMMAND_PLAYER_SOURCE_CHANGE);
+    expectEvents(21, "0012 00000006", COMMAND_PLAYER_STATUS_UPDATE);
+    expectEvents(23, "0003 00 00000000", COMMAND_PLAYER_GINGER_CHANGE);
+    expectEvents(25, "00000001 00000002 03", COMMAND_PLAYER_CHARGE_CHANGE);
+    expectEvents(22, "01 0001 02", COMMAND_SKILLBOX_UPDATE, power);
+    expectEvents(45, "0001 03", COMMAND_SKILLBOX_UPDATE, power);
+
+    expectEvents(3, "0064 0001 002a 00000002", COMMAND_BUNDLE_UPDATE, COMMAND_LUCKYCOIN_COUNT_CHANGE);
+    expectEvents(4, LoginRecord::emptySlots(EQUIP_SLOT_COUNT), COMMAND_MACHE_EQUIP_UPDATA);
+
+    const std::string idle = " 00000000 00000000 00";
+    expectEvents(36, "01 0006 07 02" + idle, COMMAND_BUILDINGBOX_UPDATE);
+    expectEvents(37, "0006 07 03" + idle, COMMAND_BUILDING_UPDATE);
+    expectEvents(49, "01 0006 07 04" + idle, COMMAND_BUILDING_UPDATE);
+    expectEvents(50, "01 0006 07 05" + idle, COMMAND_BUILDING_UPDATE);
+    expectEvents(38, "07", COMMAND_BUILDING_REMOVE);
+    expectEvents(39, "01 0010 02", power);
+    expectEvents(40, "0010 03", power);
+    expectEvents(41, "00", COMMAND_BUFFBOX_UPDATE);
+    expectEvents(29, "0002 0008" + at(0) + "00000100", COMMAND_SINGLE_BUFF_UPDATE);
+    expectEvents(32, "0002 0008", COMMAND_BUFFBOX_UPDATE);
+
+    const std::string march = " 0001 0005 0006 'Bob' 03 01" + at(0) + "00000064 01 2713 00c8 00";
+    expectEvents(70, "01 2711 00000001", COMMAND_MECHA_COUNT_UPDATE, power);
+    expectEvents(69, "01 2711 00000002", power);
+    expectEvents(71, "01 04" + march, COMMAND_FLEET_UPDATA);
+    expectEvents(72, "05" + march, COMMAND_FLEET_UPDATA);
+    expectEvents(73, "04", COMMAND_FLEET_UPDATA);
+    expectEvents(90, "0002 0067 00cc 03 00", COMMAND_ONE_MAPNODE_UPDATE);
+
+    int warnings = 0;
+    player.noticeAttack().UPDATE_NOTICE.addEventListener(handler(this, [&] { ++warnings; }));
+    send(89, "0000");
+    send(87, "00000009 02 0005 0009 'Bob' 'Ann'" + at(60));
+    send(88, "00000009 02");
+    EXPECT_EQ(warnings, 3);
 }
 
 TEST_F(Pushes, OfDiamondsTellWhatWasSpentOrGained) {

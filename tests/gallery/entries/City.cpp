@@ -67,6 +67,13 @@ SHOT(CityView_locked) {
     lookAt(game, "CityView", "building_2", 0);
 }
 
+SHOT(ProductionView_southEast) {
+    game.login();
+    game.tap("SwitchButton");
+    game.advance(1);
+    game.find<IslandView>("ProductionView")->excuteMove({0, UI_VSIZE().h});
+}
+
 SHOT(ProductionView) {
     game.login();
     game.tap("SwitchButton");

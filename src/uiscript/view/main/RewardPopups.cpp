@@ -26,7 +26,7 @@ constexpr int DARK_VEIL = 200;
 constexpr int ALLIANCE_MEDALS = 2;
 
 constexpr int AWARDS_IN_A_ROW = 3;
-constexpr Size AWARD_CELL{200, 140};
+constexpr Size AWARD_CELL{200, 154};
 constexpr double AWARD_SPARKLE_SCALE = 1.6;
 
 Ref<AwardItem> allianceAward() {
