@@ -63,6 +63,28 @@ void expectReturnToLogin(Driver& game, std::string_view text) {
     EXPECT_EQ(game.scene(), "LoginScene");
 }
 
+TEST(LoginWire, EachStepSendsAndReadsItsBytes) {
+    Driver game;
+    StandIn& server = game.server();
+    server.answer(CERTIFY, hex("0000002a"));
+    server.answer({Port::VISITORID_PORT}, hex("0000 'ab12'"));
+    server.answer({Port::VERIFY_USER_PORT}, hex("'src' 'addr' 'c0de' 00000000 'ab12'"));
+    server.answer(VERSION, hex("0000 '1.1.3'"));
+    server.answer({Port::NEWPLAYER}, hex("0000"));
+    server.drop({Port::LOGIN_PORT});
+    launchFromLoginScene(game);
+    game.type("input_name", "Ann");
+    game.tap("btn_create");
+
+    const auto body = [&](RequestMatch request) { return server.sent(request).at(0).bytes(); };
+    EXPECT_THAT(body(CERTIFY), IsEmpty());
+    EXPECT_THAT(body({Port::VISITORID_PORT}), IsEmpty());
+    EXPECT_EQ(account().visitorID, "ab12");
+    EXPECT_EQ(body(VERSION), hex("05"));
+    EXPECT_EQ(body({Port::NEWPLAYER}), hex("'c0de' 'Ann' '10001'"));
+    EXPECT_EQ(body({Port::LOGIN_PORT}), hex("'c0de'"));
+}
+
 TEST(LoginChain, AVisitorMakesACommanderAndComesBackToIt) {
     Driver game;
     launchFromLoginScene(game);
