@@ -53,6 +53,49 @@ TEST(Alliance, AnOutsiderPagesAppliesIsAcceptedAndLeaves) {
     EXPECT_FALSE(Player::getInstance().isTeam());
 }
 
+/// What a leader may do while the player has the list open.
+int changeJoinMode(Driver& game, std::string_view name, server::JoinMode mode) {
+    int changed = 0;
+    stageAlliance(game, [&](server::Context& context) {
+        for (const int id : context.store().ids<server::Alliance>()) {
+            if (context.store().read<server::Alliance>(id).name == name) {
+                context.store().edit<server::Alliance>(id).joinMode = mode;
+                changed = id;
+            }
+        }
+    });
+    return changed;
+}
+
+void findAlliance(Driver& game, std::string_view name) {
+    game.tap("btn_find");
+    game.type("input_name", name);
+    game.tap("pop_confirm");
+    ASSERT_EQ(game.findAll("teamJoinListItem").size(), 1U);
+}
+
+TEST(Alliance, TheRuleOnTheServerDecidesBetweenJoiningAndApplying) {
+    Driver game({.sample = true});
+    loginAsOutsider(game);
+    display::showWindow(windows::teamJoinWindow);
+
+    findAlliance(game, "storm's eye");
+    const int closed = changeJoinMode(game, "Storm's Eye", server::JoinMode::ByApproval);
+    game.tap("##2266");
+    EXPECT_FALSE(Player::getInstance().isTeam());
+    EXPECT_TRUE(Player::getInstance().team().isApply(closed));
+    EXPECT_TRUE(game.has("##2270"));
+    EXPECT_EQ(game.topWindow(), "teamJoinWindow");
+
+    findAlliance(game, "red reef");
+    const int opened = changeJoinMode(game, "Red Reef", server::JoinMode::Open);
+    game.tap("##2265");
+    EXPECT_EQ(Player::getInstance().teamName(), "Red Reef");
+    EXPECT_TRUE(game.shows("##2313"));
+    EXPECT_FALSE(Player::getInstance().team().isApply(opened));
+    waitForWindowsToClose(game);
+}
+
 TEST(Alliance, AFounderPaysAndRivalsComeToApply) {
     Driver game({.sample = true});
     loginAsOutsider(game);

@@ -135,8 +135,13 @@ TEST_F(Alliance, OutsidersListFindApplyAndFound) {
                                  handler(this, [&](const auto& got) { found = got.value.at(0)->leaderName; }));
     EXPECT_EQ(found, "Ann");
 
-    succeed<teamApplyConnect>("06 00000004", "", 4, JoinMode::Open);
-    succeed<teamApplyConnect>("06 00000005", "", 5, JoinMode::Approval);
+    // Whatever rule the list showed, the server's decides: an open alliance names itself before it answers.
+    push(Channel::CUSTOM_RETURN_CHANNEL, hex("09 '' 00000000"));
+    succeed<teamApplyConnect>("06 00000005", "", 5);
+    ConnectManager::connect<teamApplyConnect>(4);
+    EXPECT_EQ(takeSent(), (Sent{Port::TEAM, hex("06 00000004")}));
+    push(Channel::CUSTOM_RETURN_CHANNEL, hex("09 'Cove' 00000004"));
+    reply(hex("0000"));
     EXPECT_TRUE(!team.isApply(4) && team.isApply(5));
     succeed<teamApplyCancelConnect>("07 00000005", "", 5);
     EXPECT_FALSE(team.isApply(5));

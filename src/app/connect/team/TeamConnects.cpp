@@ -75,13 +75,13 @@ void teamCreateConnect::onFailure(int result, ByteBuffer& reply) {
     showTipsOrRefusedWord(result, reply);
 }
 
-teamApplyConnect::teamApplyConnect(int allianceId, JoinMode mode)
-    : ResultConnect(Port::TEAM, APPLY), allianceId_(allianceId), mode_(mode) {
+teamApplyConnect::teamApplyConnect(int allianceId) : ResultConnect(Port::TEAM, APPLY), allianceId_(allianceId) {
     writeData().writeInt(allianceId);
 }
 
+/// The rule that the list showed may have changed since. An open alliance has already told the player its name.
 void teamApplyConnect::onSuccess(ByteBuffer&) {
-    if (mode_ != JoinMode::Open) {
+    if (!Player::getInstance().isTeam()) {
         team().addApplys(allianceId_);
     }
 }

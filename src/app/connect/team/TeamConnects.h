@@ -42,13 +42,12 @@ private:
 /// Applies to an alliance; an open one takes the player in at once.
 class teamApplyConnect : public ResultConnect {
 public:
-    teamApplyConnect(int allianceId, JoinMode mode);
+    explicit teamApplyConnect(int allianceId);
 
 private:
     void onSuccess(ByteBuffer& reply) override;
 
     int allianceId_;
-    JoinMode mode_;
 };
 
 class teamApplyCancelConnect : public ResultConnect {

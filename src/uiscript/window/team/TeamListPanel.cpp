@@ -71,15 +71,19 @@ private:
     }
 
     void apply() {
-        ConnectManager::connect<teamApplyConnect>(alliance_->id, alliance_->state,
-                                                  handler(this, &teamJoinListItem::onApplied));
+        ConnectManager::connect<teamApplyConnect>(alliance_->id, handler(this, &teamJoinListItem::onApplied));
     }
 
+    /// Whether the player joined or only applied follows the rule on the server, which its leader may have changed.
     void onApplied(int result) {
-        if (result == RESULT_OK && isOpen()) {
+        if (result != RESULT_OK) {
+            refreshButton();
+        } else if (Player::getInstance().isTeam()) {
+            alliance_->state = JoinMode::Open;
             display::showMsg(TEXT_JOINED);
             WindowManager::getInstance().getRunningWindow()->executQuit();
         } else {
+            alliance_->state = JoinMode::Approval;
             refreshButton();
         }
     }
