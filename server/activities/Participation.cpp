@@ -33,6 +33,7 @@ struct Draw {
 
 constexpr Draw DRAWS[]{{50, 55, 90},       {200, 220, 320},    {600, 650, 880},
                        {1500, 1600, 2100}, {4000, 4300, 5400}, {10000, 10800, 13000}};
+static_assert(std::ranges::all_of(DRAWS, [](const Draw& draw) { return draw.leastWin > draw.price; }));
 
 struct Trade {
     int equipment;
@@ -215,8 +216,10 @@ void drawDiamonds(Context& context, const Activity& run) {
     require(draws < std::ssize(DRAWS), Result::AlreadyDone);
     const Draw& draw = DRAWS[draws++];
     const int win = context.dice().between(draw.leastWin, draw.mostWin);
-    pay(context, {.diamonds = draw.price});
-    grant(context, {.diamonds = win});
+    // The wheels tell the win, and the reply the balance: pushes of the price and of the win would tell it first.
+    require(context.peek<Purse>().diamonds >= draw.price, Result::NoDiamonds);
+    context.bookedByClient([&] { grant(context, {.diamonds = win - draw.price}); });
+    context.announce({.kind = DeedKind::SpentDiamonds, .amount = draw.price});
     writeNextDraw(context.reply().writeInt(context.peek<Purse>().diamonds).writeInt(win), draws);
 }
 

@@ -10,7 +10,7 @@
 #include "support/ArmyStage.h"
 #include "uiscript/control/exclamationExtend.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace ironshoal {
 namespace {
@@ -167,6 +167,21 @@ TEST_F(Activities, TheWheelsShowTheWinAndADrawCountsOnceEvenIfTheWindowIsEntered
     EXPECT_EQ(digits, "000" + std::to_string(player().diamond() - before + 50));
     EXPECT_EQ(game.textOf("label_count"), "Draw 2");
     EXPECT_EQ(game.textOf("label_price"), "200");
+}
+
+TEST_F(Activities, TheWinIsToldOnlyWhenTheWheelsStop) {
+    openActivity(game, DiamondDraw);
+    const int before = player().diamond();
+    game.tap("btn_draw");
+    game.takeSounds();
+    game.tap("pop_confirm");
+    const int win = player().diamond() - before + 50;
+    EXPECT_FALSE(game.shows("Diamonds"));
+    EXPECT_THAT(game.takeSounds(), testing::Not(testing::Contains(testing::HasSubstr("diamondcost"))));
+    game.advance(5.5);
+    EXPECT_TRUE(game.shows("Diamonds received: " + std::to_string(win)));
+    EXPECT_FALSE(game.shows("Diamonds spent"));
+    EXPECT_THAT(game.takeSounds(), testing::Contains(testing::HasSubstr("diamondcost")));
 }
 
 TEST_F(Activities, AnExchangeTakesItsTokensOnceAndGreysWhatIsNowTooDear) {
