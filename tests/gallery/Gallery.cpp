@@ -1,5 +1,7 @@
 #include "gallery/Gallery.h"
 
+#include "platform/SystemManager.h"
+
 namespace ironshoal::gallery {
 
 std::map<std::string, Entry>& entries() {
@@ -12,6 +14,10 @@ void stage(Driver& game, const std::string& name) {
     entries().at(name)(game);
     game.settle();
     game.advance(POP_IN_TIME);
+}
+
+std::string worded(const Sample& sample) {
+    return sample[static_cast<std::size_t>(SystemManager::getInstance().getEdition())];
 }
 
 } // namespace ironshoal::gallery

@@ -3,6 +3,7 @@
 
 #include "support/Driver.h"
 
+#include <array>
 #include <map>
 
 namespace ironshoal::gallery {
@@ -13,6 +14,12 @@ std::map<std::string, Entry>& entries();
 
 /// Plays an entry, and on until its animations have come to rest.
 void stage(Driver& game, const std::string& name);
+
+/// A text that a player or the staging writes, in the order of the editions.
+using Sample = std::array<const char*, EDITIONS.size()>;
+
+/// The sample in the running edition.
+std::string worded(const Sample& sample);
 
 } // namespace ironshoal::gallery
 

@@ -14,8 +14,8 @@
 namespace ironshoal {
 namespace {
 
-/// In the order of the editions.
-using Sample = std::array<const char*, EDITIONS.size()>;
+using gallery::Sample;
+using gallery::worded;
 
 constexpr Sample QUESTION{
     "是否花费<span class='yellow'>120钻石</span>立即完成升级？",
@@ -49,10 +49,6 @@ constexpr Sample STORY{
     "fer</span></event>, où <span class='red'>trois méchas</span> ont été endommagés. Faites-les réparer avant la "
     "prochaine marche.<p align='2'><span size='18' color='d7d8d6'>Le maître du port</span></p>",
 };
-
-std::string worded(const Sample& sample) {
-    return sample[static_cast<std::size_t>(SystemManager::getInstance().getEdition())];
-}
 
 /// Overlays are never seen over nothing.
 void openBackdrop(Driver& game) {

@@ -7,6 +7,20 @@
 namespace ironshoal {
 namespace {
 
+constexpr gallery::Sample PRIVATE_MESSAGE{
+    "你那边海上有什么消息吗？",
+    "你那邊海上有什麼消息嗎？",
+    "Any news from your side of the sea?",
+    "Des nouvelles de ton côté de la mer ?",
+};
+
+constexpr gallery::Sample LETTER{
+    "明天拂晓一起拿下那座钛矿岛怎么样？",
+    "明天拂曉一起拿下那座鈦礦島怎麼樣？",
+    "Shall we take the titanium island together at dawn?",
+    "On prend l'île de titane ensemble à l'aube ?",
+};
+
 template <class Arguments>
 void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<Arguments>& arguments = {}) {
     game.login();
@@ -52,7 +66,7 @@ SHOT(mailNormalContentWindow_personal) {
 }
 
 SHOT(mailSendWindow) {
-    open(game, windows::mailSendWindow, {"Stormhawk", "Shall we take the titanium island together at dawn?"});
+    open(game, windows::mailSendWindow, {"Stormhawk", gallery::worded(LETTER)});
 }
 
 SHOT(mailFightReportWindow) {
@@ -92,7 +106,7 @@ SHOT(ChatWindow_private) {
     open(game, windows::PlayerInfoWindow, {PlayerInfoArguments::Society, {}});
     game.tap("FriendComponent/btn_info");
     game.tap("btn_chat");
-    game.type("message_textInput", "Any news from your side of the sea?");
+    game.type("message_textInput", gallery::worded(PRIVATE_MESSAGE));
     game.tap("btn_send");
     game.advance(6);
 }
