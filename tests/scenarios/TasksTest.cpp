@@ -32,11 +32,16 @@ TEST(Tasks, AMainTaskLeadsToItsScreenAndIsFollowedByTheNext) {
     game.login();
     game.tap("main_mission_green_btn");
     game.tapBeside("Chapter 1: win battle 1", "btngo");
-    game.waitFor("battle1");
-    arrangeOnServer(game, winFirstBattle);
+    game.tap("battle1");
+    game.tap("btn_maxFighting");
+    game.tap("btn_sure");
+    game.waitFor("fighterVictoryView", 60);
+    game.tap("btn_go");
+    while (!game.topWindow().empty()) {
+        game.tap(game.topWindow() + "/btn_close");
+    }
 
-    display::showWindow(windows::taskMainWindow);
-    game.settle();
+    game.tap("main_mission_green_btn");
     EXPECT_TRUE(isMarked(game, "button_page_1"));
     const int medals = Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL);
     game.tapBeside("Chapter 1: win battle 1", "btnreceive");
