@@ -95,6 +95,30 @@ TEST(Tasks, TwoDailyTasksEarnTheirStarAward) {
     EXPECT_FALSE(game.has("btn_Complete") || isMarked(game, "second_3"));
 }
 
+TEST(Tasks, ADailyTaskIsFollowedToItsScreenDoneThereAndClaimed) {
+    Driver game({.sample = true});
+    game.login();
+    auto& player = Player::getInstance();
+    game.tap("main_mission_green_btn");
+    game.tap("button_page_2");
+    game.tapBeside("Search for treasure", "btngo");
+    EXPECT_EQ(game.topWindow(), "DailyAwardWindows");
+    game.tap("button_page_1");
+    const int coins = player.bundle().getPropCount(ITEM_LUCKY_COIN);
+    game.tap("treasure_4");
+    EXPECT_EQ(player.bundle().getPropCount(ITEM_LUCKY_COIN), coins - 1);
+    game.tap("pop_confirm");
+    game.tap("DailyAwardWindows/btn_close");
+
+    EXPECT_EQ(game.topWindow(), "taskMainWindow");
+    const auto uranium = player.ura();
+    game.tapBeside("Search for treasure", "btnreceive");
+    closePopup(game);
+    EXPECT_EQ(player.ura(), uranium + 20'000);
+    EXPECT_TRUE(game.shows("Progress: Done"));
+    EXPECT_EQ(game.textOf("star/label_progress"), "1/4");
+}
+
 TEST(Tasks, AnAchievementMovesOnOneStageWithEachClaim) {
     Driver game;
     game.login();
