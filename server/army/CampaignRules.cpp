@@ -9,6 +9,8 @@
 #include "server/player/Effects.h"
 #include "server/player/Profile.h"
 
+#include <cmath>
+
 namespace ironshoal::server {
 namespace {
 
@@ -62,6 +64,16 @@ Assets lootOf(Context& context, const BattleRow& battle) {
     return loot;
 }
 
+/// Below the VIP level that spares them, a share of each stack that fell is beyond repair.
+Tally beyondRepair(const Context& context, const Tally& fallen) {
+    constexpr double PERCENT = 100;
+    Tally lost;
+    for (const auto& [sid, count] : fallen) {
+        setNumber(lost, sid, static_cast<int>(std::lround(count * vipOf(context).battlefall / PERCENT)));
+    }
+    return lost;
+}
+
 void fightBattle(Context& context) {
     const BattleRow& battle = existing(context.tables().battle_config.find(context.request().readUnsignedShort()));
     const Formation formation = readFormation(context);
@@ -72,9 +84,13 @@ void fightBattle(Context& context) {
 
     const Fight fight = simulate(context.tables(), context.dice(), FightKind::Campaign, sideOf(context, formation),
                                  enemyOf(context, battle));
-    const Tally fallen = fight.left.losses();
-    damageAtHome(context, fallen);
-    replyWithFight(context, fight, {battle.sid, lootOf(context, battle), !fallen.empty()});
+    Tally damaged = fight.left.losses();
+    for (const auto& [sid, count] : beyondRepair(context, damaged)) {
+        pay(context, {.mechas = {{sid, count}}});
+        setNumber(damaged, sid, numberIn(damaged, sid) - count);
+    }
+    damageAtHome(context, damaged);
+    replyWithFight(context, fight, {battle.sid, lootOf(context, battle), !damaged.empty()});
     context.announce({DeedKind::FoughtBattle, battle.sid});
     context.announce({.kind = DeedKind::DestroyedMechas, .amount = sumOf(fight.right.losses())});
 }

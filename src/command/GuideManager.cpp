@@ -53,7 +53,17 @@ constexpr SkipRule SKIP_RULES[] = {
     {2001, 2101, [](const Player& player) { return player.bundle().getPropCount(GUIDE_BOOST_ITEM) <= 0; }},
 };
 
+bool isCampOrdered(const Player& player) {
+    const auto camp = buildings(player).getBuildingByIndex(BUILD_INDEX_7);
+    return camp->level > 0 || camp->isbuild();
+}
+
 int skipWhatIsDone(int step) {
+    // The camp's order is saved as sent, so a refused order that was followed by a restart left no camp to resume at.
+    if (step == 1101 && !isCampOrdered(Player::getInstance())) {
+        ASSERT("<GuideManager> goes back from 1101 to 1001", DEBUG_WARN);
+        step = 1001;
+    }
     for (const SkipRule& rule : SKIP_RULES) {
         if (step == rule.from && rule.isDone(Player::getInstance())) {
             ASSERT("<GuideManager> skips from " + std::to_string(step) + " to " + std::to_string(rule.to), DEBUG_WARN);

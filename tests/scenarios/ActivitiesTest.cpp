@@ -3,9 +3,11 @@
 #include "app/data/bundle/BundleList.h"
 #include "engine/Button.h"
 #include "engine/TextAtlas.h"
+#include "server/alliance/Alliance.h"
 #include "server/equipment/Equipment.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"
+#include "server/social/Chat.h"
 #include "support/ActivityPlay.h"
 #include "support/ArmyStage.h"
 #include "uiscript/control/exclamationExtend.h"
@@ -137,6 +139,84 @@ TEST_F(Activities, TopUpStepsFollowThePurchases) {
     openActivity(game, TopUp);
     EXPECT_TRUE(game.shows("Every goal has been reached"));
     EXPECT_EQ(readyClaims(), 3);
+}
+
+TEST_F(Activities, TheAllianceTopUpRalliesTheMembersAndPaysForWhatTheyBuyTogether) {
+    openActivity(game, AllianceTopUp);
+    EXPECT_TRUE(game.shows("200 more diamonds"));
+    const int pouches = player().bundle().getPropCount(78);
+    game.tapBeside("Crystal Pouch", "btn_claim");
+    EXPECT_EQ(player().bundle().getPropCount(78), pouches + 1);
+    EXPECT_TRUE(game.shows("##10104"));
+    EXPECT_EQ(count("stamp"), 1U);
+
+    game.tap("rechargeBtn");
+    std::vector<server::ChatMessage> log;
+    arrangeOnServer(game, [&](server::Context& context) {
+        log = context.store().read<server::ChatLog>(server::ownAlliance(context).id).messages;
+    });
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().text, "The Alliance Top-Up is on, with rewards for all of us!");
+    EXPECT_EQ(log.back().senderId, player().id());
+    game.tap("rechargeBtn");
+    EXPECT_EQ(game.server().sent({Port::CHAT_SEND_PORT}).size(), 1U) << "the pause between two messages holds";
+    close();
+    close();
+
+    game.tap("btn_charge");
+    game.tapBeside("460 Diamonds", "btn_buy");
+    close();
+    openActivity(game, AllianceTopUp);
+    EXPECT_TRUE(game.shows("2240 more diamonds"));
+    EXPECT_EQ(readyClaims(), 1);
+    game.tapBeside("Assault Bundle", "btn_claim");
+    EXPECT_EQ(count("stamp"), 2U);
+}
+
+TEST_F(Activities, TheDonationDriveLeadsAMemberToTheSciencesAndMultipliesADiamondDonation) {
+    openActivity(game, Donations);
+    const int ratio = player().activitybox().getService(ALLIANCE_DONATE_ACTIVITY).value_or(0);
+    EXPECT_TRUE(game.shows(std::to_string(ratio) + " times"));
+    const int contribution = player().getStatus(LEGION_CONTRIBUTION);
+    game.tap("btn_go");
+    EXPECT_EQ(game.topWindow(), "teamScienceWindow");
+    game.tap("btn_fold");
+    game.advance(0.5);
+    game.tap("btn_donate");
+    game.tap("panel_diamond/btn_donation");
+    const int points = gameTables().teamContribution_config.at(1).improvepoints;
+    EXPECT_EQ(player().getStatus(LEGION_CONTRIBUTION), contribution + points * ratio);
+}
+
+TEST_F(Activities, AnOutsiderIsOfferedAnAllianceByTheDrivesButtons) {
+    arrangeOnServer(game, server::leaveAlliance);
+    for (const ActivityName drive : {AllianceTopUp, Donations}) {
+        openActivity(game, drive);
+        game.tap(drive == Donations ? "btn_go" : "rechargeBtn");
+        if (drive == AllianceTopUp) {
+            EXPECT_TRUE(game.shows("##10047"));
+            game.tap("pop_confirm");
+        }
+        EXPECT_EQ(game.topWindow(), "teamJoinWindow");
+        close();
+        close();
+    }
+    EXPECT_TRUE(game.server().sent({Port::CHAT_SEND_PORT}).empty());
+}
+
+TEST_F(Activities, TheDoubleSignInPaysTwiceOnTheDailyPage) {
+    arrangeOnServer(game, [](server::Context& context) { setStatus(context, STATUS_DAILYSIGN_COUNT, 0); });
+    const auto dayOne = gameTables().dailysign_config.at(1).awards;
+    std::vector<int> before;
+    for (const SidCount& item : dayOne) {
+        before.push_back(player().bundle().getPropCount(item.sid));
+    }
+    openActivity(game, DoubleSignIn);
+    game.tap("confirmBtn");
+    game.tapBeside("Day 1", "btn_sign");
+    for (std::size_t item = 0; item < dayOne.size(); ++item) {
+        EXPECT_EQ(player().bundle().getPropCount(dayOne[item].sid), before[item] + 2 * dayOne[item].count);
+    }
 }
 
 TEST_F(Activities, AGatheringGoalIsClaimedInThePopup) {

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/ListView.h"
 #include "framework/display.h"
+#include "server/player/Directory.h"
 #include "server/player/Status.h"
 #include "support/ArmyStage.h"
 
@@ -133,6 +134,43 @@ TEST_F(ArenaScenario, AnOpponentWhoHasMovedReloadsThePageAndAFailedStandingClose
     game.server().refuse({Port::PVP_PORT, 1}, static_cast<int>(server::Result::NotOpen));
     openArena(game);
     EXPECT_EQ(game.topWindow(), "");
+}
+
+TEST_F(ArenaScenario, AnOpponentsCardComesFromTheServerAndTheReportsOpenFromTheFooter) {
+    constexpr RequestMatch CARD{Port::FRIEND_PORT};
+    openArena(game);
+    const auto row = game.findAll("PvpFighterItem").back();
+    const std::string name = row->getChild<Text>("label_name")->getString();
+    const int rank = std::stoi(row->getChild<Text>("label_place")->getString());
+    server::Card card;
+    arrangeOnServer(game, [&](server::Context& context) {
+        card = server::cardOf(context, context.store().read<server::Ladder>().commanders.at(rank - 1));
+    });
+    game.tapBeside(name, "btn_info");
+    EXPECT_TRUE(game.has("PlayerCard/" + name));
+    EXPECT_EQ(game.textOf("PlayerCard/label_fighting"), std::to_string(card.power)) << "the offer carries no power";
+    game.tapAt({10, 10});
+    EXPECT_FALSE(game.has("PlayerCard"));
+    EXPECT_EQ(game.server().sent(CARD).size(), 1U);
+
+    // Commanders that the server cannot show, such as those who have left.
+    closeWindow(game);
+    ByteBuffer offer;
+    offer.writeShort(0);
+    for (int place = 1; place <= 4; ++place) {
+        offer.writeInt(0).writeUTF("Drifter").writeInt(rank + place).writeByte(10);
+    }
+    game.server().answer({Port::PVP_PORT, 2}, offer.bytes());
+    openArena(game);
+    game.tap("btn_info");
+    EXPECT_TRUE(game.shows("##10110"));
+    EXPECT_FALSE(game.has("PlayerCard"));
+    EXPECT_EQ(game.server().sent(CARD).size(), 1U);
+
+    game.tap("btn_history");
+    EXPECT_EQ(game.topWindow(), "PvpMailWindow");
+    EXPECT_EQ(game.findAll("mailMessageItem").size(), player.mailContainer().jjcFightReportList.size());
+    EXPECT_FALSE(game.findAll("mailMessageItem").empty());
 }
 
 TEST_F(ArenaScenario, PullingTheRankingFetchesUpToAHundredRows) {

@@ -65,6 +65,18 @@ TEST(Guide, AsksForTheCampAgainWhenItsOrderWasLost) {
     guided::playTo(game, GuideSteps::CAMP_CLOSE);
 }
 
+TEST(Guide, AskForTheCampAgainAfterARestartWhenItsOrderWasRefused) {
+    Driver game;
+    resumeAt(game, 1001);
+    guided::playTo(game, GuideSteps::CAMP_BUILD);
+    game.server().refuse({Port::BUILD}, static_cast<int>(server::Result::NoCoin));
+    guided::obey(game);
+    game.restart();
+    game.login();
+    guided::playTo(game, GuideSteps::CAMP_CLOSE);
+    EXPECT_GT(Player::getInstance().island().getBuildBox().getLevelByIndex(BUILD_INDEX_7), 0);
+}
+
 TEST_P(Guides, OnlyTheCampCanBeTappedAtTheFirstStep) {
     Driver game({.view = GetParam()});
     resumeAt(game, 1001);

@@ -2,6 +2,7 @@
 #include "command/windows/ActivityWindows.h"
 #include "platform/Cashier.h"
 #include "server/player/Assets.h"
+#include "support/ActivityPlay.h"
 #include "support/ShopStage.h"
 #include "uiscript/control/exclamationExtend.h"
 
@@ -69,7 +70,8 @@ TEST(Recharge, APackBringsItsDiamondsAVipLevelAndTheFirstGifts) {
     Driver game;
     loginDuring(game, FIRST_CHARGE_ACTIVITY);
     const int diamonds = player().diamond();
-    game.tap("btn_charge");
+    openActivity(game, ActivityName::FirstPurchase);
+    EXPECT_EQ(game.topWindow(), "rachargeWindow");
     EXPECT_TRUE(game.has("panel_first"));
     game.tap("btn_lookVip");
     EXPECT_EQ(game.textOf("label_viplevel"), "VIP 0");
@@ -107,7 +109,7 @@ TEST(Recharge, OnlyAPaymentThatGoesThroughIsDeliveredHoweverLate) {
     const int diamonds = player().diamond();
     ScriptedStore& store = useScriptedStore();
     display::showWindow(windows::rachargeWindow);
-    for (const auto& [result, toast] : {std::pair{PayResult::Failed, "##2044"}, {PayResult::Cancelled, "##2270"}}) {
+    for (const auto& [result, toast] : {std::pair{PayResult::Failed, "##2044"}, {PayResult::Cancelled, "##616009"}}) {
         store.result = result;
         game.tapBeside("8400 Diamonds", "btn_buy");
         EXPECT_TRUE(game.shows(toast));

@@ -32,11 +32,16 @@ TEST(Tasks, AMainTaskLeadsToItsScreenAndIsFollowedByTheNext) {
     game.login();
     game.tap("main_mission_green_btn");
     game.tapBeside("Chapter 1: win battle 1", "btngo");
-    game.waitFor("battle1");
-    arrangeOnServer(game, winFirstBattle);
+    game.tap("battle1");
+    game.tap("btn_maxFighting");
+    game.tap("btn_sure");
+    game.waitFor("fighterVictoryView", 60);
+    game.tap("btn_go");
+    while (!game.topWindow().empty()) {
+        game.tap(game.topWindow() + "/btn_close");
+    }
 
-    display::showWindow(windows::taskMainWindow);
-    game.settle();
+    game.tap("main_mission_green_btn");
     EXPECT_TRUE(isMarked(game, "button_page_1"));
     const int medals = Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL);
     game.tapBeside("Chapter 1: win battle 1", "btnreceive");
@@ -88,6 +93,30 @@ TEST(Tasks, TwoDailyTasksEarnTheirStarAward) {
     EXPECT_EQ(Player::getInstance().bundle().getPropCount(ITEM_SKILL_MEDAL), medals + 1 + 2 + 3);
     EXPECT_EQ(game.textOf("star/label_progress"), "2/2");
     EXPECT_FALSE(game.has("btn_Complete") || isMarked(game, "second_3"));
+}
+
+TEST(Tasks, ADailyTaskIsFollowedToItsScreenDoneThereAndClaimed) {
+    Driver game({.sample = true});
+    game.login();
+    auto& player = Player::getInstance();
+    game.tap("main_mission_green_btn");
+    game.tap("button_page_2");
+    game.tapBeside("Search for treasure", "btngo");
+    EXPECT_EQ(game.topWindow(), "DailyAwardWindows");
+    game.tap("button_page_1");
+    const int coins = player.bundle().getPropCount(ITEM_LUCKY_COIN);
+    game.tap("treasure_4");
+    EXPECT_EQ(player.bundle().getPropCount(ITEM_LUCKY_COIN), coins - 1);
+    game.tap("pop_confirm");
+    game.tap("DailyAwardWindows/btn_close");
+
+    EXPECT_EQ(game.topWindow(), "taskMainWindow");
+    const auto uranium = player.ura();
+    game.tapBeside("Search for treasure", "btnreceive");
+    closePopup(game);
+    EXPECT_EQ(player.ura(), uranium + 20'000);
+    EXPECT_TRUE(game.shows("Progress: Done"));
+    EXPECT_EQ(game.textOf("star/label_progress"), "1/4");
 }
 
 TEST(Tasks, AnAchievementMovesOnOneStageWithEachClaim) {

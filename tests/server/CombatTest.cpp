@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "server/army/Army.h"
 #include "server/army/Campaign.h"
 #include "server/army/Spoils.h"
 #include "server/player/Energy.h"
@@ -142,6 +143,32 @@ TEST_F(Combat, ExperienceIsDoubledWhileItsActivityRuns) {
     advance(3 * DAY);
     EXPECT_GT(plain, 0);
     EXPECT_EQ(earnedBy(enter("Bob")), 2 * plain);
+}
+
+TEST_F(Combat, BelowVipTwoAShareOfTheCampaignsFallenIsBeyondRepair) {
+    const int battle = tables.battle_config.rows().back().sid;
+    constexpr int HELD = 5000;
+    for (const auto& [name, vipLevel, percentLost] : {std::tuple{"Ann", 0, 5}, {"Bob", 1, 5}, {"Cid", 2, 0}}) {
+        RawClient client = enter(name);
+        const Formation army = inspect(client, [&](Context& context) {
+            context.state<Profile>().vipLevel = vipLevel;
+            context.state<Profile>().level = 30;
+            context.state<Army>().home = {{10001, HELD}};
+            for (int sid = FIRST_BATTLE; sid < battle; ++sid) {
+                context.state<Campaign>().stars[sid] = 1;
+            }
+            Formation full;
+            for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+                full.push_back({10001, stackLimit(context), slot});
+            }
+            return full;
+        });
+        ASSERT_EQ(client.resultOf(Port::Campaign, battleRequest(battle, army)), Result::Ok) << name;
+        const Army after = stateOf<Army>(client);
+        const int fallen = HELD - numberIn(after.home, 10001);
+        EXPECT_GT(fallen, 100) << name;
+        EXPECT_EQ(fallen - numberIn(after.damaged, 10001), std::lround(fallen * percentLost / 100.0)) << name;
+    }
 }
 
 TEST_F(Combat, ABattleIsRefusedWithoutItsPredecessorMechasOrEnergy) {

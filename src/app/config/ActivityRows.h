@@ -100,6 +100,7 @@ struct VipRow {
     int pvp = 0;
     /// Seconds of construction that are finished for free.
     int freetime = 0;
+    /// Percent of the mechas fallen in a campaign battle that are beyond repair.
     int battlefall = 0;
     /// Percent, these five.
     int battleexp = 0;
