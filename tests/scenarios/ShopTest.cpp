@@ -109,7 +109,7 @@ TEST(Recharge, OnlyAPaymentThatGoesThroughIsDeliveredHoweverLate) {
     const int diamonds = player().diamond();
     ScriptedStore& store = useScriptedStore();
     display::showWindow(windows::rachargeWindow);
-    for (const auto& [result, toast] : {std::pair{PayResult::Failed, "##2044"}, {PayResult::Cancelled, "##616009"}}) {
+    for (const auto& [result, toast] : {std::pair{PayResult::Failed, "##2044"}, {PayResult::Cancelled, "##2270"}}) {
         store.result = result;
         game.tapBeside("8400 Diamonds", "btn_buy");
         EXPECT_TRUE(game.shows(toast));

@@ -35,11 +35,10 @@ constexpr int TEXT_CARD_OFFER = 2244;
 constexpr int TEXT_DEFAULT_CURRENCY = 2247;
 constexpr int TEXT_TO_NEXT_VIP = 2248;
 constexpr int TEXT_TOP_VIP = 2249;
+constexpr int TEXT_CANCELLED = 2270;
 constexpr int TEXT_PAID = 2342;
 constexpr int TEXT_CARD_OFFER_IN_TEST = 2396;
 constexpr int TEXT_CARD_IN_TEST = 616000;
-/// The shared word for a cancel button would tell the buyer nothing here.
-constexpr int TEXT_CANCELLED = 616009;
 
 constexpr const char* PACK_ICON = "item_baoshi_icon.png";
 constexpr const char* CARD_ICON = "item_yuekanew_icon.png";
