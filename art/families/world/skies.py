@@ -7,8 +7,8 @@ from families.world.terrain import peak
 from kit.assets import image
 from kit.palette import AMBER, CYAN, INK, ORANGE, PINK, WHITE, darken, lighten, mix
 from kit.panels import cut_box
-from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, path, place, polar, polygon,
-                     radial, rays, rect, regular, sparkle)
+from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, masked, path, place, polar,
+                     polygon, radial, rays, rect, regular, sparkle)
 
 WIDTH, HEIGHT = 608, 148
 
@@ -117,11 +117,23 @@ def comet():
 
 
 def nebula():
+    """Glowing gas lit from within by a knot of young stars, and crossed by lanes of dark dust."""
+    glow = masked(
+        rect(0, 0, WIDTH, HEIGHT,
+             radial((0, WHITE, 1), (0.6, WHITE, 0.5), (1, WHITE, 0), centre=(0.76, 0.45), radius=0.55)),
+        group(noise(WIDTH, HEIGHT, "0.008 0.02", PINK, 0.55, 11, octaves=4), opacity=0.8),
+        group(noise(WIDTH, HEIGHT, "0.012 0.03", "#ffb0d8", 0.35, 12, octaves=4), opacity=0.6))
+    chance = random.Random(7)
+    cluster = [
+        circle(chance.gauss(472, 16), chance.gauss(66, 9), chance.uniform(0.5, 1.2), chance.choice((WHITE, "#bcd4ff")),
+               opacity=chance.uniform(0.5, 1)) for _ in range(30)
+    ]
     return [
-        halo(480, 70, 220, PINK, 0.9, 110),
-        halo(130, 120, 180, "#4f6cf5", 0.8, 80),
-        group(noise(WIDTH, HEIGHT, "0.012", "#1c0a40", 0.5, 7), opacity=0.7),
-        [sparkle(*star) for star in ((490, 62, 30), (556, 108, 13), (430, 30, 10), (110, 108, 14))]
+        halo(480, 70, 220, PINK, 0.7, 110),
+        halo(130, 120, 180, "#4f6cf5", 0.7, 80), glow,
+        halo(470, 66, 60, "#ffe0f0", 0.7),
+        group(noise(WIDTH, HEIGHT, "0.01 0.035", "#12052a", 0.5, 7), opacity=0.7), cluster,
+        [sparkle(*star) for star in ((474, 64, 26), (556, 108, 12), (430, 34, 9), (110, 108, 14))]
     ]
 
 
