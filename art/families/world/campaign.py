@@ -113,30 +113,38 @@ def isle(x, half, height, near, crags, light, horizon, moon_x, seed):
     ]
 
 
+def moon(x, y, radius):
+    """Full, with soft grey seas and a few bright craters, dimming towards its rim."""
+    seas = [
+        halo(x + dx * radius, y + dy * radius, size * radius, "#a4b6d2", 0.75, size * radius * 0.75)
+        for dx, dy, size in ((-0.28, -0.2, 0.75), (0.3, 0.22, 0.6), (0.2, -0.42, 0.4), (-0.2, 0.45, 0.35))
+    ]
+    craters = [[
+        circle(x + dx * radius, y + dy * radius, size, "#b8c8e0"),
+        circle(x + dx * radius + size * 0.3, y + dy * radius + size * 0.3, size * 0.6, "#f4f8ff")
+    ] for dx, dy, size in ((0.45, -0.1, 2.6), (-0.5, 0.3, 2), (0.05, 0.55, 3))]
+    return [
+        circle(x, y, radius, radial((0, WHITE, 1), (0.7, "#eef5ff", 1), (1, "#c8d8ee", 1), centre=(0.42, 0.4))),
+        clipped(circle(x, y, radius, WHITE), seas, craters)
+    ]
+
+
 def night(height):
     """It reddens towards the Spire."""
     horizon, moon_x = height - 400, 470
-    return Picture(
-        SKY_WIDTH,
-        height, rect(0, 0, SKY_WIDTH, horizon,
-                     linear("#040b1e", "#0c2450", "#27598f")), [
-                         halo(x, y, radius, colour, 0.3, radius * 0.4)
-                         for x, y, radius, colour in ((200, 300, 480, "#22bfae"), (860, 220, 520, "#7a4fd0"),
-                                                      (1300, 380, 460, "#c0408a"))
-                     ], stars(SKY_WIDTH,
-                              horizon, 520), halo(moon_x, horizon - 150, 190, NIGHT.sun, 0.6),
-        circle(moon_x, horizon - 150, 34,
-               "#eef5ff"), [
-                   circle(moon_x + dx, horizon - 150 + dy, radius, "#c5d6ee")
-                   for dx, dy, radius in ((-10, -8, 8), (12, 10, 6), (8, -16, 4))
-               ],
-        halo(moon_x, horizon, 420, "#3a6aa8", 0.35,
-             40),
-        rect(0, horizon, SKY_WIDTH, 400,
-             linear("#1a467a", "#0a2448",
-                    "#040e20")),
-        [isle(*entry, horizon, moon_x, index) for index, entry in enumerate(sorted(ISLES, key=lambda e: e[3]))],
-        glitter(SKY_WIDTH, horizon, 260, moon_x, NIGHT), halo(SKY_WIDTH - 200, horizon, 700, WARDEN_RED, 0.4, 480))
+    sky = rect(0, 0, SKY_WIDTH, horizon, linear("#040b1e", "#0c2450", "#27598f"))
+    auroras = [
+        halo(x, y, radius, colour, 0.3, radius * 0.4)
+        for x, y, radius, colour in ((200, 300, 480, "#22bfae"), (860, 220, 520, "#7a4fd0"), (1300, 380, 460,
+                                                                                              "#c0408a"))
+    ]
+    moonlight = [halo(moon_x, horizon - 150, 190, NIGHT.sun, 0.6), moon(moon_x, horizon - 150, 34)]
+    sea = rect(0, horizon, SKY_WIDTH, 400, linear("#1a467a", "#0a2448", "#040e20"))
+    isles = [isle(*entry, horizon, moon_x, index) for index, entry in enumerate(sorted(ISLES, key=lambda e: e[3]))]
+    return Picture(SKY_WIDTH, height, sky, auroras, stars(SKY_WIDTH, horizon, 520), moonlight,
+                   halo(moon_x, horizon, 420, "#3a6aa8", 0.35, 40), sea, isles,
+                   glitter(SKY_WIDTH, horizon, 260, moon_x, NIGHT),
+                   halo(SKY_WIDTH - 200, horizon, 700, WARDEN_RED, 0.4, 480))
 
 
 def mist(height):
