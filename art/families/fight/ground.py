@@ -40,9 +40,15 @@ def turf(chance):
 
 
 def pool(chance):
+    """Sunk a little into the flat: its upper left bank shades the water, and the sky glints off the rest."""
     radius = chance.uniform(18, 36)
-    water = ellipse(0, 0, radius, radius * 0.45, radial(POOL, POOL, SHALLOWS), stroke="#dce4d0", stroke_width=0.8)
-    return ragged(chance, 22, 0.022, halo(0, 0, radius * 2.2, WET_SAND, 1, radius * 1.1), water)
+    water = radial((0, "#3c8494", 1), (0.6, POOL, 1), (1, SHALLOWS, 1), centre=(0.55, 0.6))
+    return ragged(chance, 22, 0.022, halo(0, 0, radius * 2.2, WET_SAND, 1, radius * 1.1),
+                  ellipse(0, 0, radius * 1.08, radius * 0.5, "#6c5c44", opacity=0.75),
+                  ellipse(0, 0, radius, radius * 0.45, "#2c5a60"),
+                  ellipse(radius * 0.06, radius * 0.05, radius * 0.95, radius * 0.41, water),
+                  halo(radius * 0.2, radius * 0.1, radius * 0.5, WHITE, 0.3, radius * 0.07),
+                  ellipse(0, 0, radius, radius * 0.45, "none", stroke="#dce4d0", stroke_width=0.8, opacity=0.8))
 
 
 def grain():
@@ -52,12 +58,26 @@ def grain():
 
 
 def crater(chance):
+    """A shell hole: a scorched ring of thrown-up sand, lit on its upper left, round a bowl shaded on that side."""
     radius = chance.uniform(6, 12)
+    chance = random.Random(radius)
+    clods = [
+        ellipse(*polar_point(chance.uniform(0, math.tau), radius * chance.uniform(1.4, 2)), chance.uniform(0.6, 1.4),
+                chance.uniform(0.4, 0.8), chance.choice(("#5c4a3a", "#7c6850")), opacity=0.8) for _ in range(7)
+    ]
     return flatten([
-        halo(0, 0, radius * 2.1, "#3a2c24", 0.55, radius * 1.05),
-        ellipse(0, -0.4, radius * 1.12, radius * 0.6, "#c0a880", opacity=0.45),
-        ellipse(0, 0, radius, radius / 2, radial("#9c8464", "#7c6850", "#54463a", centre=(0.66, 0.75), radius=0.8))
+        halo(0, 0, radius * 2.1, "#3a2c24", 0.55, radius * 1.05), clods,
+        ellipse(0, 0, radius * 1.3, radius * 0.68,
+                linear((0, "#e0cca4", 1), (0.6, "#a08a68", 1), (1, "#6c5a46", 1), to=(1, 1))),
+        ellipse(0, 0.5, radius, radius / 2, linear((0, "#3a2c24", 1), (0.5, "#5c4a3a", 1), (1, "#a89070", 1),
+                                                   to=(1, 1))),
+        ellipse(radius * 0.12, radius * 0.12, radius * 0.45, radius * 0.2, "#2c2018", opacity=0.5)
     ])
+
+
+def polar_point(angle, reach):
+    """A point on the flat ground, at an angle and distance from the origin."""
+    return reach * math.cos(angle), reach * math.sin(angle) * 0.5
 
 
 def stones(chance):

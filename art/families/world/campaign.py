@@ -1,5 +1,6 @@
 """The campaign map's three layers, the chapters' pictures, and the marks on chapters and battles."""
 
+import math
 import random
 
 from families.parts.scenery import NIGHT, glitter, stars
@@ -8,10 +9,10 @@ from families.world.terrain import crests
 from kit.assets import SCREEN_FOLDERS, frame, image
 from kit.glyphs import emblem
 from kit.goods import faceted_star, metal_paint
-from kit.palette import (AMBER, BLUE, CYAN, EDGE_LIT, GOLD, ICE, INK, NAVY, STEEL, WHITE, darken, lighten)
+from kit.palette import (AMBER, BLUE, CYAN, EDGE_LIT, GOLD, ICE, INK, NAVY, STEEL, WHITE, darken, lighten, mix)
 from kit.panels import panel, slot
-from kit.svg import (Picture, across, arc, circle, clipped, halo, line, linear, masked, outlined, path, place, polar,
-                     polygon, radial, rect, shadowed, sparkle, star_points)
+from kit.svg import (Picture, across, arc, circle, clipped, group, halo, line, linear, masked, outlined, path, place,
+                     polar, polygon, radial, rect, shadowed, sparkle, star_points)
 
 ROUTE_WIDTH, SKY_WIDTH, MIST_WIDTH = 2935, 1790, 2055
 #: The bottom left corner of each chapter's touch area, by design height.
@@ -55,21 +56,94 @@ def route(height, views, spire):
                    [place(porthole(view), *stop) for view, stop in zip(views, stops)], place(spire, *stops[-1]))
 
 
+#: Distant isles on the horizon: centre, half width, height, how near they stand (0 far, 1 near), how craggy, and the
+#: colour of a beacon on the summit.
+ISLES = [(60, 130, 20, 0.15, 0.7, None), (255, 100, 38, 0.7, 0.9, None), (430, 160, 16, 0, 0.6, None),
+         (690, 95, 58, 1, 1.6, AMBER), (880, 140, 28, 0.45, 0.8, None), (1090, 120, 14, 0, 0.6, None),
+         (1250, 75, 40, 0.6, 1.4, None), (1430, 150, 18, 0.1, 0.7, None), (1640, 110, 50, 0.85, 1.2, WARDEN_RED)]
+
+
+def ridge(x, half, height, crags, seed):
+    """The top of an isle, as points from its left foot to its right, with a few knolls on its shoulders."""
+    chance, steps = random.Random(seed), 16
+    knolls = [(chance.uniform(0.2, 0.8), chance.uniform(0.04, 0.1), chance.uniform(0.1, 0.35)) for _ in range(3)]
+    crest = []
+    for step in range(steps + 1):
+        share = step / steps
+        rise = math.sin(math.pi * share)**crags + sum(lift * math.exp(-((share - at) / width)**2)
+                                                      for at, width, lift in knolls)
+        crest.append((x - half + 2 * half * share, height * rise / 1.3))
+    return crest
+
+
+def smooth(points):
+    """Path data through the midpoints of a run of points, bending at each."""
+    middles = [((px + qx) / 2, (py + qy) / 2) for (px, py), (qx, qy) in zip(points, points[1:])]
+    bends = "".join(f"Q{px:.1f} {py:.1f} {mx:.1f} {my:.1f}" for (px, py), (mx, my) in zip(points[1:], middles[1:]))
+    return (f"M{points[0][0]:.1f} {points[0][1]:.1f}L{middles[0][0]:.1f} {middles[0][1]:.1f}{bends}"
+            f"L{points[-1][0]:.1f} {points[-1][1]:.1f}")
+
+
+def beacon(x, y, colour):
+    return [rect(x - 1.5, y - 16, 3, 17, "#8ea4c2"), halo(x, y - 17, 24, colour, 0.75), circle(x, y - 17, 2.2, WHITE)]
+
+
+def isle(x, half, height, near, crags, light, horizon, moon_x, seed):
+    """Lit by the moon on its near flank and mirrored in the sea; the far ones fade into the haze."""
+    crest = [(a, horizon - b) for a, b in ridge(x, half, height, crags, seed)]
+    top = smooth(crest)
+    shape, box = top + "Z", (x - half, horizon - height, 2 * half, height)
+    towards = 0 if moon_x < x else 1
+    moonlit = across((towards, "#8fb4e0", 0.42), (0.55, "#8fb4e0", 0), (1 - towards, "#8fb4e0", 0.04))
+    rim = across(("#b9d3f2", 0.85 - 0.7 * towards), ("#b9d3f2", 0.15 + 0.7 * towards))
+    summit = min(crest[4:-4], key=lambda point: point[1])
+    chance = random.Random(seed)
+    shore = x + chance.choice((-0.5, 0.45)) * half
+    windows = [(shore + step * 7 + chance.uniform(-2, 2), chance.uniform(3, 7))
+               for step in range(3)] if near > 0.5 else []
+    return [
+        group(path(shape, "#04102a"), transform=f"translate(0 {1.5 * horizon}) scale(1 -0.5)",
+              opacity=0.25 + 0.3 * near),
+        path(shape, linear(mix("#1d4070", "#0b1c38", near), mix("#24507f", "#0d2244", near))),
+        clipped(path(shape, WHITE), rect(*box, moonlit)),
+        line(top, rim, 1.2, opacity=0.3 + 0.5 * near),
+        path(shape, "#27598f", opacity=0.55 * (1 - near)),
+        [rect(a, horizon - b, 2.2, 1.5, "#ffd98a", opacity=0.85) for a, b in windows],
+        beacon(summit[0], summit[1] + 3, light) if light else None
+    ]
+
+
+def moon(x, y, radius):
+    """Full, with soft grey seas and a few bright craters, dimming towards its rim."""
+    seas = [
+        halo(x + dx * radius, y + dy * radius, size * radius, "#a4b6d2", 0.75, size * radius * 0.75)
+        for dx, dy, size in ((-0.28, -0.2, 0.75), (0.3, 0.22, 0.6), (0.2, -0.42, 0.4), (-0.2, 0.45, 0.35))
+    ]
+    craters = [[
+        circle(x + dx * radius, y + dy * radius, size, "#b8c8e0"),
+        circle(x + dx * radius + size * 0.3, y + dy * radius + size * 0.3, size * 0.6, "#f4f8ff")
+    ] for dx, dy, size in ((0.45, -0.1, 2.6), (-0.5, 0.3, 2), (0.05, 0.55, 3))]
+    return [
+        circle(x, y, radius, radial((0, WHITE, 1), (0.7, "#eef5ff", 1), (1, "#c8d8ee", 1), centre=(0.42, 0.4))),
+        clipped(circle(x, y, radius, WHITE), seas, craters)
+    ]
+
+
 def night(height):
     """It reddens towards the Spire."""
-    horizon, chance = height - 400, random.Random(5)
-    skyline = [(x, horizon - max(0, chance.uniform(-26, 30))) for x in range(0, SKY_WIDTH + 30, 30)]
-    return Picture(SKY_WIDTH, height, rect(0, 0, SKY_WIDTH, horizon, linear("#040b1e", "#0c2450", "#27598f")), [
+    horizon, moon_x = height - 400, 470
+    sky = rect(0, 0, SKY_WIDTH, horizon, linear("#040b1e", "#0c2450", "#27598f"))
+    auroras = [
         halo(x, y, radius, colour, 0.3, radius * 0.4)
-        for x, y, radius, colour in ((200, 300, 480, "#22bfae"), (860, 220, 520, "#7a4fd0"),
-                                     (1300, 380, 460, "#c0408a"))
-    ], stars(SKY_WIDTH, horizon, 520), halo(470, horizon - 150, 190, NIGHT.sun, 0.6),
-                   circle(470, horizon - 150, 34, "#eef5ff"), [
-                       circle(470 + dx, horizon - 150 + dy, radius, "#c5d6ee")
-                       for dx, dy, radius in ((-10, -8, 8), (12, 10, 6), (8, -16, 4))
-                   ], polygon([(0, horizon + 1)] + skyline + [(SKY_WIDTH, horizon + 1)], "#14305a"),
-                   rect(0, horizon, SKY_WIDTH, 400, linear("#1a467a", "#0a2448", "#040e20")),
-                   glitter(SKY_WIDTH, horizon, 260, 470, NIGHT),
+        for x, y, radius, colour in ((200, 300, 480, "#22bfae"), (860, 220, 520, "#7a4fd0"), (1300, 380, 460,
+                                                                                              "#c0408a"))
+    ]
+    moonlight = [halo(moon_x, horizon - 150, 190, NIGHT.sun, 0.6), moon(moon_x, horizon - 150, 34)]
+    sea = rect(0, horizon, SKY_WIDTH, 400, linear("#1a467a", "#0a2448", "#040e20"))
+    isles = [isle(*entry, horizon, moon_x, index) for index, entry in enumerate(sorted(ISLES, key=lambda e: e[3]))]
+    return Picture(SKY_WIDTH, height, sky, auroras, stars(SKY_WIDTH, horizon, 520), moonlight,
+                   halo(moon_x, horizon, 420, "#3a6aa8", 0.35, 40), sea, isles,
+                   glitter(SKY_WIDTH, horizon, 260, moon_x, NIGHT),
                    halo(SKY_WIDTH - 200, horizon, 700, WARDEN_RED, 0.4, 480))
 
 

@@ -7,8 +7,8 @@ from families.world.terrain import peak
 from kit.assets import image
 from kit.palette import AMBER, CYAN, INK, ORANGE, PINK, WHITE, darken, lighten, mix
 from kit.panels import cut_box
-from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, path, place, polygon, radial,
-                     rect, regular, sparkle)
+from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, masked, path, place, polar,
+                     polygon, radial, rays, rect, regular, sparkle)
 
 WIDTH, HEIGHT = 608, 148
 
@@ -117,24 +117,73 @@ def comet():
 
 
 def nebula():
+    """Glowing gas lit from within by a knot of young stars, and crossed by lanes of dark dust."""
+    glow = masked(
+        rect(0, 0, WIDTH, HEIGHT,
+             radial((0, WHITE, 1), (0.6, WHITE, 0.5), (1, WHITE, 0), centre=(0.76, 0.45), radius=0.55)),
+        group(noise(WIDTH, HEIGHT, "0.008 0.02", PINK, 0.55, 11, octaves=4), opacity=0.8),
+        group(noise(WIDTH, HEIGHT, "0.012 0.03", "#ffb0d8", 0.35, 12, octaves=4), opacity=0.6))
+    chance = random.Random(7)
+    cluster = [
+        circle(chance.gauss(472, 16), chance.gauss(66, 9), chance.uniform(0.5, 1.2), chance.choice((WHITE, "#bcd4ff")),
+               opacity=chance.uniform(0.5, 1)) for _ in range(30)
+    ]
     return [
-        halo(480, 70, 220, PINK, 0.9, 110),
-        halo(130, 120, 180, "#4f6cf5", 0.8, 80),
-        group(noise(WIDTH, HEIGHT, "0.012", "#1c0a40", 0.5, 7), opacity=0.7),
-        [sparkle(*star) for star in ((490, 62, 30), (556, 108, 13), (430, 30, 10), (110, 108, 14))]
+        halo(480, 70, 220, PINK, 0.7, 110),
+        halo(130, 120, 180, "#4f6cf5", 0.7, 80), glow,
+        halo(470, 66, 60, "#ffe0f0", 0.7),
+        group(noise(WIDTH, HEIGHT, "0.01 0.035", "#12052a", 0.5, 7), opacity=0.7), cluster,
+        [sparkle(*star) for star in ((474, 64, 26), (556, 108, 12), (430, 34, 9), (110, 108, 14))]
+    ]
+
+
+def star(x, y, radius, colour, seed):
+    """A burning disc: white-hot at the heart, darker at the limb, mottled, with a crown of soft rays."""
+    disc = circle(x, y, radius, WHITE)
+    mottle = group(noise(2 * radius, 2 * radius, "0.16", lighten(colour, 0.6), 0.45, seed, octaves=2), opacity=0.3)
+    return [
+        halo(x, y, radius * 4.5, colour, 0.85),
+        rays(x, y, radius * 2.6, lighten(colour, 0.4), 28, 0.16),
+        circle(x, y, radius, radial((0, WHITE, 1), (0.55, lighten(colour, 0.55), 1), (1, colour, 1))),
+        clipped(disc, place(mottle, x - radius, y - radius)),
+        circle(x, y, radius, radial((0.7, colour, 0), (1, darken(colour, 0.25), 0.7))),
+        halo(x - radius * 0.3, y - radius * 0.3, radius * 0.7, WHITE, 0.5)
     ]
 
 
 def twin_suns():
-    return [sun(470, 88, 38, ORANGE), sun(556, 44, 21, "#5fb4ff"), circle(440, 104, 9, INK)]
+    """The small blue sun draws a stream of fire off the great orange one, which a planet is crossing."""
+    stream = path("M482 70Q520 34 546 42Q522 46 490 76Z", across(("#ffd27a", 0.9), ("#9fd0ff", 0.7)))
+    (ax, ay), (bx, by), (cx, cy) = polar(470, 88, 35, -58), polar(470, 88, 35, -36), polar(470, 88, 52, -47)
+    flare = [
+        line(f"M{ax:.1f} {ay:.1f}Q{cx:.1f} {cy:.1f} {bx:.1f} {by:.1f}", "#ff9a4a", width, opacity=opacity)
+        for width, opacity in ((6, 0.3), (2.4, 0.8))
+    ]
+    world = [circle(450, 104, 9, INK), circle(450, 104, 9, "none", stroke="#ffc890", stroke_width=1, opacity=0.7)]
+    return [star(470, 88, 36, ORANGE, 8), flare, stream, star(556, 42, 16, "#5fb4ff", 9), world]
 
 
 def dark_heart():
+    """Its disc glows hottest on the side that turns towards us, and the hole bends the far side over its top."""
+    x, y, hole = 494, 74, 40
+    lensed = [
+        line(f"M{x - 54} {y + 6}C{x - 56} {y - 70} {x + 56} {y - 70} {x + 54} {y + 6}",
+             across((AMBER, 0.1), ("#fff0c8", 1), (AMBER, 0.1)), width, opacity=opacity)
+        for width, opacity in ((12, 0.3), (4, 0.9))
+    ]
+    disc = [
+        place(ellipse(0, 0, radius, radius / 4.2, "none", stroke=paint, stroke_width=width), x, y, turn=-10)
+        for radius, width, paint in ((112, 4, across(("#ff7a3c", 0.2), (AMBER, 0.6))),
+                                     (92, 11, across(("#fff0c8", 1), (AMBER, 0.9), ("#e0304a", 0.5))),
+                                     (70, 7, across((WHITE, 1), ("#ffd27a", 0.9), ("#ff7a3c", 0.6))))
+    ]
+    near = clipped(rect(x - 140, y, 280, 80, WHITE), disc)
     return [
-        halo(494, 74, 170, "#e0304a", 0.9),
-        ringed(494, 74, 46, AMBER,
-               [halo(494, 74, 92, AMBER, 1),
-                circle(494, 74, 44, "#020208", stroke="#fff0c8", stroke_width=2.5)])
+        halo(x, y, 170, "#e0304a", 0.9),
+        halo(x, y, 96, AMBER, 0.8), lensed, disc,
+        circle(x, y, hole + 3, "none", stroke="#fff4d8", stroke_width=2.5),
+        circle(x, y, hole + 6, "none", stroke=AMBER, stroke_width=4, opacity=0.35),
+        circle(x, y, hole, radial((0.8, "#020208", 1), (1, "#1a0810", 1))), near
     ]
 
 
