@@ -105,11 +105,15 @@ void moveBase(Context& context) {
     } else {
         pay(context, {.diamonds = MOVE_DIAMONDS});
     }
-    context.state<Home>().cell = cell;
+    const Cell from = std::exchange(context.state<Home>().cell, cell);
     writeCell(context.reply(), cell).writeByte(payment);
+    // A base of nobody is how a client hears that a cell has emptied.
+    const MapNode left = nodeAt(context, from).value_or(MapNode{.cell = from});
+    const MapNode base = baseOf(context, context.id());
     for (const int other : context.onlineCommanders()) {
         if (other != context.id()) {
-            pushMapNode(context.as(other), baseOf(context, context.id()));
+            pushMapNode(context.as(other), left);
+            pushMapNode(context.as(other), base);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "server/player/Profile.h"
 #include "server/world/Assault.h"
 
+#include <map>
+
 namespace ironshoal::server {
 namespace {
 
@@ -123,6 +125,29 @@ TEST_F(WorldRulesTest, AFleetTurnsBackFromABaseThatMovedOrRaisedAShield) {
     finishLeg(ann);
     EXPECT_EQ(lastReport(ann).kind, ReportKind::TargetProtected);
     EXPECT_EQ(fleetOf(ann).leg, Leg::Returning);
+}
+
+TEST_F(WorldRulesTest, OthersOnlineSeeAMovedBaseLeaveItsOldCell) {
+    RawClient ann = enter("Ann");
+    RawClient bob = armed("Bob", 1);
+    const Cell from = stateOf<Home>(bob).cell;
+    const Cell to = inspect(bob, freeHomeCell);
+    ann.takePushes();
+    ASSERT_EQ(move(bob, to), Result::Ok);
+
+    // Each cell as Ann's map hears of it, by the owner that stands there.
+    std::map<Cell, int> cells;
+    for (const Frame& push : ann.takePushes()) {
+        ByteBuffer content(push.body);
+        if (push.port == static_cast<int>(Channel::State) &&
+            content.readUnsignedByte() == static_cast<int>(Push::MapNode)) {
+            ASSERT_EQ(content.readShort(), static_cast<int>(IslandKind::Base));
+            const Cell cell{content.readShort(), content.readShort()};
+            content.readByte();
+            cells[cell] = content.readInt();
+        }
+    }
+    EXPECT_EQ(cells, (std::map<Cell, int>{{from, 0}, {to, bob.id}}));
 }
 
 TEST_F(WorldRulesTest, AGatheringFleetThatIsBeatenIsLostAndItsIslandTaken) {

@@ -131,6 +131,12 @@ TEST_F(Pushes, ReachTheArmyAndTheMap) {
     EXPECT_BRINGS(82, "01 'A' 0001 0002 01", player.favoriteBox().getfavorites().size() == 1);
     EXPECT_BRINGS(83, "'B' 0003 0004 01", player.favoriteBox().getfavorites().size() == 2);
     EXPECT_BRINGS(90, "0002 0067 00cc 03 00", model.mapData.getNodeByposition({103, 204}));
+    const auto ownerAt = [&](Cell cell) {
+        const auto node = model.mapData.getNodeByposition(cell);
+        return node ? node->id : -1;
+    };
+    EXPECT_BRINGS(90, "0001 0067 00cd 05 00000009 'Bob' 00 00000000", ownerAt({103, 205}) == 9);
+    EXPECT_BRINGS(90, "0001 0067 00cd 00 00000000 '' 00 00000000", !model.mapData.getNodeByposition({103, 205}));
 }
 
 TEST_F(Pushes, ReachTheTasksAndTheAlliance) {

@@ -157,10 +157,12 @@ void readMechaAndDamaged(island& base, ByteBuffer& push) {
     base.updateHurtMechaBySid(sid, damaged);
 }
 
+/// A base of nobody is a cell that has emptied, as one does when a base moves away.
 void readMapCell(ByteBuffer& push) {
     const auto node = std::make_shared<MapNode>();
     node->byteRead(push);
-    MapData::getInstance().updataTheMapNode(node->cell(), node);
+    const bool isEmptied = node->type == MAPNODE_PLAYER && node->id == 0;
+    MapData::getInstance().updataTheMapNode(node->cell(), isEmptied ? nullptr : node);
 }
 
 void readAwardedEquipment(Player& player, ByteBuffer& push) {
