@@ -1,0 +1,279 @@
+/// A commander who plays sensibly, through the real rules, over many game days: how far the game lets one come.
+
+#include "ServerFixture.h"
+#include "server/army/Army.h"
+#include "server/army/Campaign.h"
+#include "server/army/Strength.h"
+#include "server/buildings/Buildings.h"
+#include "server/buildings/Research.h"
+#include "server/player/Assets.h"
+#include "server/player/Energy.h"
+#include "server/player/Profile.h"
+#include "server/player/Skills.h"
+#include "server/tasks/Tasks.h"
+
+#include <fmt/format.h>
+
+namespace ironshoal::server {
+namespace {
+
+enum BuildRequest { BUILD = 1, UPGRADE = 2, ORDER_MECHAS = 7, ORDER_RESEARCH = 8 };
+
+/// Where the commander stands at the end of a day.
+struct Standing {
+    int day = 0;
+    int level = 0;
+    int centre = 0;
+    int battlesWon = 0;
+    int research = 0;
+    std::int64_t mechas = 0;
+    ResourceAmounts stock;
+};
+
+class Pace : public ServerFixture {
+protected:
+    /// Looks in on the base every hour of a sixteen-hour day, and sleeps through the rest.
+    std::vector<Standing> play(int days) {
+        std::vector<Standing> standings;
+        for (int day = 1; day <= days; ++day) {
+            for (int hour = 0; hour < WAKING_HOURS; ++hour) {
+                session();
+                advance(HOUR);
+            }
+            standings.push_back(standing(day));
+            advance((24 - WAKING_HOURS) * HOUR);
+        }
+        return standings;
+    }
+
+    Standing standing(int day) {
+        const auto profile = stateOf<Profile>(ann);
+        const auto buildings = stateOf<Buildings>(ann);
+        return {day,
+                profile.level,
+                buildings.levelAt(BUILD_INDEX_0),
+                static_cast<int>(stateOf<Campaign>(ann).stars.size()),
+                sumOf(stateOf<Research>(ann).levels),
+                sumOf(stateOf<Army>(ann).home),
+                stateOf<Purse>(ann).resources};
+    }
+
+    void session() {
+        claimTasks();
+        train();
+        fight();
+        build();
+        research();
+        produce();
+    }
+
+    void claimTasks() {
+        for (bool claimed = true; claimed;) {
+            claimed = false;
+            for (const Task& task : stateOf<Tasks>(ann).main) {
+                if (task.state == TaskState::Done) {
+                    claimed |= ann.resultOf(Port::Task, body(2).writeShort(task.sid)) == Result::Ok;
+                }
+            }
+        }
+        const auto daily = stateOf<Tasks>(ann).daily;
+        for (std::size_t position = 0; position < daily.size(); ++position) {
+            if (daily[position].state == TaskState::Done) {
+                ann.ask(Port::DailyTask, body(1).writeByte(static_cast<int>(position)).writeShort(daily[position].sid));
+            }
+        }
+        for (int star = 0; star < std::ssize(tables.taskStarAward_config.rows()); ++star) {
+            ann.ask(Port::DailyTask, body(2).writeByte(star));
+        }
+    }
+
+    /// Spends the medals: leadership first, then the lowest skill.
+    void train() {
+        const auto medals = [&](int item) { return numberIn(stateOf<Bag>(ann).items, item); };
+        while (medals(ITEM_LEADER_MEDAL) > 0 && ann.resultOf(Port::Player, body(3)) == Result::Ok) {
+        }
+        for (bool raised = true; raised;) {
+            raised = false;
+            const auto levels = stateOf<Skills>(ann).levels;
+            const SkillRow* lowest = nullptr;
+            for (const SkillRow& skill : tables.skill_config) {
+                if (!lowest || numberIn(levels, skill.sid) < numberIn(levels, lowest->sid)) {
+                    lowest = &skill;
+                }
+            }
+            if (lowest && medals(ITEM_SKILL_MEDAL) > numberIn(levels, lowest->sid)) {
+                raised = ann.resultOf(Port::Skill, body(2).writeShort(lowest->sid)) == Result::Ok;
+            }
+        }
+    }
+
+    /// Fights the next battle while there is energy, and stops at the first defeat until the next visit.
+    void fight() {
+        while (stateOf<Energy>(ann).points > 0) {
+            if (!stateOf<Army>(ann).damaged.empty()) {
+                ann.ask(Port::Army, body(1).writeByte(1));
+            }
+            const auto& battles = tables.battle_config.rows();
+            const auto stars = stateOf<Campaign>(ann).stars;
+            const auto next =
+                std::ranges::find_if(battles, [&](const BattleRow& row) { return !stars.contains(row.sid); });
+            if (next == battles.end()) {
+                return;
+            }
+            const Formation army =
+                inspect(ann, [](const Context& it) { return strongestFormation(it, it.peek<Army>().home); });
+            ByteBuffer request = body(1).writeShort(next->sid);
+            writeFormation(request, army);
+            Answer answer = ann.ask(Port::Campaign, request);
+            if (answer.result != Result::Ok) {
+                return;
+            }
+            ann.ask(Port::Fight, body(3).writeInt(answer.body.readInt()));
+            if (!stateOf<Campaign>(ann).stars.contains(next->sid)) {
+                return;
+            }
+        }
+    }
+
+    /// Raises the base centre whenever it can, and otherwise the lowest building, putting up new ones as sites open.
+    void build() {
+        const auto buildings = stateOf<Buildings>(ann);
+        const int centre = buildings.levelAt(BUILD_INDEX_0);
+        std::vector<std::pair<int, ByteBuffer>> offers;
+        for (const auto& [slot, building] : buildings.bySlot) {
+            if (building.level > 0) {
+                const int rank = building.kind == BUILD_BASECENTER ? -1 : building.level;
+                offers.emplace_back(rank, body(UPGRADE).writeByte(slot));
+            }
+        }
+        for (const CitySlot& slot : tables.citybuild_config.citySlots) {
+            if (slot.openLevel <= centre && buildings.levelAt(slot.slot) == 0) {
+                offers.emplace_back(0, body(BUILD).writeByte(slot.slot).writeShort(slot.sid));
+            }
+        }
+        std::map<BuildingKind, int> mines;
+        for (const auto& [slot, building] : buildings.bySlot) {
+            ++mines[building.kind];
+        }
+        for (const ProductionPlot& plot : tables.citybuild_config.plots) {
+            if (plot.openLevel <= centre && !buildings.bySlot.contains(plot.slot) && !plot.sids.empty()) {
+                const BuildingKind kind =
+                    *std::ranges::min_element(plot.sids, {}, [&](BuildingKind each) { return mines[each]; });
+                ++mines[kind];
+                offers.emplace_back(0, body(BUILD).writeByte(plot.slot).writeShort(kind));
+            }
+        }
+        std::ranges::stable_sort(offers, {}, &std::pair<int, ByteBuffer>::first);
+        for (const auto& [rank, request] : offers) {
+            if (ann.resultOf(Port::Build, request) == Result::QueuesBusy) {
+                return;
+            }
+        }
+    }
+
+    void research() {
+        const auto buildings = stateOf<Buildings>(ann);
+        const auto levels = stateOf<Research>(ann).levels;
+        std::vector<const TechnologyRow*> technologies;
+        for (const TechnologyRow& row : tables.technology_config) {
+            technologies.push_back(&row);
+        }
+        std::ranges::stable_sort(technologies, {},
+                                 [&](const TechnologyRow* row) { return numberIn(levels, row->sid); });
+        for (const auto& [slot, building] : buildings.bySlot) {
+            if (building.kind == BUILD_TECHNOLOGYCENTER && building.level > 0 && building.orders.empty()) {
+                for (const TechnologyRow* row : technologies) {
+                    if (ann.resultOf(Port::Build, body(ORDER_RESEARCH).writeShort(row->sid).writeByte(slot)) ==
+                        Result::Ok) {
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    /// Keeps the camp busy with the newest kinds, on a third of what is in store.
+    void produce() {
+        const auto buildings = stateOf<Buildings>(ann);
+        const auto stock = stateOf<Purse>(ann).resources;
+        for (const auto& [slot, building] : buildings.bySlot) {
+            if (building.kind != BUILD_CAMP || building.level == 0 || !building.orders.empty()) {
+                continue;
+            }
+            std::vector<Unlock> open;
+            for (const Unlock& unlock : tables.building_config.at(BUILD_CAMP).limitproduce) {
+                if (unlock.level <= building.level) {
+                    open.push_back(unlock);
+                }
+            }
+            std::ranges::sort(open, std::greater{}, [&](const Unlock& unlock) {
+                return std::pair(tables.mecha_config.at(unlock.sid).level, unlock.level);
+            });
+            for (const Unlock& unlock : open) {
+                const ConsumeRow& cost = tables.consume_config.at(tables.mecha_config.at(unlock.sid).productConsumeSid);
+                std::int64_t count = MOST_MECHAS;
+                for (const Resource resource : ALL_RESOURCES) {
+                    if (cost.cost[resource] > 0) {
+                        count = std::min(count, stock[resource] / 3 / cost.cost[resource]);
+                    }
+                }
+                if (count > 0) {
+                    ann.ask(Port::Build, body(ORDER_MECHAS)
+                                             .writeShort(unlock.sid)
+                                             .writeByte(static_cast<int>(count))
+                                             .writeByte(slot)
+                                             .writeByte(1));
+                    break;
+                }
+            }
+        }
+    }
+
+    static constexpr int WAKING_HOURS = 16;
+    static constexpr int MOST_MECHAS = 100;
+    RawClient ann = enter();
+};
+
+std::string tableOf(const std::vector<Standing>& standings) {
+    std::string table = "day level centre battles research mechas metal oil titanium uranium coin\n";
+    for (const Standing& it : standings) {
+        table +=
+            fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", it.day, it.level, it.centre, it.battlesWon, it.research,
+                        it.mechas, it.stock.metail, it.stock.oil, it.stock.ti, it.stock.ura, it.stock.coin);
+    }
+    return table;
+}
+
+/// A commander who neither equips nor enhances mechas, nor goes out on the world map, still gets to the end, with no
+/// level for free and none that holds out for weeks.
+TEST_F(Pace, ASensiblePlayerReachesTheTopInAboutThreeMonths) {
+    constexpr int DAYS = 100;
+    constexpr int LONGEST_LEVEL_DAYS = 21;
+    constexpr int MOST_AHEAD_OF_CENTRE = 5;
+    struct Milestone {
+        int day, fewestLevels, mostLevels;
+    };
+    const std::vector<Milestone> milestones{{1, 8, 20}, {7, 18, 30}, {30, 38, 50}, {60, 54, 60}};
+
+    const std::vector<Standing> standings = play(DAYS);
+    SCOPED_TRACE(tableOf(standings));
+    for (const auto& [day, fewest, most] : milestones) {
+        EXPECT_GE(standings.at(day - 1).level, fewest) << "on day " << day;
+        EXPECT_LE(standings.at(day - 1).level, most) << "on day " << day;
+    }
+    int lastRise = 0;
+    for (const Standing& it : standings) {
+        if (it.level < MAX_PLAER_LEVEL) {
+            EXPECT_LE(it.level, it.centre + MOST_AHEAD_OF_CENTRE) << "on day " << it.day;
+            EXPECT_LT(it.day - lastRise, LONGEST_LEVEL_DAYS) << "level " << it.level << " on day " << it.day;
+        }
+        if (it.day > 1 && it.level > standings.at(it.day - 2).level) {
+            lastRise = it.day;
+        }
+    }
+    EXPECT_EQ(standings.back().level, MAX_PLAER_LEVEL);
+    EXPECT_EQ(standings.back().battlesWon, std::ssize(tables.battle_config.rows()));
+}
+
+} // namespace
+} // namespace ironshoal::server
