@@ -3,9 +3,9 @@
 Run it after changing a number here and commit what it writes. The other tables are edited by hand.
 
 The pace it aims for: a commander's level keeps step with the base centre's, a campaign battle is worth a quarter of a
-level, and the last chapter is reached in the high fifties. A commander who builds, researches, produces mechas and
-fights the campaign every day reaches level 60 in about three months, and no level holds out for weeks; the server's
-test `Pace` plays such a commander through the real rules.
+level, and the last chapter is reached in the high fifties. A commander who builds, researches, produces and enhances
+mechas and fights the campaign every day reaches level 60 in a little over two months, and no level holds out for weeks;
+the server's test `Pace` plays such a commander through the real rules.
 """
 
 import json
@@ -369,7 +369,7 @@ CAREER_LINES = [
     (9, 545, [(1, 4)], 18, "task_alliance_icon.png", ITEM_PEACE_SHIELD),
 ]
 DESCRIPTION_OFFSET = 1000
-CENTRE_TASK_SHARE = 0.2
+CENTRE_TASK_SHARE = 0.15
 
 
 def task(kind, goal, level, jump, icon, name, share=0.04, **columns):

@@ -6,6 +6,7 @@
 #include "server/army/Strength.h"
 #include "server/buildings/Buildings.h"
 #include "server/buildings/Research.h"
+#include "server/equipment/Equipment.h"
 #include "server/player/Assets.h"
 #include "server/player/Energy.h"
 #include "server/player/Profile.h"
@@ -61,6 +62,8 @@ protected:
     void session() {
         claimTasks();
         train();
+        fightCopies();
+        enhance();
         fight();
         build();
         research();
@@ -107,6 +110,47 @@ protected:
         }
     }
 
+    Formation strongest() {
+        return inspect(ann, [](const Context& it) { return strongestFormation(it, it.peek<Army>().home); });
+    }
+
+    /// Tries the universe lab's copies in turn, one for each wait that they impose.
+    void fightCopies() {
+        const int level = stateOf<Profile>(ann).level;
+        for (const UniverseCopyRow& copy : tables.universecopies_config) {
+            if (copy.limit <= level) {
+                ByteBuffer request = body(2).writeShort(copy.sid);
+                writeFormation(request, strongest());
+                const Answer answer = ann.ask(Port::Campaign, request);
+                if (answer.result == Result::NotYet) {
+                    return;
+                }
+            }
+        }
+    }
+
+    /// Spends the enhancement material on the lowest line that it can raise.
+    void enhance() {
+        for (bool raised = true; raised;) {
+            raised = false;
+            const auto levels = stateOf<Enhancements>(ann).levels;
+            std::vector<const MechaEnhanceRow*> lines;
+            for (const MechaEnhanceRow& line : tables.mechaEnhance_config) {
+                lines.push_back(&line);
+            }
+            std::ranges::stable_sort(lines, {},
+                                     [&](const MechaEnhanceRow* line) { return numberIn(levels, line->sid); });
+            for (const MechaEnhanceRow* line : lines) {
+                const int level = numberIn(levels, line->sid);
+                const ByteBuffer request = body(1).writeShort(line->sid).writeByte(level + 1);
+                if (level < line->maxLevel && ann.resultOf(Port::Enhancement, request) == Result::Ok) {
+                    raised = true;
+                    break;
+                }
+            }
+        }
+    }
+
     /// Fights the next battle while there is energy, and stops at the first defeat until the next visit.
     void fight() {
         while (stateOf<Energy>(ann).points > 0) {
@@ -120,10 +164,8 @@ protected:
             if (next == battles.end()) {
                 return;
             }
-            const Formation army =
-                inspect(ann, [](const Context& it) { return strongestFormation(it, it.peek<Army>().home); });
             ByteBuffer request = body(1).writeShort(next->sid);
-            writeFormation(request, army);
+            writeFormation(request, strongest());
             Answer answer = ann.ask(Port::Campaign, request);
             if (answer.result != Result::Ok) {
                 return;
@@ -244,12 +286,12 @@ std::string tableOf(const std::vector<Standing>& standings) {
     return table;
 }
 
-/// A commander who neither equips nor enhances mechas, nor goes out on the world map, still gets to the end, with no
-/// level for free and none that holds out for weeks.
-TEST_F(Pace, ASensiblePlayerReachesTheTopInAboutThreeMonths) {
+/// A commander who neither equips mechas nor goes out on the world map still gets to the end, with no level for free
+/// and none that holds out for weeks.
+TEST_F(Pace, ASensiblePlayerReachesTheTopWithoutAWall) {
     constexpr int DAYS = 100;
-    constexpr int LONGEST_LEVEL_DAYS = 21;
-    constexpr int MOST_AHEAD_OF_CENTRE = 5;
+    constexpr int LONGEST_LEVEL_DAYS = 14;
+    constexpr int MOST_AHEAD_OF_CENTRE = 6;
     struct Milestone {
         int day, fewestLevels, mostLevels;
     };
