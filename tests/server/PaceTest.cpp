@@ -33,13 +33,14 @@ struct Standing {
 
 class Pace : public ServerFixture {
 protected:
-    /// Looks in on the base every hour of a sixteen-hour day, and sleeps through the rest.
-    std::vector<Standing> play(int days) {
+    /// Looks in on the base so often in a sixteen-hour day, and sleeps through the rest.
+    std::vector<Standing> play(int days, int hoursBetweenVisits) {
         std::vector<Standing> standings;
         for (int day = 1; day <= days; ++day) {
-            for (int hour = 0; hour < WAKING_HOURS; ++hour) {
-                session();
-                advance(HOUR);
+            for (int hour = 0; hour < WAKING_HOURS; hour += hoursBetweenVisits) {
+                const bool isLast = hour + hoursBetweenVisits >= WAKING_HOURS;
+                session(isLast ? 24 - hour : hoursBetweenVisits);
+                advance(hoursBetweenVisits * HOUR);
             }
             standings.push_back(standing(day));
             advance((24 - WAKING_HOURS) * HOUR);
@@ -59,7 +60,7 @@ protected:
                 stateOf<Purse>(ann).resources};
     }
 
-    void session() {
+    void session(int hoursToNextVisit) {
         claimTasks();
         train();
         fightCopies();
@@ -67,7 +68,7 @@ protected:
         fight();
         build();
         research();
-        produce();
+        produce(hoursToNextVisit * HOUR);
     }
 
     void claimTasks() {
@@ -213,6 +214,7 @@ protected:
         }
     }
 
+    /// Queues the lowest technologies.
     void research() {
         const auto buildings = stateOf<Buildings>(ann);
         const auto levels = stateOf<Research>(ann).levels;
@@ -223,10 +225,10 @@ protected:
         std::ranges::stable_sort(technologies, {},
                                  [&](const TechnologyRow* row) { return numberIn(levels, row->sid); });
         for (const auto& [slot, building] : buildings.bySlot) {
-            if (building.kind == BUILD_TECHNOLOGYCENTER && building.level > 0 && building.orders.empty()) {
+            if (building.kind == BUILD_TECHNOLOGYCENTER && building.level > 0) {
                 for (const TechnologyRow* row : technologies) {
-                    if (ann.resultOf(Port::Build, body(ORDER_RESEARCH).writeShort(row->sid).writeByte(slot)) ==
-                        Result::Ok) {
+                    const ByteBuffer request = body(ORDER_RESEARCH).writeShort(row->sid).writeByte(slot);
+                    if (ann.resultOf(Port::Build, request) == Result::OrdersFull) {
                         break;
                     }
                 }
@@ -234,12 +236,11 @@ protected:
         }
     }
 
-    /// Keeps the camp busy with the newest kinds, on a third of what is in store.
-    void produce() {
+    /// Keeps the camp busy with the newest kinds until the next visit, on a third of what is in store for each order.
+    void produce(double untilNextVisit) {
         const auto buildings = stateOf<Buildings>(ann);
-        const auto stock = stateOf<Purse>(ann).resources;
         for (const auto& [slot, building] : buildings.bySlot) {
-            if (building.kind != BUILD_CAMP || building.level == 0 || !building.orders.empty()) {
+            if (building.kind != BUILD_CAMP || building.level == 0) {
                 continue;
             }
             std::vector<Unlock> open;
@@ -251,24 +252,39 @@ protected:
             std::ranges::sort(open, std::greater{}, [&](const Unlock& unlock) {
                 return std::pair(tables.mecha_config.at(unlock.sid).level, unlock.level);
             });
-            for (const Unlock& unlock : open) {
-                const ConsumeRow& cost = tables.consume_config.at(tables.mecha_config.at(unlock.sid).productConsumeSid);
-                std::int64_t count = MOST_MECHAS;
-                for (const Resource resource : ALL_RESOURCES) {
-                    if (cost.cost[resource] > 0) {
-                        count = std::min(count, stock[resource] / 3 / cost.cost[resource]);
-                    }
+            const auto queued = [&] {
+                double seconds = 0;
+                const auto now = stateOf<Buildings>(ann);
+                for (const Order& order : now.bySlot.at(slot).orders) {
+                    seconds += order.duration;
                 }
-                if (count > 0) {
-                    ann.ask(Port::Build, body(ORDER_MECHAS)
-                                             .writeShort(unlock.sid)
-                                             .writeByte(static_cast<int>(count))
-                                             .writeByte(slot)
-                                             .writeByte(1));
-                    break;
-                }
+                return seconds;
+            };
+            while (queued() < untilNextVisit && orderBest(slot, open)) {
             }
         }
+    }
+
+    bool orderBest(int slot, const std::vector<Unlock>& open) {
+        const auto stock = stateOf<Purse>(ann).resources;
+        for (const Unlock& unlock : open) {
+            const ConsumeRow& cost = tables.consume_config.at(tables.mecha_config.at(unlock.sid).productConsumeSid);
+            std::int64_t count = MOST_MECHAS;
+            for (const Resource resource : ALL_RESOURCES) {
+                if (cost.cost[resource] > 0) {
+                    count = std::min(count, stock[resource] / 3 / cost.cost[resource]);
+                }
+            }
+            if (count > 0) {
+                const ByteBuffer request = body(ORDER_MECHAS)
+                                               .writeShort(unlock.sid)
+                                               .writeByte(static_cast<int>(count))
+                                               .writeByte(slot)
+                                               .writeByte(1);
+                return ann.resultOf(Port::Build, request) == Result::Ok;
+            }
+        }
+        return false;
     }
 
     static constexpr int WAKING_HOURS = 16;
@@ -297,7 +313,7 @@ TEST_F(Pace, ASensiblePlayerReachesTheTopWithoutAWall) {
     };
     const std::vector<Milestone> milestones{{1, 8, 20}, {7, 18, 30}, {30, 38, 50}, {60, 54, 60}};
 
-    const std::vector<Standing> standings = play(DAYS);
+    const std::vector<Standing> standings = play(DAYS, 1);
     SCOPED_TRACE(tableOf(standings));
     for (const auto& [day, fewest, most] : milestones) {
         EXPECT_GE(standings.at(day - 1).level, fewest) << "on day " << day;
