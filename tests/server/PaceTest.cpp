@@ -31,6 +31,17 @@ struct Standing {
     ResourceAmounts stock;
 };
 
+/// The rows of a table in ascending order of the levels that they have reached.
+template <class Row>
+std::vector<const Row*> lowestFirst(const Table<Row>& table, const Tally& levels) {
+    std::vector<const Row*> rows;
+    for (const Row& row : table) {
+        rows.push_back(&row);
+    }
+    std::ranges::stable_sort(rows, {}, [&](const Row* row) { return numberIn(levels, row->sid); });
+    return rows;
+}
+
 class Pace : public ServerFixture {
 protected:
     /// Looks in on the base so often in a sixteen-hour day, and sleeps through the rest.
@@ -135,13 +146,7 @@ protected:
         for (bool raised = true; raised;) {
             raised = false;
             const auto levels = stateOf<Enhancements>(ann).levels;
-            std::vector<const MechaEnhanceRow*> lines;
-            for (const MechaEnhanceRow& line : tables.mechaEnhance_config) {
-                lines.push_back(&line);
-            }
-            std::ranges::stable_sort(lines, {},
-                                     [&](const MechaEnhanceRow* line) { return numberIn(levels, line->sid); });
-            for (const MechaEnhanceRow* line : lines) {
+            for (const MechaEnhanceRow* line : lowestFirst(tables.mechaEnhance_config, levels)) {
                 const int level = numberIn(levels, line->sid);
                 const ByteBuffer request = body(1).writeShort(line->sid).writeByte(level + 1);
                 if (level < line->maxLevel && ann.resultOf(Port::Enhancement, request) == Result::Ok) {
@@ -217,13 +222,7 @@ protected:
     /// Queues the lowest technologies.
     void research() {
         const auto buildings = stateOf<Buildings>(ann);
-        const auto levels = stateOf<Research>(ann).levels;
-        std::vector<const TechnologyRow*> technologies;
-        for (const TechnologyRow& row : tables.technology_config) {
-            technologies.push_back(&row);
-        }
-        std::ranges::stable_sort(technologies, {},
-                                 [&](const TechnologyRow* row) { return numberIn(levels, row->sid); });
+        const auto technologies = lowestFirst(tables.technology_config, stateOf<Research>(ann).levels);
         for (const auto& [slot, building] : buildings.bySlot) {
             if (building.kind == BUILD_TECHNOLOGYCENTER && building.level > 0) {
                 for (const TechnologyRow* row : technologies) {
