@@ -3,15 +3,20 @@
 Run it after changing a number here and commit what it writes. The other tables are edited by hand.
 
 The pace it aims for: a commander's level keeps step with the base centre's, a campaign battle is worth a quarter of a
-level, and the last chapter is reached in the high fifties.
+level, and the last chapter is reached in the high fifties. A commander who builds, researches, produces and enhances
+mechas and fights the campaign every day reaches level 60 in a little over two months, and no level holds out for weeks;
+the server's test `Pace` plays such a commander through the real rules.
 """
 
 import json
+import math
 import random
+import re
 from collections import namedtuple
 from pathlib import Path
 
-DATA = Path(__file__).resolve().parent.parent / "res" / "data"
+ROOT = Path(__file__).resolve().parent.parent
+DATA = ROOT / "res" / "data"
 LEVELS = range(1, 61)
 TIERS = range(1, 6)
 RESOURCES = ("metail", "oil", "ti", "ura", "coin")
@@ -275,6 +280,10 @@ def equip_rows():
 CHAPTERS, CHAPTER_BATTLES = 13, 16
 FIRST_LEADERS = [10001] * 8 + [10002, 10001, 10011, 10002, 10001, 10011, 10001, 10002]
 SLOT_ORDER = (1, 0, 2, 4, 3, 5)
+# The enemy fields a kind so many levels after the camp opens it, once a commander has had time to build some up.
+ENEMY_LAG = 3
+# The last battle of a chapter, against its leader, is that much stronger.
+BOSS_STRENGTH = 1.1
 
 
 def battle_level(number):
@@ -282,9 +291,20 @@ def battle_level(number):
     return 1 + 0.27 * number
 
 
+def read_level_experience():
+    """The experience that completes each level, as the client and the server count it."""
+    source = (ROOT / "src" / "app" / "config" / "Balance.cpp").read_text()
+    return [int(value) for value in re.search(r"LEVEL_EXPERIENCE\{([^}]*)\}", source).group(1).split(",")]
+
+
+LEVEL_EXPERIENCE = read_level_experience()
+
+
 def level_experience(level):
-    """Near enough to the experience that completes a level."""
-    return 45 * level**3 + 60
+    """The experience that completes a level, for a level between two whole ones too."""
+    below = min(max(math.floor(level), 1), len(LEVEL_EXPERIENCE) - 1)
+    low, high = LEVEL_EXPERIENCE[below - 1], LEVEL_EXPERIENCE[below]
+    return low * (high / low) ** min(max(level - below, 0), 1)
 
 
 def stack_size(level):
@@ -295,12 +315,13 @@ def stack_size(level):
 def battle_row(number):
     level, dice = battle_level(number), random.Random(number)
     kinds = sorted((camp_level(series, tier), mecha_sid(series, tier)) for series in range(len(SERIES)) for tier in TIERS)
-    newest = [sid for opens, sid in kinds if opens <= level][-len(SERIES):]
+    newest = [sid for opens, sid in kinds if opens <= max(level - ENEMY_LAG, 1)][-len(SERIES):]
     army = [newest[int(dice.random() * len(newest))] for _ in range(min(len(SLOT_ORDER), 1 + number // 3))]
     if number < len(FIRST_LEADERS):
         army[0] = FIRST_LEADERS[number]
     # The enemy has no research, skills or equipment, and makes up for them in numbers.
-    count = stack_size(level) * (0.4 + level / 28) * (1.2 if number % CHAPTER_BATTLES == CHAPTER_BATTLES - 1 else 1)
+    boss = number % CHAPTER_BATTLES == CHAPTER_BATTLES - 1
+    count = stack_size(level) * (0.4 + level / 32) * (BOSS_STRENGTH if boss else 1)
     stacks = [(sid, max(1, round(count if sid in newest else count / 3)), slot, 0) for sid, slot in zip(army, SLOT_ORDER)]
     return {"sid": 10001 + number, "cid": 1 + number // CHAPTER_BATTLES, "icon": str(army[0]),
             "story": str(101800 + number), "exp": tidy(0.15 * level_experience(level)),
@@ -348,6 +369,7 @@ CAREER_LINES = [
     (9, 545, [(1, 4)], 18, "task_alliance_icon.png", ITEM_PEACE_SHIELD),
 ]
 DESCRIPTION_OFFSET = 1000
+CENTRE_TASK_SHARE = 0.15
 
 
 def task(kind, goal, level, jump, icon, name, share=0.04, **columns):
@@ -383,8 +405,10 @@ def battle_tasks():
 
 
 def building_tasks(kind, goals, jump, icon):
+    # The base centre's line keeps a commander's level near the centre's while the campaign holds out.
+    share = CENTRE_TASK_SHARE if kind == 7 else 0.04
     for goal in goals:
-        row = task(BUILDING_LEVEL, goal, goal, jump, icon, 200000 + kind, targeid=kind)
+        row = task(BUILDING_LEVEL, goal, goal, jump, icon, 200000 + kind, share, targeid=kind)
         if kind == 6 and goal == 1:
             # What the rest of the new-player guide spends.
             row["props"] = joined([ITEM_LEADER_MEDAL, 1, ITEM_GUIDE_BOOST, 1])
