@@ -13,6 +13,14 @@ inline void arrangeOnServer(Driver& game, const std::function<void(server::Conte
     game.settle();
 }
 
+/// A copy of one of the player's records as the stand-in holds it now.
+template <class T>
+T peekOnServer(Driver& game) {
+    T state;
+    arrangeOnServer(game, [&](const server::Context& context) { state = context.peek<T>(); });
+    return state;
+}
+
 inline void stageTroops(Driver& game, server::Tally home, server::Tally damaged = {}) {
     arrangeOnServer(game, [&](server::Context& context) {
         context.state<server::Army>().home = home;
