@@ -12,12 +12,7 @@ namespace {
 constexpr int OIL_WELL = 19;
 constexpr int EMPTY_SITE = 22;
 
-template <class Arguments>
-void open(Driver& game, WindowKey<Arguments> window, std::type_identity_t<Arguments> arguments = {}) {
-    game.login();
-    display::showWindow(window, arguments);
-    game.settle();
-}
+using gallery::open;
 
 void openBuilding(Driver& game, int slot) {
     game.login();
