@@ -1,4 +1,4 @@
-/// Arranges an army on the stand-in, and lets the client hear of it.
+/// Arranges things on the stand-in as the player, an army above all, and lets the client hear of them.
 #pragma once
 
 #include "app/config/GameTables.h"
@@ -8,6 +8,7 @@
 
 namespace ironshoal {
 
+/// Changes the player's side of the stand-in, and lets the pushes arrive.
 inline void arrangeOnServer(Driver& game, const std::function<void(server::Context&)>& work) {
     game.server().server().act(Player::getInstance().id(), work);
     game.settle();
