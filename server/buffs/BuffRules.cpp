@@ -9,11 +9,7 @@ namespace {
 enum BuffRequest { REPORT_END = 1 };
 
 Due nextEnd(const Context& context) {
-    Due due;
-    for (const auto& [sid, buff] : context.peek<Buffs>().running) {
-        due = earliest(due, buff.end());
-    }
-    return due;
+    return earliestOf(context.peek<Buffs>().running, &Buff::end);
 }
 
 void endSpentBuffs(Context& context) {

@@ -207,11 +207,8 @@ void switchAutoBuild(Context& context) {
 }
 
 Due nextEnd(const Context& context) {
-    Due due;
-    for (const auto& [slot, building] : context.peek<Buildings>().bySlot) {
-        due = earliest(due, finishedUnasked(building.endTime));
-    }
-    return due;
+    return earliestOf(context.peek<Buildings>().bySlot,
+                      [](const Building& building) { return finishedUnasked(building.endTime); });
 }
 
 void finishOverdue(Context& context) {

@@ -186,11 +186,7 @@ Due endOfHead(const Building& building) {
 }
 
 Due nextEnd(const Context& context) {
-    Due due;
-    for (const auto& [slot, building] : context.peek<Buildings>().bySlot) {
-        due = earliest(due, endOfHead(building));
-    }
-    return due;
+    return earliestOf(context.peek<Buildings>().bySlot, endOfHead);
 }
 
 void finishOverdue(Context& context) {

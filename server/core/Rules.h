@@ -20,6 +20,16 @@ constexpr Due earliest(Due one, Due other) {
     return one && (!other || *one < *other) ? one : other;
 }
 
+/// The soonest of the times that `when` gives for the values of a map.
+template <class Map, class When>
+Due earliestOf(const Map& entries, When when) {
+    Due due;
+    for (const auto& [key, value] : entries) {
+        due = earliest(due, std::invoke(when, value));
+    }
+    return due;
+}
+
 class Rules {
 public:
     /// The request with this type byte.

@@ -126,11 +126,7 @@ void endLeg(Context& context, int id) {
 }
 
 Due nextLegEnd(const Context& context) {
-    Due due;
-    for (const auto& [id, fleet] : context.peek<Fleets>().byId) {
-        due = earliest(due, fleet.legEnd());
-    }
-    return due;
+    return earliestOf(context.peek<Fleets>().byId, &Fleet::legEnd);
 }
 
 void endDueLeg(Context& context) {

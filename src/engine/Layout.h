@@ -15,7 +15,6 @@ public:
 
     /// The colour's alpha is the background's own opacity, apart from the node's.
     void setBackGroundColor(Color color) { change(color_, color); }
-    void setBackGroundColorOpacity(int opacity) { setBackGroundColor(color_.withAlpha(opacity)); }
     Color getBackGroundColor() const { return color_; }
 
     /// Stretched over the box; `caps` serve an image whose sheet gives none. An empty name removes the image.

@@ -120,7 +120,6 @@ void TextField::pressReturn() {
         insertText("\n");
     } else {
         detachWithIME();
-        returned_();
     }
 }
 

@@ -1,6 +1,7 @@
 /// The screen gallery: every scene, window, tab and popup, each brought on screen by an entry in the folder "entries".
 #pragma once
 
+#include "framework/ScreenKey.h"
 #include "support/Driver.h"
 
 #include <array>
@@ -20,6 +21,14 @@ using Sample = std::array<const char*, EDITIONS.size()>;
 
 /// The sample in the running edition.
 std::string worded(const Sample& sample);
+
+/// Logs in and opens the window, and waits for what it asks of the server.
+template <class Arguments>
+void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<Arguments>& arguments = {}) {
+    game.login();
+    display::showWindow(window, arguments);
+    game.settle();
+}
 
 } // namespace ironshoal::gallery
 

@@ -33,13 +33,6 @@ protected:
         return std::ranges::count_if(game.findAll("btn_claim"), &Node::isTouchEnabled);
     }
 
-    template <class T>
-    T onServer() {
-        T state;
-        arrangeOnServer(game, [&](server::Context& context) { state = context.peek<T>(); });
-        return state;
-    }
-
     Driver game{{.sample = true}};
 };
 
@@ -223,13 +216,13 @@ TEST_F(Activities, AGatheringGoalIsClaimedInThePopup) {
     openActivity(game, Haul);
     const auto metal = game.find("CollectItem");
     EXPECT_TRUE(exclamationExtend::getExclamationStatus(*metal));
-    const int before = onServer<server::Army>().home.at(10003);
+    const int before = peekOnServer<server::Army>(game).home.at(10003);
     game.tap("btn_add");
     EXPECT_TRUE(game.shows("(25.4m/60m)"));
     game.tap("btn_claim");
     EXPECT_EQ(game.textOf("label_claimed"), "Gather metal (2/4)");
     EXPECT_FALSE(exclamationExtend::getExclamationStatus(*metal));
-    EXPECT_EQ(onServer<server::Army>().home.at(10003), before + 20);
+    EXPECT_EQ(peekOnServer<server::Army>(game).home.at(10003), before + 20);
 }
 
 TEST_F(Activities, TheWheelsShowTheWinAndADrawCountsOnceEvenIfTheWindowIsEnteredAgain) {
@@ -266,11 +259,11 @@ TEST_F(Activities, TheWinIsToldOnlyWhenTheWheelsStop) {
 
 TEST_F(Activities, AnExchangeTakesItsTokensOnceAndGreysWhatIsNowTooDear) {
     openActivity(game, Exchange);
-    const auto pieces = onServer<server::Equipment>().spare.size();
+    const auto pieces = peekOnServer<server::Equipment>(game).spare.size();
     game.tap("btn_exchange", 1);
     EXPECT_EQ(game.textOf("label_count"), "X60");
     EXPECT_EQ(std::ranges::count_if(game.findAll("btn_exchange"), &Node::isTouchEnabled), 4);
-    EXPECT_EQ(onServer<server::Equipment>().spare.size(), pieces + 1);
+    EXPECT_EQ(peekOnServer<server::Equipment>(game).spare.size(), pieces + 1);
     EXPECT_EQ(player().bundle().getPropCount(43), 60);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 server::Alliance onServer(Driver& game) {
     server::Alliance seen;
-    stageAlliance(game, [&](server::Context& context) { seen = server::ownAlliance(context); });
+    arrangeOnServer(game, [&](server::Context& context) { seen = server::ownAlliance(context); });
     return seen;
 }
 
@@ -117,7 +117,7 @@ TEST(Alliance, AFounderPaysAndRivalsComeToApply) {
 TEST(Alliance, TheLeaderAdmitsWithoutSkippingPromotesAndEdits) {
     Driver game({.sample = true});
     game.login();
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         for (int id = 1; id <= server::RIVAL_COUNT && server::ownAlliance(context).applicants.size() < 12; ++id) {
             if (!allianceOf(context.as(id)) && context.as(id).peek<server::Membership>().applications.empty()) {
                 fileApplication(context.as(id), server::ownAlliance(context));

@@ -40,13 +40,6 @@ protected:
         game.tap("battle" + std::to_string(battle));
     }
 
-    template <class T>
-    T onServer() {
-        T state;
-        arrangeOnServer(game, [&](server::Context& context) { state = context.peek<T>(); });
-        return state;
-    }
-
     Driver game{{.sample = true}};
     Player& player = Player::getInstance();
 };
@@ -79,26 +72,27 @@ TEST_F(ArmyScenario, ThePickerOffersWhatTheOtherSlotsLeaveAndTheDefenceIsSaved) 
 
     game.tap("btn_sure");
     EXPECT_TRUE(game.shows("##2043"));
-    const auto defence = onServer<server::Army>().defence;
+    const auto defence = peekOnServer<server::Army>(game).defence;
     EXPECT_EQ(mechasIn(defence), (server::Tally{{TERN, limit + 30}, {HERMIT, 10}}));
     EXPECT_EQ(defence.back().slot, 5);
 }
 
 TEST_F(ArmyScenario, RepairsCostWhatTheyShowAndClearTheMark) {
     stageTroops(game, {{TERN, 500}}, {{TERN, 11}, {HERMIT, 6}, {10022, 6}});
-    const auto diamonds = onServer<server::Purse>().diamonds;
+    const auto diamonds = peekOnServer<server::Purse>(game).diamonds;
     open({ArmyArguments::Repair});
     EXPECT_EQ(game.textOf("label_goldCount"), "5");
 
     game.tapBeside("Tern", "btn_diamonds");
     game.tap("pop_confirm");
-    EXPECT_EQ(onServer<server::Purse>().diamonds, diamonds - 3);
+    EXPECT_EQ(peekOnServer<server::Purse>(game).diamonds, diamonds - 3);
     EXPECT_EQ(player.island().getMachaCountBySid(TERN), 511);
     EXPECT_EQ(game.findAll("armyRepairItem").size(), 2U);
 
-    const auto coin = onServer<server::Purse>().resources.coin;
+    const auto coin = peekOnServer<server::Purse>(game).resources.coin;
     game.tap("panel_moneyAll");
-    EXPECT_NEAR(coin - onServer<server::Purse>().resources.coin, 6 * 88 + 6 * 96, 20) << "the base keeps minting";
+    EXPECT_NEAR(coin - peekOnServer<server::Purse>(game).resources.coin, 6 * 88 + 6 * 96, 20)
+        << "the base keeps minting";
     EXPECT_TRUE(game.has("label_prompt"));
     game.tap("panel_glodAll");
     EXPECT_EQ(game.server().sent({Port::REPAIR}).size(), 2U);
@@ -137,7 +131,7 @@ TEST_F(ArmyScenario, FleetRowsCountDownAndAskForTheWayHome) {
     game.server().answer({Port::MAPFIGHT_PORT, 3}, hex("0000"));
     game.tap("btn_speed");
     // A push rebuilds the rows while the question is open.
-    stageTroops(game, onServer<server::Army>().home);
+    stageTroops(game, peekOnServer<server::Army>(game).home);
     game.tap("pop_confirm");
     game.tap("btn_recall");
     const auto sent = game.server().sent({Port::MAPFIGHT_PORT});

@@ -12,6 +12,7 @@
 #include "server/core/Deed.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"
+#include "support/ArmyStage.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,6 @@ protected:
     static Player& player() { return Player::getInstance(); }
     static Ref<Building> at(int slot) { return player().getBuildByIndex(slot); }
     static int mechas(int sid) { return player().island().getMachaCountBySid(sid); }
-
-    void arrange(const std::function<void(server::Context&)>& work) {
-        game.server().server().act(player().id(), work);
-        game.settle();
-    }
 
     void pass(double seconds) {
         game.skip(seconds);
@@ -58,7 +54,7 @@ protected:
 
     /// Taps wherever the guide points, at a reader's pace.
     void follow(int from, StepGroup until) {
-        arrange([from](server::Context& context) { server::setStatus(context, STATUS_GUIDE_ID, from); });
+        arrangeOnServer(game, [from](server::Context& context) { server::setStatus(context, STATUS_GUIDE_ID, from); });
         game.restart();
         game.login();
         for (int taps = 0; !GuideManager::getInstance().check(until); ++taps) {
@@ -121,7 +117,7 @@ TEST_F(Buildings, AnUpgradeIsCancelledSpedUpOrBought) {
 }
 
 TEST_F(Buildings, ABoughtQueueReplaysTheTapAndTheWorkOutlastsARestart) {
-    arrange([](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         server::grant(context, {.resources = {0, 90'000'000, 90'000'000, 90'000'000}});
     });
     display::showWindow(windows::BuildSourceWindow, {at(OIL_WELL)});
@@ -151,12 +147,12 @@ TEST_F(Buildings, WhatCannotBeBuiltSaysWhyAndChangesNothing) {
 
     display::showWindow(windows::BuildSourceWindow, {at(OIL_WELL)});
     // The server has spent what the client still believes it has.
-    arrange([](server::Context& context) { context.state<server::Purse>().resources.metail = 0; });
+    arrangeOnServer(game, [](server::Context& context) { context.state<server::Purse>().resources.metail = 0; });
     game.tap("##1130");
     EXPECT_TRUE(game.shows("##50021"));
     EXPECT_FALSE(at(OIL_WELL)->isbuild());
 
-    arrange(server::pushResources);
+    arrangeOnServer(game, server::pushResources);
     EXPECT_EQ(std::ranges::count_if(
                   game.findAll("BuildSourceWindow/mark"),
                   [](const auto& mark) { return mark->template sharedAs<Sprite>()->getImageName() == "icon_cha.png"; }),
@@ -188,7 +184,7 @@ TEST_F(Buildings, MechasAreProducedInTheCampThatWasOpenedLast) {
 }
 
 TEST_F(Buildings, ARefitUsesUpTheLowerMechasQueuedOrAtOnce) {
-    arrange([](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         server::pay(context, {.mechas = {{GUN, mechas(GUN)}}});
         server::grant(context, {.mechas = {{GUN, 15}}});
     });
@@ -270,7 +266,7 @@ TEST_F(Buildings, AutoBuildTakesTheHeldItemAndFillsTheQueues) {
     constexpr int AUTO_BUILD_ITEM = 93;
     display::showWindow(windows::BaseStatusWindow, {BaseStatusArguments::BuildStatus});
     game.settle();
-    arrange([](server::Context& context) { server::grant(context, {.items = {{AUTO_BUILD_ITEM, 1}}}); });
+    arrangeOnServer(game, [](server::Context& context) { server::grant(context, {.items = {{AUTO_BUILD_ITEM, 1}}}); });
     const int diamonds = player().diamond();
     game.tap("build_button");
     EXPECT_EQ(player().diamond(), diamonds);
@@ -282,7 +278,7 @@ TEST_F(Buildings, AutoBuildTakesTheHeldItemAndFillsTheQueues) {
 }
 
 TEST_F(Buildings, TheDaysBestBuyerGetsTheSpecialBuff) {
-    arrange([](server::Context& context) { context.announce({server::DeedKind::Recharged, 1, 5000}); });
+    arrangeOnServer(game, [](server::Context& context) { context.announce({server::DeedKind::Recharged, 1, 5000}); });
     display::showWindow(windows::BuffShowWindow);
     game.tap("btn_rank");
     EXPECT_EQ(game.textOf("own"), "Your place: 1 5000 diamonds");
@@ -299,7 +295,8 @@ TEST_F(Buildings, TheCountSliderKeepsToItsBounds) {
     game.drag(plus, plus, 0.8);
     EXPECT_NEAR(std::stoi(count()), 31, 3);
 
-    arrange([](server::Context& context) { server::pay(context, {.resources = {.metail = player().metail()}}); });
+    arrangeOnServer(
+        game, [](server::Context& context) { server::pay(context, {.resources = {.metail = player().metail()}}); });
     game.drag("RichSlider", {-150, 0});
     EXPECT_EQ(count(), "0");
     game.tap("btn_product");
@@ -317,7 +314,7 @@ TEST_F(FirstBuildings, TheGuideLeadsThroughTheThreeFields) {
 }
 
 TEST_F(FirstBuildings, TheGuideLeadsToItsBoost) {
-    arrange([](server::Context& context) { server::grant(context, {.items = {{GUIDE_BOOST_ITEM, 1}}}); });
+    arrangeOnServer(game, [](server::Context& context) { server::grant(context, {.items = {{GUIDE_BOOST_ITEM, 1}}}); });
     const int owned = player().bundle().getPropCount(GUIDE_BOOST_ITEM);
     follow(GuideSteps::RESOURCES, GuideSteps::FAREWELL);
     EXPECT_EQ(player().bundle().getPropCount(GUIDE_BOOST_ITEM), owned - 1);

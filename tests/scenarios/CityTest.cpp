@@ -11,6 +11,7 @@
 #include "framework/window/baseEmptyWindow.h"
 #include "server/army/Army.h"
 #include "server/buildings/Buildings.h"
+#include "support/ArmyStage.h"
 #include "support/Driver.h"
 #include "uiscript/view/city/IslandView.h"
 
@@ -40,14 +41,9 @@ protected:
         game.login();
     }
 
-    void onServer(const std::function<void(server::Context&)>& work) {
-        game.server().server().act(Player::getInstance().id(), work);
-        game.settle();
-    }
-
     /// Changes the building in a slot on the server, which pushes it.
     void change(int slot, const std::function<void(server::Building&, Timestamp now)>& edit) {
-        onServer([&](server::Context& context) {
+        arrangeOnServer(game, [&](server::Context& context) {
             edit(context.state<server::Buildings>().bySlot[slot], context.now());
             server::pushBuilding(context, slot);
         });
@@ -151,7 +147,7 @@ TEST_F(City, TheBarTheBubbleAndTheParkedMechasFollowTheServer) {
     EXPECT_FALSE(game.has("building_7_progress") || game.has("building_7_product"));
 
     const auto park = [&](const server::Tally& mechas) {
-        onServer([&](server::Context& context) {
+        arrangeOnServer(game, [&](server::Context& context) {
             context.state<server::Army>().home = mechas;
             server::pushTroops(context);
         });

@@ -15,6 +15,7 @@
 #include "server/social/Chat.h"
 #include "server/social/Friends.h"
 #include "server/social/Mail.h"
+#include "support/ArmyStage.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,6 @@ protected:
 
     static Player& player() { return Player::getInstance(); }
     static int held(int item) { return player().bundle().getPropCount(item); }
-
-    void arrange(const std::function<void(Context&)>& work) {
-        game.server().server().act(player().id(), work);
-        game.settle();
-    }
 
     server::RawClient enter(const std::string& name) {
         auto& standIn = game.server().server();
@@ -141,7 +137,7 @@ TEST_F(Social, ADefeatIsAvengedSharedAndReplayedFromTheChat) {
 }
 
 TEST_F(Social, ArenaReportsArePagedCountedAndDeletedApart) {
-    arrange([](Context& context) {
+    arrangeOnServer(game, [](Context& context) {
         for (auto count = player().mailContainer().jjcFightReportList.size(); count < 11; ++count) {
             postReport(context, {.kind = server::ReportKind::ArenaDefence});
         }
@@ -187,7 +183,7 @@ TEST_F(Social, ASecondClientIsTalkedToAndThenBlacklisted) {
 
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
     std::string stranger;
-    arrange([&](Context& context) { stranger = cardOf(context, 1).name; });
+    arrangeOnServer(game, [&](Context& context) { stranger = cardOf(context, 1).name; });
     display::showWindow(windows::ChatWindow, {ChatArguments::Private, stranger});
     say("50% off");
     game.tap("pop_confirm");
@@ -197,7 +193,7 @@ TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
 
 TEST_F(Social, TheChatSlidesOverItsHistoryAndHoldsStillForAReader) {
     const auto post = [&](int first, int last) {
-        arrange([&](Context& context) {
+        arrangeOnServer(game, [&](Context& context) {
             for (int number = first; number <= last; ++number) {
                 pushChatMessage(context, messageFrom(context.as(1), server::ChatChannel::World,
                                                      "line" + std::to_string(number) + " of a talk that wraps around"));
@@ -224,7 +220,7 @@ TEST_F(Social, TheChatSlidesOverItsHistoryAndHoldsStillForAReader) {
 
 TEST_F(Social, FriendsLoadInBatchesAndComeAndGo) {
     std::string newcomer;
-    arrange([&](Context& context) {
+    arrangeOnServer(game, [&](Context& context) {
         context.state<server::Friends>().friends = {1, 2, 3, 4, 5, 6, 7, 8, 9};
         newcomer = cardOf(context, 10).name;
     });
@@ -270,8 +266,7 @@ TEST(CommanderGuide, LeadsThroughLeadershipAndASkillEvenWithoutMedals) {
     Driver game;
     game.login();
     auto& player = Player::getInstance();
-    game.server().server().act(player.id(), [](Context& context) { grant(context, {.diamonds = 100}); });
-    game.settle();
+    arrangeOnServer(game, [](Context& context) { grant(context, {.diamonds = 100}); });
     const int diamonds = player.diamond();
     auto& guide = GuideManager::getInstance();
     guide.setCurrentStep(GuideSteps::LEADERSHIP);

@@ -1,6 +1,7 @@
 #include "app/data/bundle/propInfo.h"
 #include "app/data/player/Player.h"
 #include "server/player/Assets.h"
+#include "support/ArmyStage.h"
 #include "support/Driver.h"
 #include "support/SampleRecords.h"
 #include "uiscript/control/IconControl.h"
@@ -17,9 +18,7 @@ struct Tips : testing::Test {
     Tips() { game.login(); }
 
     void grant(const server::Assets& reward) {
-        game.server().server().act(Player::getInstance().id(),
-                                   [&](server::Context& context) { server::grant(context, reward); });
-        game.settle();
+        arrangeOnServer(game, [&](server::Context& context) { server::grant(context, reward); });
     }
 
     Driver game;

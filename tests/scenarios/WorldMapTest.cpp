@@ -23,13 +23,6 @@ class WorldPlay : public testing::Test {
 protected:
     explicit WorldPlay(Size view = SHORT_DESIGN) : game({.view = view, .sample = true}) { world::enter(game); }
 
-    template <class T>
-    T stored() {
-        T state;
-        arrangeOnServer(game, [&](const server::Context& context) { state = context.peek<T>(); });
-        return state;
-    }
-
     /// From the march panel back to the map.
     void sendStrongest() {
         game.tap("btn_maxfight");
@@ -49,7 +42,7 @@ protected:
         sendStrongest();
     }
 
-    server::Fleet fleet() { return stored<server::Fleets>().byId.at(1); }
+    server::Fleet fleet() { return peekOnServer<server::Fleets>(game).byId.at(1); }
 
     void finishLeg() {
         game.skip(fleet().legEnd() - Clock::getInstance().now());
@@ -102,7 +95,7 @@ TEST_P(WorldScroll, TheMapFollowsTheFingerWithoutASeamAndThePlateFollowsTheMap) 
 
 TEST_P(WorldScroll, SearchingStopsAtTheCornersAndTheMapEndsThere) {
     const Vec2 middle = UI_VSIZE().center();
-    EXPECT_EQ(centre(), shown(stored<server::Home>().cell));
+    EXPECT_EQ(centre(), shown(peekOnServer<server::Home>(game).cell));
     world::search(game, {998, 998});
     EXPECT_EQ(game.find<TextField>("input_x")->getString(), "600");
     EXPECT_EQ(centre(), "599  ,  598");
@@ -124,7 +117,7 @@ TEST_P(WorldScroll, SearchingStopsAtTheCornersAndTheMapEndsThere) {
     EXPECT_EQ(game.server().sent({Port::MAP_DATA, 1}).size(), asked + 1);
 
     game.tap("btn_position");
-    game.tap(world::cellName(stored<server::Home>().cell));
+    game.tap(world::cellName(peekOnServer<server::Home>(game).cell));
     EXPECT_TRUE(game.has("CityView"));
 }
 
@@ -156,8 +149,8 @@ TEST_F(WorldPlay, ABookmarkIsAddedRenamedVisitedAndSavedEvenAfterAFailure) {
     game.tap("pop_confirm");
     game.tapAt({5, 300});
     game.settle();
-    ASSERT_EQ(stored<server::Bookmarks>().all.back().cell, island.cell);
-    const auto count = stored<server::Bookmarks>().all.size();
+    ASSERT_EQ(peekOnServer<server::Bookmarks>(game).all.back().cell, island.cell);
+    const auto count = peekOnServer<server::Bookmarks>(game).all.size();
 
     game.tap("btn_position");
     game.tap("btn_collect");
@@ -175,7 +168,7 @@ TEST_F(WorldPlay, ABookmarkIsAddedRenamedVisitedAndSavedEvenAfterAFailure) {
     game.tap("btn_goto", last);
     game.advance(1);
     EXPECT_EQ(centre(), shown(island.cell));
-    EXPECT_EQ(stored<server::Bookmarks>().all.size(), count);
+    EXPECT_EQ(peekOnServer<server::Bookmarks>(game).all.size(), count);
 
     for (int visit = 0; visit < 2; ++visit) {
         game.tap("btn_collect");
@@ -183,8 +176,8 @@ TEST_F(WorldPlay, ABookmarkIsAddedRenamedVisitedAndSavedEvenAfterAFailure) {
         game.advance(1);
     }
     EXPECT_EQ(game.server().sent({Port::FAVORITE_PORT, 2}).size(), 2U);
-    EXPECT_EQ(stored<server::Bookmarks>().all.size(), count - 1);
-    EXPECT_EQ(stored<server::Bookmarks>().all.back().name, "<p>##1 and then far t");
+    EXPECT_EQ(peekOnServer<server::Bookmarks>(game).all.size(), count - 1);
+    EXPECT_EQ(peekOnServer<server::Bookmarks>(game).all.back().name, "<p>##1 and then far t");
 }
 
 TEST_F(WorldPlay, BookmarksComeInPagesOfEight) {
@@ -236,7 +229,7 @@ TEST_F(WorldPlay, AFleetGathersOnAScoutedIslandAndReturnsWithItsCargo) {
     game.tap("btn_recall");
     const auto cargo = fleet().cargo.ura;
     EXPECT_GT(cargo, 0);
-    const auto before = stored<server::Purse>().resources.ura;
+    const auto before = peekOnServer<server::Purse>(game).resources.ura;
     game.tap("btn_speed");
     game.tap("pop_confirm");
     EXPECT_FALSE(Player::getInstance().island().isFleet());
@@ -258,7 +251,7 @@ TEST_F(WorldPlay, ABaseIsScoutedAndPlunderedButAShieldedOneIsLeftAlone) {
     game.tap("btn_del");
     attack(base);
     finishLeg();
-    EXPECT_EQ(stored<server::Mailbox>().reports.front().defender.name, base.name);
+    EXPECT_EQ(peekOnServer<server::Mailbox>(game).reports.front().defender.name, base.name);
     EXPECT_GT(fleet().cargo.oil, 0);
     world::scout(game, base);
     EXPECT_NE(game.textOf("label_oil"), scouted);
@@ -266,7 +259,7 @@ TEST_F(WorldPlay, ABaseIsScoutedAndPlunderedButAShieldedOneIsLeftAlone) {
 
 TEST_F(WorldPlay, ARaidIsAnnouncedWithItsPlaceAndItsFleetUntilItStrikes) {
     arrangeOnServer(game, server::launchRaid);
-    const auto warning = stored<server::Warnings>().all.at(0);
+    const auto warning = peekOnServer<server::Warnings>(game).all.at(0);
     game.tap("main_notice_attick");
     game.advance(1);
     EXPECT_TRUE(game.shows(display::trans(2386, warning.attackerName)));
@@ -277,7 +270,7 @@ TEST_F(WorldPlay, ARaidIsAnnouncedWithItsPlaceAndItsFleetUntilItStrikes) {
     game.skip(warning.arrival - Clock::getInstance().now());
     game.advance(1);
     EXPECT_FALSE(game.has("main_notice_attick"));
-    EXPECT_EQ(stored<server::Mailbox>().reports.front().attacker.id, warning.attackerId);
+    EXPECT_EQ(peekOnServer<server::Mailbox>(game).reports.front().attacker.id, warning.attackerId);
 }
 
 TEST_F(WorldPlay, TheBaseMovesOnlyWithAllFleetsHomeAndPaysOneBeaconOrElseDiamonds) {
@@ -290,16 +283,16 @@ TEST_F(WorldPlay, TheBaseMovesOnlyWithAllFleetsHomeAndPaysOneBeaconOrElseDiamond
     EXPECT_TRUE(game.shows("##10093"));
     world::disbandFleets(game);
 
-    const auto diamonds = stored<server::Purse>().diamonds;
+    const auto diamonds = peekOnServer<server::Purse>(game).diamonds;
     for (const int beaconsLeft : {1, 0, 0}) {
         const server::Cell sea = world::openSea(game);
         world::tapCell(game, sea);
         game.tap("pop_confirm");
-        EXPECT_EQ(stored<server::Home>().cell, sea);
+        EXPECT_EQ(peekOnServer<server::Home>(game).cell, sea);
         EXPECT_EQ(Player::getInstance().bundle().getPropCount(BEACON), beaconsLeft);
         EXPECT_EQ(game.textOf(world::cellName(sea)), Player::getInstance().name());
     }
-    EXPECT_EQ(stored<server::Purse>().diamonds, diamonds - 60);
+    EXPECT_EQ(peekOnServer<server::Purse>(game).diamonds, diamonds - 60);
 }
 
 } // namespace

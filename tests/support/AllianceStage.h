@@ -6,20 +6,15 @@
 #include "framework/window/WindowManager.h"
 #include "server/Server.h"
 #include "server/alliance/Alliance.h"
+#include "support/ArmyStage.h"
 #include "support/Driver.h"
 
 namespace ironshoal {
 
-/// Changes the player's side of the server, and lets the pushes arrive.
-inline void stageAlliance(Driver& game, const std::function<void(server::Context&)>& work) {
-    game.server().server().act(Player::getInstance().id(), work);
-    game.settle();
-}
-
 /// Logs in with the sample base, but without its alliance.
 inline void loginAsOutsider(Driver& game) {
     game.login();
-    stageAlliance(game, server::leaveAlliance);
+    arrangeOnServer(game, server::leaveAlliance);
 }
 
 } // namespace ironshoal

@@ -1,4 +1,4 @@
-/// Arranges an army on the stand-in, and lets the client hear of it.
+/// Arranges things on the stand-in as the player, an army above all, and lets the client hear of them.
 #pragma once
 
 #include "app/config/GameTables.h"
@@ -8,9 +8,18 @@
 
 namespace ironshoal {
 
+/// Changes the player's side of the stand-in, and lets the pushes arrive.
 inline void arrangeOnServer(Driver& game, const std::function<void(server::Context&)>& work) {
     game.server().server().act(Player::getInstance().id(), work);
     game.settle();
+}
+
+/// A copy of one of the player's records as the stand-in holds it now.
+template <class T>
+T peekOnServer(Driver& game) {
+    T state;
+    arrangeOnServer(game, [&](const server::Context& context) { state = context.peek<T>(); });
+    return state;
 }
 
 inline void stageTroops(Driver& game, server::Tally home, server::Tally damaged = {}) {

@@ -23,10 +23,6 @@ struct ArmyArguments {
     /// What the first tab is for: a march on a map node or a spied place, or else a formation for the home defence, a
     /// campaign battle or a universe copy.
     std::variant<HomeDefence, Ref<MapNode>, Ref<Report>, Ref<battleInfo>, Ref<DataCopy>> data;
-
-    bool isMarch() const {
-        return std::holds_alternative<Ref<MapNode>>(data) || std::holds_alternative<Ref<Report>>(data);
-    }
 };
 
 struct UniverseLabArguments {

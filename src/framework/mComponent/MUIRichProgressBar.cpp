@@ -18,6 +18,10 @@ constexpr int LIGHT_ORDER = 10;
 MUIRichProgressBar::MUIRichProgressBar(BarLook look, float width)
     : MUIRichProgressBar(look == BarLook::Experience ? "progress_exp" : "progress_energy", width) {}
 
+Ref<MUIRichProgressBar> MUIRichProgressBar::fill(Node& panel, std::string_view box, BarLook look) {
+    return panel.mount<MUIRichProgressBar>(box, look, panel.getChild(box)->getSize().w);
+}
+
 MUIRichProgressBar::MUIRichProgressBar(const std::string& stem, float width)
     : MUIRichProgressBar(stem + ".png", "progress_statu_bg.png", stem + "_bg_light.png", stem + "_light.png") {
     setBarScale9Rect(STANDARD_CAPS);

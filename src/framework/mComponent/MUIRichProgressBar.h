@@ -13,6 +13,8 @@ public:
     MUIRichProgressBar(BarLook look, float width);
     MUIRichProgressBar(std::string_view bar, std::string_view background, std::string_view glow, std::string_view light,
                        BarDirection direction = BarDirection::LeftToRight);
+    /// One of the two standard bars, put into the named box of a layout and as wide as it.
+    static Ref<MUIRichProgressBar> fill(Node& panel, std::string_view box, BarLook look);
 
     void setGrowBackground(std::string_view image);
     void setLightForeground(std::string_view image) { lightForeground_->loadTexture(image); }

@@ -80,8 +80,7 @@ void VipWindow::init() {
     baseEmptyWindow::init();
     setTitle(display::trans(TEXT_TITLE));
     content_ = addContent("vipCanvas");
-    bar_ =
-        content_->mount<MUIRichProgressBar>("head/bar", BarLook::Energy, content_->getChild("head/bar")->getSize().w);
+    bar_ = MUIRichProgressBar::fill(*content_, "head/bar", BarLook::Energy);
     content_->getChild<Button>("btn_buy")->onTap(handler(this, [] { display::showWindow(windows::rachargeWindow); }));
     content_->getChild<Button>("btn_previous")->onTap(handler(this, [this] { turnBy(-1); }));
     content_->getChild<Button>("btn_next")->onTap(handler(this, [this] { turnBy(1); }));

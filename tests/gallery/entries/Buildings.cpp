@@ -5,6 +5,7 @@
 #include "server/buffs/Buffs.h"
 #include "server/buildings/Research.h"
 #include "server/core/Calendar.h"
+#include "support/ArmyStage.h"
 
 namespace ironshoal {
 namespace {
@@ -12,21 +13,11 @@ namespace {
 constexpr int OIL_WELL = 19;
 constexpr int EMPTY_SITE = 22;
 
-template <class Arguments>
-void open(Driver& game, WindowKey<Arguments> window, std::type_identity_t<Arguments> arguments = {}) {
-    game.login();
-    display::showWindow(window, arguments);
-    game.settle();
-}
+using gallery::open;
 
 void openBuilding(Driver& game, int slot) {
     game.login();
     display::showWindow(windows::BuildSourceWindow, {Player::getInstance().getBuildByIndex(slot)});
-}
-
-void arrange(Driver& game, const std::function<void(server::Context&)>& work) {
-    game.server().server().act(Player::getInstance().id(), work);
-    game.settle();
 }
 
 void unfold(Driver& game, int row = 0) {
@@ -120,7 +111,7 @@ SHOT(BuildTechnologyWindow_info) {
 
 SHOT(BuildTechnologyWindow_topLevel) {
     open(game, windows::BuildTechnologyWindow, {BuildTechnologyArguments::Research});
-    arrange(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         context.state<server::Research>().levels[1] = MAX_TECHNOLOGY_LEVEL;
         server::pushTechnology(context, 1);
     });
@@ -147,7 +138,7 @@ SHOT(BaseStatusWindow_buffs) {
 SHOT(BaseStatusWindow_discount) {
     constexpr int DISCOUNT = 9;
     game.login();
-    arrange(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         context.store().edit<server::Activities>().listed = {{DISCOUNT, 1, context.now(), server::DAY}};
     });
     game.restart();
@@ -156,7 +147,8 @@ SHOT(BaseStatusWindow_discount) {
 
 SHOT(BaseStatusWindow_builds) {
     open(game, windows::BaseStatusWindow, {BaseStatusArguments::BuildStatus});
-    arrange(game, [](server::Context& context) { server::startBuff(context, BUFF_AUTO_BUILD, server::DAY / 2); });
+    arrangeOnServer(game,
+                    [](server::Context& context) { server::startBuff(context, BUFF_AUTO_BUILD, server::DAY / 2); });
 }
 
 SHOT(BaseStatusWindow_costs) {

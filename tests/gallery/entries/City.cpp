@@ -5,6 +5,7 @@
 #include "framework/GlobalEnum.h"
 #include "gallery/Gallery.h"
 #include "server/buildings/Buildings.h"
+#include "support/ArmyStage.h"
 #include "support/GuidePlay.h"
 #include "uiscript/view/city/IslandView.h"
 
@@ -19,11 +20,10 @@ void enterCity(Driver& game) {
 }
 
 void rebuild(Driver& game, int slot, const server::Building& building) {
-    game.server().server().act(Player::getInstance().id(), [&](server::Context& context) {
+    arrangeOnServer(game, [&](server::Context& context) {
         context.state<server::Buildings>().bySlot[slot] = building;
         server::pushBuilding(context, slot);
     });
-    game.settle();
 }
 
 void lookAt(Driver& game, std::string_view map, std::string_view target, double zoom) {

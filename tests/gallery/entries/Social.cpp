@@ -21,12 +21,7 @@ constexpr gallery::Sample LETTER{
     "On prend l'île de titane ensemble à l'aube ?",
 };
 
-template <class Arguments>
-void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<Arguments>& arguments = {}) {
-    game.login();
-    display::showWindow(window, arguments);
-    game.settle();
-}
+using gallery::open;
 
 /// The sample base's newest report of a battle at a base.
 void openReport(Driver& game) {

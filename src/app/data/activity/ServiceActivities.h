@@ -18,8 +18,8 @@ public:
     std::optional<double> getService(EffectType key = NO_EFFECT) const override;
 };
 
-/// Multiplies the points of a donation of diamonds.
-class AllianceDonateActivity : public Activity {
+/// Multiplies a figure of the game by the number in its row.
+class RatioActivity : public Activity {
 public:
     using Activity::Activity;
 
@@ -28,14 +28,16 @@ public:
     std::optional<double> getService(EffectType = NO_EFFECT) const override { return ratio; }
 };
 
-/// Multiplies the reward of the daily sign-in.
-class DailySignActivity : public Activity {
+/// Multiplies the points of a donation of diamonds.
+class AllianceDonateActivity : public RatioActivity {
 public:
-    using Activity::Activity;
+    using RatioActivity::RatioActivity;
+};
 
-    const double ratio = row.factor;
-
-    std::optional<double> getService(EffectType = NO_EFFECT) const override { return ratio; }
+/// Multiplies the reward of the daily sign-in.
+class DailySignActivity : public RatioActivity {
+public:
+    using RatioActivity::RatioActivity;
 };
 
 /// Lowers the shop's prices.

@@ -169,7 +169,6 @@ public:
     void setServerSid(std::string serverSid);
     /// Reads the login record. Throws `WireError` for one that is short, too long or makes no sense.
     void bytesRead(ByteBuffer& data);
-    bool isLoaded() const { return loaded_; }
 
     // What the server pushes. Each announces its change on the bus.
     void setLevel(ByteBuffer& data);

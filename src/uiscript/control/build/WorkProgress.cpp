@@ -21,7 +21,7 @@ Ref<WorkProgress> WorkProgress::fill(Node& panel, std::string_view box) {
 void WorkProgress::init() {
     Layout::init();
     Command::loadLayout(*this, "WorkProgress");
-    bar_ = mount<MUIRichProgressBar>("bar", BarLook::Experience, getChild("bar")->getSize().w);
+    bar_ = MUIRichProgressBar::fill(*this, "bar", BarLook::Experience);
     time_ = getChild<Text>("time_label");
 }
 

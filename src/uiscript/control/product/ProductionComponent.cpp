@@ -44,7 +44,7 @@ void ProductionComponent::init() {
     FoldingRow::init();
     mount<IconControl>("icon", entry_.icon);
     getChild<Text>("label_name")->setString(display::trans(entry_.name));
-    store_ = mount<MUIRichProgressBar>("bar", BarLook::Energy, getChild("bar")->getSize().w);
+    store_ = MUIRichProgressBar::fill(*this, "bar", BarLook::Energy);
     if (entry_.type == BUILD_COINFACTORY) {
         addEvent(COMMAND_PLAYER_COIN_CHANGE, handler(this, &ProductionComponent::updataSource));
     } else {

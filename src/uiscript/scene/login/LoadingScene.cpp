@@ -38,7 +38,7 @@ void LoadingScene::init() {
     const auto layout = Command::createNodeByjsonName("LoadingScene");
     uiLayer().addChild(layout);
 
-    bar_ = layout->mount<MUIRichProgressBar>("bar", BarLook::Experience, layout->getChild("bar")->getSize().w);
+    bar_ = MUIRichProgressBar::fill(*layout, "bar", BarLook::Experience);
     bar_->setSpeed(BAR_SPEED);
     bar_->addChangeListener(handler(this, [this](double, BarState state) {
         if (state == BarState::Ended) {

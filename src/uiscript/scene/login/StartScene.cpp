@@ -14,7 +14,7 @@ void StartScene::init() {
     const auto layout = Command::createNodeByjsonName("StartScene");
     uiLayer().addChild(layout);
     status_ = layout->getChild<Text>("label_status");
-    bar_ = layout->mount<MUIRichProgressBar>("bar", BarLook::Experience, layout->getChild("bar")->getSize().w);
+    bar_ = MUIRichProgressBar::fill(*layout, "bar", BarLook::Experience);
     bar_->setVisible(false);
 
     sequence_.statusChanged.addEventListener(handler(this, &StartScene::showStatus));

@@ -62,7 +62,7 @@ public:
 protected:
     void init() override {
         EquipPanel::init();
-        bar_ = mount<MUIRichProgressBar>("progress", BarLook::Energy, getChild("progress")->getSize().w);
+        bar_ = MUIRichProgressBar::fill(*this, "progress", BarLook::Energy);
         bar_->addChangeListener(handler(this, &EnhancementHead::followBar));
     }
 

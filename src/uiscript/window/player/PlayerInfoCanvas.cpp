@@ -76,19 +76,15 @@ void explain(const TextId& text) {
     display::showPop({.info = text, .flag = PopButtons::Confirm, .leader = LEADING, .htype = ALIGN_LEFT, .mask = true});
 }
 
-Ref<MUIProgressBar> mountBar(Node& section, std::string_view slot, BarLook look) {
-    return section.mount<MUIRichProgressBar>(slot, look, section.getChild(slot)->getSize().w);
-}
-
 } // namespace
 
 void PlayerInfoCanvas::init() {
     Page::init();
     info_ = getChild("info_layout");
     head_ = info_->mount<IconControl>("head");
-    expBar_ = mountBar(*info_, "exp_bar", BarLook::Experience);
+    expBar_ = MUIRichProgressBar::fill(*info_, "exp_bar", BarLook::Experience);
     energy_ = getChild("energy_layout");
-    gingerBar_ = mountBar(*energy_, "ginger_bar", BarLook::Energy);
+    gingerBar_ = MUIRichProgressBar::fill(*energy_, "ginger_bar", BarLook::Energy);
     energy_->getChild<Button>("btn_info")->onTap(handler(this, [] { explain(TEXT_ABOUT_ENERGY); }));
     energy_->getChild<Button>("btn_add")->onTap(handler(this, [] { TipsManager::gingerBuyTips(); }));
 

@@ -33,7 +33,7 @@ constexpr int TEXT_ALL_STAGES_CLAIMED = 2309;
 void GoalItem::init() {
     Command::loadLayout(*this, "taskItem");
     icon_ = mount<IconControl>("icon");
-    bar_ = mount<MUIRichProgressBar>("bar", BarLook::Experience, getChild("bar")->getSize().w);
+    bar_ = MUIRichProgressBar::fill(*this, "bar", BarLook::Experience);
     getChild<Button>("btn_info")->onTap(handler(this, &GoalItem::showDetails));
     getChild<Button>("btnreceive")->onTap(handler(this, &GoalItem::claim));
 }

@@ -63,7 +63,7 @@ public:
 private:
     void init() override {
         secondMenuView::init();
-        levelprogress_ = mount<MUIRichProgressBar>("star/bar", BarLook::Energy, getChild("star/bar")->getSize().w);
+        levelprogress_ = MUIRichProgressBar::fill(*this, "star/bar", BarLook::Energy);
         getChild<Button>("star/btn_look")->onTap(handler(this, &taskDailyPanel::showStarAward));
         getChild<Button>("star/btn_Complete")->onTap(handler(this, &taskDailyPanel::claimStarAward));
         tasks().TASK_UPDATEALL.addEventListener(handler(this, &taskDailyPanel::updataview));

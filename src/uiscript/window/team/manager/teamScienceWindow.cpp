@@ -189,7 +189,7 @@ protected:
         const auto name = getChild<Text>("label_name");
         name->setString(row_.name == 0 ? ownTeam().name : display::trans(row_.name));
         getChild("label_level")->setPositionX(name->getBoundingBox().right() + LEVEL_GAP);
-        bar_ = mount<MUIRichProgressBar>("bar", BarLook::Experience, getChild("bar")->getSize().w);
+        bar_ = MUIRichProgressBar::fill(*this, "bar", BarLook::Experience);
         ownTeam().UPDATE_SCEIENCE.addEventListener(handler(this, &teamScienceItem::updateData));
         updateData();
     }
