@@ -8,6 +8,8 @@
 #include "engine/Button.h"
 #include "framework/Format.h"
 #include "server/alliance/Alliance.h"
+#include "server/buffs/Buffs.h"
+#include "server/core/Deed.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"
 #include "support/AllianceStage.h"
@@ -134,15 +136,22 @@ TEST_F(DayChange, TheLastOnlineAwardOfADayComesBackOnTheNext) {
     EXPECT_FALSE(offers("btn_claim")) << "the first award of the day is still to be waited for";
 }
 
-TEST_F(DayChange, TheDailySignInCallsAgain) {
+TEST_F(DayChange, TheSignInAndTheMonthlyCardCallAgain) {
     loginBefore(UNTIL_MIDNIGHT);
     const auto reminds = [&] { return exclamationExtend::getExclamationStatus(*game.find("main_dailysign_btn")); };
-    if (player().getDailyStatus(DAILY_IS_SIGNED) == 0) {
+    stageAlliance(game, [](server::Context& context) { startBuff(context, BUFF_VIP_MONTH, 30 * SECONDS_PER_DAY); });
+    const auto takeTheDay = [&] {
         game.tap("main_dailysign_btn");
-        game.tap("btn_sign");
-        game.tap("pop_confirm");
+        if (player().getDailyStatus(DAILY_IS_SIGNED) == 0) {
+            game.tap("btn_sign");
+            game.tap("pop_confirm");
+        }
+        const int diamonds = player().diamond();
+        game.tap("btn_cofirm");
+        EXPECT_EQ(player().diamond(), diamonds + 100);
         game.tap(game.topWindow() + "/btn_close");
-    }
+    };
+    takeTheDay();
     // Lucky coins to spend would keep the reminder up.
     stageAlliance(game, [](server::Context& context) {
         pay(context, {.items = {{ITEM_LUCKY_COIN, player().bundle().getPropCount(ITEM_LUCKY_COIN)}}});
@@ -151,9 +160,47 @@ TEST_F(DayChange, TheDailySignInCallsAgain) {
 
     crossTheTurn();
     EXPECT_TRUE(reminds());
-    game.tap("main_dailysign_btn");
-    game.tap("btn_sign");
-    EXPECT_TRUE(game.has("stamp"));
+    takeTheDay();
+}
+
+TEST_F(DayChange, TheOpenDailyTasksStartAgain) {
+    loginBefore(UNTIL_MIDNIGHT);
+    game.tap("main_mission_green_btn");
+    game.tap("button_page_2");
+    game.tap("second_3");
+    stageAlliance(game, [](server::Context& context) {
+        for (const auto deed : {server::DeedKind::Donated, server::DeedKind::Donated, server::DeedKind::Donated,
+                                server::DeedKind::SignedForAlliance}) {
+            context.announce({deed});
+        }
+    });
+    game.tap("btnreceive");
+    game.tap("MUIAlter");
+    EXPECT_EQ(game.textOf("star/label_progress"), "1/2");
+
+    crossTheTurn();
+    EXPECT_EQ(game.textOf("star/label_progress"), "0/2");
+    EXPECT_FALSE(game.has("btnreceive"));
+}
+
+TEST_F(DayChange, TheArenasFightsComeBackAtMidnight) {
+    loginBefore(UNTIL_MIDNIGHT);
+    stageAlliance(game, [](server::Context& context) {
+        setStatus(context, DAILY_JJC_FIGHT_TIMES, 12);
+        setStatus(context, DAILY_JJC_FIGHT_DATE, context.now());
+    });
+    display::showWindow(windows::PvpWindow, {});
+    game.settle();
+    EXPECT_TRUE(game.shows("12/12"));
+    EXPECT_FALSE(offers("btn_attack"));
+    game.tap(game.topWindow() + "/btn_close");
+
+    crossTheTurn();
+    display::showWindow(windows::PvpWindow, {});
+    game.settle();
+    EXPECT_TRUE(game.shows("0/12"));
+    game.tap("btn_attack");
+    EXPECT_EQ(player().getDailyStatus(DAILY_JJC_FIGHT_TIMES), 1);
 }
 
 TEST_F(DayChange, TheArenaAwardIsOfferedAgainAtTenAtNight) {
