@@ -105,6 +105,8 @@ TEST_F(DayChange, TheAlliancesCountsOpenOnTheNewDay) {
         EXPECT_EQ(offersMilestone(row), today >= limit) << "milestone " << row + 1;
     }
     EXPECT_FALSE(game.shows("##2305")) << "yesterday's claim is over";
+    game.tap("btn_claim", 0);
+    EXPECT_EQ(player().getDailyStatus(DAILY_ALLIANCE_SIGN_AWARD), 1) << "the computer-run members earned it again";
 
     const int diamonds = player().diamond();
     game.tap("confirmBtn");
@@ -132,6 +134,11 @@ TEST_F(DayChange, TheLastOnlineAwardOfADayComesBackOnTheNext) {
     crossTheTurn();
     EXPECT_FALSE(box.overflag);
     EXPECT_EQ(box.count, 0);
+    const auto& column = game.find("main_left_secretaward")->getParent()->getChildren();
+    const auto place = [&](std::string_view name) {
+        return std::ranges::find(column, name, &Node::getName) - column.begin();
+    };
+    EXPECT_LT(place("main_left_secretaward"), place("main_notice_attick")) << "back in its place";
     game.tap("main_left_secretaward");
     EXPECT_FALSE(offers("btn_claim")) << "the first award of the day is still to be waited for";
 }
