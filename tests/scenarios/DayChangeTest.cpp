@@ -12,6 +12,7 @@
 #include "server/core/Deed.h"
 #include "server/player/Assets.h"
 #include "server/player/Status.h"
+#include "support/ActivityPlay.h"
 #include "support/AllianceStage.h"
 #include "uiscript/control/exclamationExtend.h"
 
@@ -188,6 +189,49 @@ TEST_F(DayChange, TheOpenDailyTasksStartAgain) {
     crossTheTurn();
     EXPECT_EQ(game.textOf("star/label_progress"), "0/2");
     EXPECT_FALSE(game.has("btnreceive"));
+}
+
+TEST_F(DayChange, TheHonourMedalsComeAgainAtMidnight) {
+    loginBefore(UNTIL_MIDNIGHT);
+    const auto claimable = [&] {
+        display::showWindow(windows::HonorWindow, {HonorArguments::Ranking});
+        game.waitFor("HonourRankItem");
+        const bool offered = offers("btn_claim");
+        if (offered) {
+            game.tap("btn_claim");
+            game.tap("pop_confirm");
+        }
+        game.tap(game.topWindow() + "/btn_close");
+        return offered;
+    };
+    claimable();
+    EXPECT_FALSE(claimable());
+
+    crossTheTurn();
+    const int medals = player().bundle().getPropCount(ITEM_HONOUR_MEDAL);
+    EXPECT_TRUE(claimable());
+    EXPECT_GT(player().bundle().getPropCount(ITEM_HONOUR_MEDAL), medals);
+}
+
+TEST_F(DayChange, EachSignInActivityOffersItsNextDay) {
+    loginBefore(UNTIL_MIDNIGHT);
+    const auto signIn = [&](ActivityName cycle) {
+        openActivity(game, cycle);
+        game.tap("btn_claim");
+        game.tap("pop_confirm");
+        game.tap(game.topWindow() + "/btn_close");
+    };
+    for (const ActivityName cycle : {ActivityName::SignIn, ActivityName::VipSignIn}) {
+        signIn(cycle);
+    }
+    const int signs = player().getStatus(STATUS_GENERAL_SIGN_TIMES);
+
+    crossTheTurn();
+    for (const ActivityName cycle : {ActivityName::SignIn, ActivityName::VipSignIn}) {
+        signIn(cycle);
+    }
+    EXPECT_EQ(player().getStatus(STATUS_GENERAL_SIGN_TIMES), signs + 1);
+    EXPECT_EQ(player().getDailyStatus(DAILY_VIP_SIGN_OVER), 1);
 }
 
 TEST_F(DayChange, TheArenasFightsComeBackAtMidnight) {
