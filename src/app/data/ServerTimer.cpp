@@ -5,7 +5,9 @@
 #include "app/connect/build/BuildConnects.h"
 #include "app/connect/ginger/GingerConnects.h"
 #include "app/connect/system/SystemConnects.h"
+#include "app/connect/team/TeamConnects.h"
 #include "app/data/EventType.h"
+#include "app/data/award/OnlineAwardBox.h"
 #include "app/data/player/Player.h"
 #include "base/Log.h"
 #include "framework/Format.h"
@@ -23,6 +25,8 @@ constexpr int REFRESH_INTERVAL = 63;
 constexpr int RESYNC_INTERVAL = 180;
 /// A step of the device's clock this large, either way, says nothing about the server's.
 constexpr int JUMP = 15;
+/// The new day is followed this many seconds late, so that the server's midnight pushes have surely come.
+constexpr int DAY_MARGIN = 5;
 
 constexpr int TEXT_ENERGY_FULL = 2338;
 constexpr const char* ENERGY_TAG = "1";
@@ -55,6 +59,9 @@ void ServerTimer::setServerTime(Timestamp time) {
         nextResync_ = time + RESYNC_INTERVAL;
     }
     time_ = time;
+    if (day_ == 0) {
+        day_ = getDay(time - DAY_MARGIN);
+    }
     if (!isRunning()) {
         lastReading_ = Clock::getInstance().now();
         tick_ = Scheduler::getInstance().schedule(handler(this, &ServerTimer::tick), 1);
@@ -120,6 +127,20 @@ void ServerTimer::runDuties() {
         gingertime_ = 0;
         ConnectManager::connect<GingerUpdataConnect>();
     }
+    if (const int day = getDay(time_ - DAY_MARGIN); day > day_) {
+        day_ = day;
+        beginDay();
+    }
+}
+
+/// The daily pool comes whole at midnight, but nothing tells the online award to read it again, the sign-in's marks
+/// that it changed, or a member the alliance's sign-ins.
+void ServerTimer::beginDay() {
+    if (Player::getInstance().isTeam()) {
+        ConnectManager::connect<teamGetSelfTeamConnect>(Wait::NotShowLoading);
+    }
+    OnlineAwardBox::getInstance().init();
+    sendEvent(COMMAND_DAILYSIGN_UPDATE);
 }
 
 void ServerTimer::scheduleEnergyNotice() const {

@@ -11,7 +11,8 @@
 namespace ironshoal {
 
 /// While it runs it sends `COMMAND_SERVER_DATE` every second, and asks the server for its time, for the resources and
-/// for the next energy point when each is due.
+/// for the next energy point when each is due. When the server's day turns, it brings up to date what the server
+/// starts afresh at midnight without a push.
 class ServerTimer : public Service<ServerTimer>, public Owner {
 public:
     /// Local notifications come this many seconds late, so that what they announce has surely happened.
@@ -46,6 +47,7 @@ private:
     void tick();
     void runDuties();
     void scheduleEnergyNotice() const;
+    void beginDay();
 
     Timestamp time_ = 0;
     Timestamp gingertime_ = 0;
@@ -54,6 +56,9 @@ private:
     Timestamp nextResync_ = 0;
     std::optional<Timestamp> resyncSentAt_;
     Timestamp lastReading_ = 0;
+    /// The server's day whose beginning was last followed; 0 before the first time. It outlasts a stop, so that a
+    /// day that turned while the clock waited is still followed.
+    int day_ = 0;
     TimerHandle tick_ = TimerHandle::None;
 };
 

@@ -1,4 +1,5 @@
 #include "app/data/player/island.h"
+#include "framework/Format.h"
 #include "support/ModelFixture.h"
 
 namespace ironshoal {
@@ -68,6 +69,26 @@ TEST_F(ServerTimerTest, NotificationsWaitForTheServersTime) {
     EXPECT_NEAR(localPush.find(LocalPushKind::Construction, "7")->dueTime, START + 103, 0.1);
     EXPECT_NEAR(localPush.find(LocalPushKind::Production, "6-7-1")->dueTime, START + 203, 0.1);
     EXPECT_NEAR(localPush.find(LocalPushKind::Energy, "1")->dueTime, START + 1203, 0.1);
+}
+
+TEST_F(ServerTimerTest, ANewDayIsFollowedOnceAndOnlyAfterTheServersMidnightWork) {
+    const Timestamp midnight = START + 14 * 3600;
+    EventLog turns(COMMAND_DAILYSIGN_UPDATE);
+    serverTimer.setServerTime(midnight - 3);
+    advance(6);
+    EXPECT_TRUE(turns.were());
+    advance(3);
+    EXPECT_TRUE(turns.were(COMMAND_DAILYSIGN_UPDATE));
+    serverTimer.setServerTime(midnight - 10);
+    advance(30);
+    EXPECT_TRUE(turns.were()) << "a correction backwards begins no day again";
+
+    // The clock stops for a device that slept past the next midnight, and the day is followed once it runs again.
+    clock.advance(SECONDS_PER_DAY);
+    advance(1);
+    serverTimer.setServerTime(midnight + SECONDS_PER_DAY + 60);
+    advance(1);
+    EXPECT_TRUE(turns.were(COMMAND_DAILYSIGN_UPDATE));
 }
 
 TEST_F(ServerTimerTest, DaysFollowTheServersZoneAndItsDaylightSaving) {

@@ -104,17 +104,26 @@ void LeftToolsView::addLottery() {
 }
 
 void LeftToolsView::addOnlineAward() {
-    if (OnlineAwardBox::getInstance().overflag) {
+    if (!OnlineAwardBox::getInstance().overflag) {
+        onlineAward_ = add<OnlineAwardToolButton>();
+    }
+    addEvent(COMMAND_ONLINEAWARD_UPDATE, handler(this, &LeftToolsView::followOnlineAward), MAX_PRORITY);
+}
+
+/// The button leaves with the day's last award, and comes back to its place when a new day brings more.
+void LeftToolsView::followOnlineAward() {
+    const bool over = OnlineAwardBox::getInstance().overflag;
+    if (onlineAward_ && over) {
+        std::exchange(onlineAward_, nullptr)->removeFromParent();
+    } else if (!onlineAward_ && !over) {
+        onlineAward_ = add<OnlineAwardToolButton>();
+        for (const auto& below : {fleet_, warning_}) {
+            addChild(below);
+        }
+    } else {
         return;
     }
-    onlineAward_ = add<OnlineAwardToolButton>();
-    const auto removeWhenOver = [this] {
-        if (onlineAward_ && OnlineAwardBox::getInstance().overflag) {
-            std::exchange(onlineAward_, nullptr)->removeFromParent();
-            updataAlign();
-        }
-    };
-    addEvent(COMMAND_ONLINEAWARD_UPDATE, handler(this, removeWhenOver), MAX_PRORITY);
+    updataAlign();
 }
 
 void LeftToolsView::addFleet() {

@@ -31,6 +31,7 @@ private:
     void refreshTaskBadge();
     void refreshWarning();
     void refreshWarningTime();
+    void followOnlineAward();
     void updataAlign();
 
     void openDailyAwards();
