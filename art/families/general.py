@@ -4,8 +4,8 @@ from kit.assets import frame
 from kit.controls import badge, check_box, glyph_button, knob, radio, switch, symbol, with_pressed
 from kit.glyphs import GLYPHS, emblem
 from kit.goods import RESOURCES, faceted_star, resource
-from kit.palette import (AMBER, BLUE, CYAN, EDGE, EDGE_LIT, GOLD, GREEN, ICE, INK, LIME, NAVY_DEEP, NIGHT, ORANGE,
-                         QUALITIES, RED, STEEL, TEAL, WHITE, darken)
+from kit.palette import (AMBER, BLUE, CYAN, EDGE, EDGE_LIT, GOLD, GREEN, ICE, INK, LIME, NAVY_DEEP, NIGHT, ORANGE, PINK,
+                         QUALITIES, RED, TEAL, WHITE, darken)
 from kit.panels import (band, bar, brackets, button, centre_caps, cut_box, divider, fading, footer, hatching, header,
                         inset, panel, slot, tinted_panel, track)
 from kit.svg import Picture, glowing, halo, line, linear, path, place, rays, rect
@@ -26,13 +26,13 @@ ATTRIBUTES = {
     "hit": ("target", CYAN),
     "dodge": ("dodge", LIME),
     "crit": ("burst", AMBER),
-    "tough": ("shield", STEEL),
+    "tough": ("shield", "#a877ff"),
     "load": ("weight", "#d9a76a"),
     "speed": ("speed", TEAL),
     "power": ("swords", GOLD),
     "command": ("flag", BLUE),
     "time": ("clock", EDGE_LIT),
-    "troops": ("mecha", STEEL),
+    "troops": ("mecha", PINK),
 }
 
 

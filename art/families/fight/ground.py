@@ -8,12 +8,17 @@ import random
 from kit.assets import SCREEN_FOLDERS, frame, image
 from kit.model import Model, box, cylinder, draw, matte
 from kit.palette import BLACK, CYAN, INK, IRON, STEEL, WHITE
-from kit.svg import (Picture, across, effect, element, ellipse, flatten, group, halo, line, linear, masked, place,
-                     polygon, radial, rect, tiled)
+from kit.svg import (Picture, across, define, effect, element, ellipse, flatten, group, halo, line, linear, masked,
+                     place, polygon, radial, rect)
 
-#: Two copies of the ground overlap at this offset, give or take a few units, which their soft edges hide.
+#: Two copies of the ground overlap at this offset, give or take a few units, which their soft edges hide: the second
+#: lies this far to the right and up.
 PERIOD = (679, 338)
 WIDTH, HEIGHT, SOFT_EDGE = 1160, 690, 20
+#: The flat repeats only along the offset: it is drawn as a tile this tall, sheared so that its right edge rises by the
+#: offset, and no other repeat fits in the picture.
+TILE = (PERIOD[0], 2 * HEIGHT)
+SHEAR = -math.degrees(math.atan2(PERIOD[1], PERIOD[0]))
 #: The line between the camps passes through the middle of the screen, falling to the right.
 DIVIDE_DEGREES = 27
 SAND, DRY_SAND, WET_SAND = "#b8a07c", "#d4c098", "#8c7a60"
@@ -54,7 +59,7 @@ def pool(chance):
 def grain():
     speckle = element("feTurbulence", type="fractalNoise", baseFrequency="0.45 0.9", numOctaves=2)
     tint = element("feColorMatrix", values="0 0 0 0 0.3  0 0 0 0 0.24  0 0 0 0 0.16  0.55 0 0 0 -0.26")
-    return rect(0, 0, *PERIOD, WHITE, filter=effect(speckle, tint, margin=0))
+    return rect(0, 0, WIDTH, HEIGHT, WHITE, filter=effect(speckle, tint, margin=0))
 
 
 def crater(chance):
@@ -102,30 +107,51 @@ def tuft(chance):
 
 
 def ruts():
-    """Tracks along the line of march, which leave one period where they enter the next."""
-    width, height = PERIOD
-    lanes = "".join(f"M{-width} {y + height}l{3 * width} {-3 * height}" for start in (60, 205) for gauge in (0, 13)
-                    for y in (start + gauge, start + gauge + height))
-    dash = math.hypot(width, height) / 250
+    """Tracks along the line of march, which the shear lays aslant: across the tile, they leave it where they enter."""
+    width, height = TILE
+    lanes = "".join(f"M{-width} {y}H{2 * width}" for start in (60, 205, 398, 543) for gauge in (0, 13)
+                    for y in (start + gauge + offset for offset in range(0, height, 2 * PERIOD[1])))
+    dash = width / 250
     return line(lanes, "#5c4830", 3.4, opacity=0.07) + line(lanes, "#5c4830", 3.4, opacity=0.13, stroke_linecap="butt",
                                                             stroke_dasharray=f"{dash:.4f}")
 
 
-def strewn(chance, thing, columns, rows, reach, inset=0):
-    """One somewhere in each cell of a grid; what crosses the period's edge comes in again at the other side.
-
-    A ragged thing would tear at that edge, and is kept from it by an inset.
-    """
-    width, height = PERIOD
+def strewn(chance, thing, columns, rows, reach):
+    """One somewhere in each cell of a grid over the tile; what crosses the tile's edge comes in again at the other
+    side. Each is drawn unsheared, where the shear takes its place."""
+    width, height = TILE
     copies = []
     for column, row in itertools.product(range(columns), range(rows)):
-        drawing = thing(chance)
-        x = inset + (column + chance.random()) * (width - 2 * inset) / columns
-        y = inset / 2 + (row + chance.random()) * (height - inset) / rows
+        drawing = group(thing(chance), transform=f"skewY({-SHEAR:.4f})")
+        x, y = (column + chance.random()) * width / columns, (row + chance.random()) * height / rows
         for left, top in itertools.product((x - width, x, x + width), (y - height, y, y + height)):
             if -reach < left < width + reach and -reach < top < height + reach:
                 copies.append(place(drawing, left, top))
     return copies
+
+
+def laid(chance, thing, columns, rows, reach):
+    """As `strewn`, but straight on the picture with a copy at each offset, for things with a filter, which the tile
+    would cut short; nothing tears, so they may lie anywhere."""
+    width, height = TILE
+    rise = PERIOD[1] / PERIOD[0]
+    copies = []
+    for column, row in itertools.product(range(columns), range(rows)):
+        drawing = thing(chance)
+        x, y = (column + chance.random()) * width / columns, (row + chance.random()) * height / rows
+        for step in (-1, 0, 1, 2):
+            left, top = x + step * PERIOD[0], y - rise * x - step * PERIOD[1]
+            if -reach < left < WIDTH + reach and -reach < top < HEIGHT + reach:
+                copies.append(place(drawing, left, top))
+    return copies
+
+
+def sheared(*parts):
+    """The picture filled with the tile, sheared."""
+    return rect(
+        0, 0, WIDTH, HEIGHT,
+        define("pattern", parts, width=TILE[0], height=TILE[1], patternUnits="userSpaceOnUse",
+               patternTransform=f"skewY({SHEAR:.4f})"))
 
 
 def darkened_ends(length, direction):
@@ -134,13 +160,19 @@ def darkened_ends(length, direction):
 
 
 def ground():
-    scatter = functools.partial(strewn, random.Random(8))
-    flat = tiled(*PERIOD, rect(0, 0, *PERIOD, SAND), scatter(dune, 8, 6, 110), scatter(turf, 4, 3, 0, 80), ruts(),
-                 grain(), scatter(tuft, 10, 7, 10), scatter(crater, 3, 2, 30), scatter(pool, 3, 3, 0, 70),
-                 scatter(plate, 2, 2, 20), scatter(stones, 7, 5, 20))
+    chance = random.Random(8)
+    scatter, lay = functools.partial(strewn, chance), functools.partial(laid, chance)
+    flat = [
+        sheared(rect(0, 0, *TILE, SAND), scatter(dune, 8, 24, 110)),
+        lay(turf, 4, 12, 80),
+        sheared(ruts(), scatter(tuft, 10, 28, 10), scatter(crater, 3, 8, 30)),
+        grain(),
+        lay(pool, 3, 12, 70),
+        sheared(scatter(plate, 2, 8, 20), scatter(stones, 7, 20, 20))
+    ]
     rims = (rect(0, 0, WIDTH, HEIGHT, darkened_ends(WIDTH,
                                                     (1, 0))), rect(0, 0, WIDTH, HEIGHT, darkened_ends(HEIGHT, (0, 1))))
-    return Picture(WIDTH, HEIGHT, masked([rect(0, 0, WIDTH, HEIGHT, WHITE), rims], rect(0, 0, WIDTH, HEIGHT, flat)))
+    return Picture(WIDTH, HEIGHT, masked([rect(0, 0, WIDTH, HEIGHT, WHITE), rims], flat))
 
 
 def mask(height, upper):

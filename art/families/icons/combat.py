@@ -4,11 +4,12 @@ from families.icons.tiles import (LAGOON, MOSS, OCHRE, RUST, SEA, SERIES_STEMS, 
                                   corner, icon_files, inlay, stars, tile)
 from families.parts import machines, subjects, treasures
 from families.parts.subjects import shrunk
-from kit.glyphs import emblem, glyph
+from kit.glyphs import emblem
 from kit.goods import RESOURCES, modelled
-from kit.model import Model
-from kit.palette import AMBER, BLUE, COBALT, CYAN, GOLD, GREEN, INK, IRON, LIME, ORANGE, RED, SILVER, WHITE
-from kit.svg import circle, flatten, group, line, outline, path, place, polygon, radial, regular, star_points
+from kit.model import Model, fit
+from kit.palette import AMBER, BLUE, COBALT, CYAN, GOLD, GREEN, HULL, INK, IRON, LIME, ORANGE, RED, SILVER, WHITE
+from kit.svg import (arc, circle, flatten, glowing, group, line, linear, outline, path, place, polar, polygon, radial,
+                     rect, regular, sparkle, star_points)
 
 
 def bullseye(colour=RED):
@@ -19,10 +20,33 @@ def bullseye(colour=RED):
          line("M50 2V30M50 70V98M2 50H30M70 50H98", CYAN, 3.5)])
 
 
-def afterimage():
-    return flatten([[glyph("mecha", x, 50, 74, colour) for x, colour in ((30, "#1f8f86"), (44, "#5fe6d0"))],
-                    shrunk(subjects.mecha_face(LIME), 64, 48, 84),
-                    line("M2 30H18M0 50H12M4 70H22", WHITE, 3.5)])
+def jamming():
+    """A dish whose beam breaks up in a cloud of foil strips: the enemy's aim is spoilt, so ours dodge."""
+    dish = fit(machines.radar_dish(HULL).turn(-90), -12, 40, 68, 66)
+    x, y = 33, 44
+    # Each wave out from the dish is cut into more pieces, thrown further off its arc.
+    waves = [
+        [(13, 0, 90)],
+        [(24, -6, 26), (26.5, 34, 60), (23, 68, 96)],
+        [(36, -8, 8), (32, 18, 34), (37.5, 44, 58), (33, 68, 82), (36, 92, 104)],
+    ]
+    beam = [
+        line(arc(x, y, reach, start, end), CYAN, 5 - 0.6 * index, opacity=1 - 0.15 * index)
+        for index, wave in enumerate(waves) for reach, start, end in wave
+    ]
+    strips = [(44, 22, 30), (52, 46, -35), (44, 66, 65), (56, 88, -20), (46, 108, 30), (60, 66, 10), (40, -4, -40),
+              (58, 118, -60)]
+    foil = flatten([
+        place(
+            flatten([
+                rect(-7.5, -2.3, 15, 4.6, linear(WHITE, SILVER, "#7d8ea3"), stroke=INK, stroke_width=0.9),
+                rect(-7.5, -2.3, 15, 1.5, WHITE, opacity=0.85)
+            ]), *polar(x, y, reach, bearing), 1, tilt) for reach, bearing, tilt in strips
+    ])
+    glints = [
+        sparkle(*polar(x, y, reach, bearing), size) for reach, bearing, size in ((44, 66, 8), (52, 46, 5), (56, 88, 5))
+    ]
+    return flatten([dish, glowing(CYAN, 2.5, beam), foil, glints])
 
 
 def blast(x=50, y=50, radius=50):
@@ -94,7 +118,7 @@ def assets():
         series_icons() | {
             "techno_jingzhun": tile(SEA, bullseye()),
             "technio_jingzhun": tile(LAGOON, bullseye(BLUE)),
-            "skill_ganrao": tile(LAGOON, afterimage()),
+            "skill_ganrao": tile(LAGOON, jamming()),
             "skill_baoji": tile(VIOLET, blast(), burst=True),
             "skill_jianren": tile(OCHRE, treasures.heater_shield(IRON, SILVER, emblem("upgrade", 0, -2, 44, AMBER))),
             "jijia_life": tile(MOSS, heart()),

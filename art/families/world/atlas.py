@@ -1,5 +1,6 @@
 """The world map: its sea, the bases and resource islands on it, and its markers."""
 
+import math
 import random
 
 from families.world.fields import metal_mine, oil_well, uranium_plant
@@ -20,19 +21,44 @@ BASE_SIZE, ISLAND_SIZE = (128, 174), (164, 134)
 MINIMAP_SIDE = 201
 
 
+def wavelets(chance, count):
+    """Small wave tops lit from the upper left, each a bright crest over its own shaded trough, gathered in the long
+    trains of a swell; none crosses an edge."""
+    width, height = BLOCK
+    crests, troughs = [], []
+    while len(crests) < count:
+        x, y = chance.uniform(24, width - 24), chance.uniform(10, height - 10)
+        # The trains run a little aslant and bend; they meet themselves at every edge, so blocks join.
+        phase = (y + x * 60 / width + 12 * math.sin(math.tau * x / 340)) / 60
+        if math.sin(math.tau * phase) < chance.uniform(0.1, 0.9):
+            continue
+        span, lift = chance.uniform(4, 13), chance.uniform(1.6, 3.2)
+        crests.append(f"M{x - span:.1f} {y:.1f}Q{x:.1f} {y - 2 * lift:.1f} {x + span:.1f} {y:.1f}"
+                      f"Q{x:.1f} {y - lift:.1f} {x - span:.1f} {y:.1f}Z")
+        troughs.append(f"M{x - span * 0.7:.1f} {y + 1.6:.1f}Q{x + span * 0.2:.1f} {y + 3.4:.1f} {x + span * 1.2:.1f} "
+                       f"{y + 0.8:.1f}")
+    return [line("".join(troughs), "#062a5e", 1.3, opacity=0.35), path("".join(crests), "#e4f8ff", opacity=0.55)]
+
+
 def open_sea():
     """Nothing but the waves touches its edges, so that blocks join."""
+    chance = random.Random(11)
     banks = [
         halo(x, y, radius, SHALLOW, 0.42, radius * 0.6)
-        for x, y, radius in ((200, 170, 190), (480, 520, 200), (190, 800, 170))
+        for x, y, radius in ((200, 170, 190), (480, 520, 200), (190, 800, 170), (610, 60, 90), (40, 420, 80))
     ]
     deeps = [
         halo(x, y, radius, "#093a7c", 0.6, radius * 0.7)
         for x, y, radius in ((510, 200, 165), (170, 480, 165), (500, 830, 170))
     ]
+    glints = [
+        sparkle(chance.uniform(30, BLOCK[0] - 30), chance.uniform(30, BLOCK[1] - 30), chance.uniform(2.5, 4.5))
+        for _ in range(9)
+    ]
     corners = "".join(f"M{x - 6} {y}h12M{x} {y - 6}v12" for x in range(0, BLOCK[0] + 1, CELL[0])
                       for y in range(0, BLOCK[1] + 1, CELL[1]))
-    return Picture(*BLOCK, sea(*BLOCK, banks, deeps, paint=ripples(340, 320)), line(corners, WHITE, 1.2, opacity=0.22))
+    return Picture(*BLOCK, sea(*BLOCK, banks, deeps, paint=ripples(*BLOCK)), wavelets(chance, 260), glints,
+                   line(corners, WHITE, 1.2, opacity=0.22))
 
 
 def islet(x, y, radius, soil, seed):

@@ -7,8 +7,8 @@ from families.world.terrain import peak
 from kit.assets import image
 from kit.palette import AMBER, CYAN, INK, ORANGE, PINK, WHITE, darken, lighten, mix
 from kit.panels import cut_box
-from kit.svg import (Picture, across, circle, clipped, ellipse, group, halo, line, linear, masked, path, place, polar,
-                     polygon, radial, rays, rect, regular, sparkle)
+from kit.svg import (Picture, across, blurred, circle, clipped, ellipse, group, halo, line, linear, masked, path, place,
+                     polar, polygon, radial, rays, rect, regular, sparkle)
 
 WIDTH, HEIGHT = 608, 148
 
@@ -151,16 +151,42 @@ def star(x, y, radius, colour, seed):
     ]
 
 
+def prominence(x, y, radius, start, end, height, width):
+    """A rounded arch of burning gas that leaves the limb at one bearing and falls back at the other, `height` above
+    it; `width` is how far its edges stand apart, in degrees at the feet and in units at the top."""
+    middle, half = (start + end) / 2, (end - start) / 2
+
+    def curve(spread, reach, sweep):
+        feet = [polar(x, y, radius * 0.9, middle + side * spread) for side in (-1, 1)]
+        # The handles lean outward a little, so that the arch swells above narrower feet.
+        handles = [polar(x, y, radius + 4 / 3 * reach, middle + side * spread * 1.3) for side in (-1, 1)]
+        (ax, ay), (cx, cy), (dx, dy), (bx, by) = [feet[0], handles[0], handles[1], feet[1]][::sweep]
+        return f"{ax:.1f} {ay:.1f}C{cx:.1f} {cy:.1f} {dx:.1f} {dy:.1f} {bx:.1f} {by:.1f}"
+
+    return f"M{curve(half + width, height + width, 1)}L{curve(half - width, height - width, -1)}Z"
+
+
 def twin_suns():
     """The small blue sun draws a stream of fire off the great orange one, which a planet is crossing."""
+    x, y, radius = 470, 88, 36
     stream = path("M482 70Q520 34 546 42Q522 46 490 76Z", across(("#ffd27a", 0.9), ("#9fd0ff", 0.7)))
-    (ax, ay), (bx, by), (cx, cy) = polar(470, 88, 35, -58), polar(470, 88, 35, -36), polar(470, 88, 52, -47)
+    # A tall arch of twisted strands on the upper left, and low tongues along the rest of the limb.
+    chance = random.Random(8)
+    loops = [(-74, -40, 40), (-116, -102, 9), (126, 140, 8)]
+    strands = [(start + chance.uniform(-4, 4), end + chance.uniform(-4, 4), height * chance.uniform(0.8, 1.1))
+               for start, end, height in loops for _ in range(5 if height > 20 else 2)]
     flare = [
-        line(f"M{ax:.1f} {ay:.1f}Q{cx:.1f} {cy:.1f} {bx:.1f} {by:.1f}", "#ff9a4a", width, opacity=opacity)
-        for width, opacity in ((6, 0.3), (2.4, 0.8))
+        halo(*polar(x, y, radius + 18, -56), 44, "#ff5a22", 0.5),
+        blurred(4, [path(prominence(x, y, radius, *loop, 9), "#ff3a1a") for loop in loops], opacity=0.8),
+        [
+            blurred(blur, [path(prominence(x, y, radius, *strand, width), paint)
+                           for strand in strands], opacity=opacity)
+            for width, paint, opacity, blur in ((2.6, "#ff7a3a", 0.9, 0.8), (1, "#fff2c8", 0.9, 0.3))
+        ]
     ]
     world = [circle(450, 104, 9, INK), circle(450, 104, 9, "none", stroke="#ffc890", stroke_width=1, opacity=0.7)]
-    return [star(470, 88, 36, ORANGE, 8), flare, stream, star(556, 42, 16, "#5fb4ff", 9), world]
+    burning = star(x, y, radius, ORANGE, 8)
+    return [burning[:2], flare, burning[2:], stream, star(556, 42, 16, "#5fb4ff", 9), world]
 
 
 def dark_heart():
