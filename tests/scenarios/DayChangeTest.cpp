@@ -46,7 +46,7 @@ protected:
 
     server::Alliance onServer() {
         server::Alliance seen;
-        stageAlliance(game, [&](server::Context& context) { seen = server::ownAlliance(context); });
+        arrangeOnServer(game, [&](server::Context& context) { seen = server::ownAlliance(context); });
         return seen;
     }
 
@@ -87,7 +87,7 @@ private:
 TEST_F(DayChange, TheAlliancesCountsOpenOnTheNewDay) {
     loginBefore(UNTIL_MIDNIGHT);
     EXPECT_EQ(donate(2), "2/6");
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         server::ownAlliance(context).daily = {{server::SIGN_INS, 94}, {server::SIGN_AWARD_TAKEN, 0}};
     });
     display::showWindow(windows::TeamSignWindow);
@@ -121,7 +121,7 @@ TEST_F(DayChange, TheAlliancesCountsOpenOnTheNewDay) {
 TEST_F(DayChange, TheLastOnlineAwardOfADayComesBackOnTheNext) {
     loginBefore(UNTIL_MIDNIGHT);
     const auto& box = OnlineAwardBox::getInstance();
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         setStatus(context, DAILY_SECRETAWARD_COUNT, std::ranges::distance(gameTables().onlieaward_config) - 1);
         setStatus(context, DAILY_SECRETAWARD_TIME, context.now() - SECONDS_PER_DAY);
     });
@@ -147,7 +147,7 @@ TEST_F(DayChange, TheLastOnlineAwardOfADayComesBackOnTheNext) {
 TEST_F(DayChange, TheSignInAndTheMonthlyCardCallAgain) {
     loginBefore(UNTIL_MIDNIGHT);
     const auto reminds = [&] { return exclamationExtend::getExclamationStatus(*game.find("main_dailysign_btn")); };
-    stageAlliance(game, [](server::Context& context) { startBuff(context, BUFF_VIP_MONTH, 30 * SECONDS_PER_DAY); });
+    arrangeOnServer(game, [](server::Context& context) { startBuff(context, BUFF_VIP_MONTH, 30 * SECONDS_PER_DAY); });
     const auto takeTheDay = [&] {
         game.tap("main_dailysign_btn");
         if (player().getDailyStatus(DAILY_IS_SIGNED) == 0) {
@@ -161,7 +161,7 @@ TEST_F(DayChange, TheSignInAndTheMonthlyCardCallAgain) {
     };
     takeTheDay();
     // Lucky coins to spend would keep the reminder up.
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         pay(context, {.items = {{ITEM_LUCKY_COIN, player().bundle().getPropCount(ITEM_LUCKY_COIN)}}});
     });
     ASSERT_FALSE(reminds());
@@ -176,7 +176,7 @@ TEST_F(DayChange, TheOpenDailyTasksStartAgain) {
     game.tap("main_mission_green_btn");
     game.tap("button_page_2");
     game.tap("second_3");
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         for (const auto deed : {server::DeedKind::Donated, server::DeedKind::Donated, server::DeedKind::Donated,
                                 server::DeedKind::SignedForAlliance}) {
             context.announce({deed});
@@ -236,7 +236,7 @@ TEST_F(DayChange, EachSignInActivityOffersItsNextDay) {
 
 TEST_F(DayChange, TheArenasFightsComeBackAtMidnight) {
     loginBefore(UNTIL_MIDNIGHT);
-    stageAlliance(game, [](server::Context& context) {
+    arrangeOnServer(game, [](server::Context& context) {
         setStatus(context, DAILY_JJC_FIGHT_TIMES, 12);
         setStatus(context, DAILY_JJC_FIGHT_DATE, context.now());
     });
