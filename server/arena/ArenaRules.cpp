@@ -73,7 +73,13 @@ ReportParty partyOf(int id, int rank, const Side& side) {
     return {.id = id, .name = side.name, .cell = {rank - 1, 0}, .losses = side.losses()};
 }
 
-/// Fights it out between the holders of two places, moves the winner up, and reports to both.
+/// What a won challenge pays its challenger.
+Assets awardOf(const Fight& fight) {
+    return {.resources = {.coin = COIN_PER_OPPONENT_LEVEL * fight.right.level}};
+}
+
+/// Fights it out between the holders of two places, moves the winner up, and reports to both. The challenger's report
+/// names the award of a victory.
 Fight challenge(Context& context, Dice& dice, int attackerRank, int defenderRank) {
     auto& ladder = context.store().edit<Ladder>();
     const int attacker = ladder.holderOf(attackerRank);
@@ -91,8 +97,12 @@ Fight challenge(Context& context, Dice& dice, int attackerRank, int defenderRank
                   .defender = partyOf(defender, defenderRank, fight.right),
                   .attackerWon = fight.leftWon,
                   .replay = replay.bytes()};
+    if (fight.leftWon) {
+        report.award = awardOf(fight);
+    }
     postReport(context.as(attacker), report);
     report.kind = ReportKind::ArenaDefence;
+    report.award.reset();
     postReport(context.as(defender), report);
     return fight;
 }
@@ -148,7 +158,7 @@ void fightOpponent(Context& context) {
     setStatus(context, DAILY_JJC_FIGHT_DATE, context.now());
     addToStatus(context, DAILY_JJC_FIGHT_TIMES);
     context.reply().writeInt(context.now()).writeByte(statusOf(context, DAILY_JJC_FIGHT_TIMES));
-    replyWithFight(context, fight, {.award = {.resources = {.coin = COIN_PER_OPPONENT_LEVEL * fight.right.level}}});
+    replyWithFight(context, fight, {.award = awardOf(fight)});
     context.announce({DeedKind::FoughtInArena});
     if (fight.leftWon) {
         context.announce({DeedKind::WonInArena});

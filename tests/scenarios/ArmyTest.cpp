@@ -1,6 +1,7 @@
 #include "app/data/EventType.h"
 #include "app/data/copy/UniverseCopyBox.h"
 #include "app/data/map/MapNode.h"
+#include "app/data/player/MilitaryRank.h"
 #include "app/data/player/battleContainer.h"
 #include "app/data/player/island.h"
 #include "command/GuideManager.h"
@@ -16,6 +17,9 @@
 #include "support/WireFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
 
 namespace ironshoal {
 namespace {
@@ -118,6 +122,25 @@ TEST_F(ArmyScenario, AMarchNeedsAFreeFleetAndAsksBeforeItEndsTheShield) {
     EXPECT_EQ(sent[0].bytes(), hex("01 0000 0000 01 2712 0007 00"));
     EXPECT_TRUE(game.shows("(1, 1)"));
     EXPECT_EQ(game.topWindow(), "");
+}
+
+TEST_F(ArmyScenario, TheMarchLimitAddsUpToWhatTheStrongestStacksHold) {
+    const int limit = player.troopsCount();
+    ASSERT_GT(player.mailitaryRankLevelData().row.leadTroops, 0) << "the sample's rank adds to every stack";
+    stageTroops(game, {{TERN, limit + 30}});
+    open({.data = std::make_shared<MapNode>()});
+
+    // "Mechas per slot: 90 + 50 + 18": the figures, summed.
+    std::istringstream line(game.textOf("head/label_maxcount"));
+    int shown = 0;
+    for (std::string word; line >> word;) {
+        if (std::isdigit(static_cast<unsigned char>(word.front()))) {
+            shown += std::stoi(word);
+        }
+    }
+    EXPECT_EQ(shown, limit) << line.str();
+    game.tap("btn_maxfight");
+    EXPECT_EQ(game.textOf("slot0"), "Tern " + std::to_string(limit));
 }
 
 TEST_F(ArmyScenario, FleetRowsCountDownAndAskForTheWayHome) {

@@ -94,6 +94,16 @@ TEST_F(Arena, TheWinnerTakesThePlaceAndBothGetAReportButLoseNoMechas) {
     EXPECT_EQ(reports[1].kind, ReportKind::ArenaDefence);
     EXPECT_EQ(reports[1].defender.cell.x + 1, 9);
     EXPECT_EQ(stateOf<Army>(ann).home, (Tally{{10005, 1}}));
+
+    // Only the won challenge names what it paid: the lost one and both defences name nothing.
+    EXPECT_FALSE(reports[0].award.has_value());
+    EXPECT_FALSE(reports[1].award.has_value());
+    const auto bobs = stateOf<Mailbox>(bob).reports;
+    ASSERT_EQ(bobs.size(), 2U);
+    EXPECT_FALSE(bobs[0].award.has_value());
+    ASSERT_EQ(bobs[1].kind, ReportKind::ArenaAttack);
+    ASSERT_TRUE(bobs[1].award.has_value());
+    EXPECT_EQ(bobs[1].award->resources.coin, 800) << "100 for each of the loser's 8 levels";
 }
 
 TEST_F(Arena, TheWaitsGrowAndTheDayHasTwelveFights) {

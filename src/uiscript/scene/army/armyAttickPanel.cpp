@@ -2,6 +2,7 @@
 
 #include "app/data/buff/BuffBox.h"
 #include "app/data/map/MapNode.h"
+#include "app/data/player/MilitaryRank.h"
 #include "app/data/player/Player.h"
 #include "app/data/player/island.h"
 #include "command/fightManager.h"
@@ -35,8 +36,13 @@ armyAttickPanel::armyAttickPanel(MarchTarget target, Callback<> onSent)
 void armyAttickPanel::init() {
     Page::init();
     const Player& player = Player::getInstance();
-    addAfter("head/label_maxcount", {{COLOR_WHITE, std::to_string(player.levelTroops())},
-                                     {LEADERSHIP_GREEN, fmt::format(" + {}", player.leaderTroops())}});
+    // The rank's share follows the other two, so that the line adds up to what a stack may hold.
+    std::vector<std::pair<Color, std::string>> limit{{COLOR_WHITE, std::to_string(player.levelTroops())},
+                                                     {LEADERSHIP_GREEN, fmt::format(" + {}", player.leaderTroops())}};
+    if (const int rankShare = player.mailitaryRankLevelData().row.leadTroops; rankShare > 0) {
+        limit.emplace_back(LEADERSHIP_GREEN, fmt::format(" + {}", rankShare));
+    }
+    addAfter("head/label_maxcount", limit);
     richload_ = addAfter("facts/label_load", {{COLOR_WHITE, "0"}});
     addAfter("facts/label_time", {{COLOR_WHITE, timeFormat(marchTimeTo(target_.cell))}});
     addAfter("facts/label_remind", {{AXIS_BLUE, "X "},
