@@ -185,6 +185,14 @@ TEST_F(Social, ASecondClientIsTalkedToAndThenBlacklisted) {
     EXPECT_TRUE(game.has("FriendComponent/" + name));
 }
 
+TEST_F(Social, ReturnSendsTheTypedLineAsTheButtonDoes) {
+    game.tap("main_chatbtn");
+    game.type("message_textInput", "Ready at dawn");
+    game.pressReturn("message_textInput");
+    EXPECT_TRUE(game.shows("Ready at dawn"));
+    EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), "");
+}
+
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
     std::string stranger;
     arrange([&](Context& context) { stranger = cardOf(context, 1).name; });
