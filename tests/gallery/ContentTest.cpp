@@ -122,6 +122,8 @@ TEST_F(Content, EveryTextStandsOnceAndItsEditionsAgreeOnThePlaceholders) {
                 const auto text = editions.value(std::string(editionCode(edition)), "");
                 EXPECT_FALSE(text.empty()) << editionCode(edition);
                 EXPECT_EQ(placeholdersOf(text), placeholdersOf(editions.at("en"))) << text;
+                // One apostrophe throughout, so that the names in one list are written alike.
+                EXPECT_EQ(text.find("\u2019"), text.npos) << text;
             }
         }
     }

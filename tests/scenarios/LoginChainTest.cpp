@@ -85,6 +85,14 @@ TEST(LoginWire, EachStepSendsAndReadsItsBytes) {
     EXPECT_EQ(body({Port::LOGIN_PORT}), hex("'c0de'"));
 }
 
+TEST(LoginChain, ReturnAfterTheNameMakesTheCommanderAsTheButtonDoes) {
+    Driver game;
+    launchFromLoginScene(game);
+    game.type("input_name", "Ann");
+    game.pressReturn("input_name");
+    game.waitUntil([&] { return game.scene() == "MainScene" || game.scene() == "AnimationScene"; });
+}
+
 TEST(LoginChain, AVisitorMakesACommanderAndComesBackToIt) {
     Driver game;
     launchFromLoginScene(game);

@@ -181,6 +181,23 @@ TEST_F(Social, ASecondClientIsTalkedToAndThenBlacklisted) {
     EXPECT_TRUE(game.has("FriendComponent/" + name));
 }
 
+TEST_F(Social, ReturnInAFieldDoesWhatItsButtonDoes) {
+    game.tap("main_chatbtn");
+    game.type("message_textInput", "Ready at dawn");
+    game.pressReturn("message_textInput");
+    EXPECT_TRUE(game.shows("Ready at dawn"));
+    EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), "");
+    game.tap("btn_close");
+
+    std::string stranger;
+    arrange([&](Context& context) { stranger = cardOf(context, 10).name; });
+    display::showWindow(windows::PlayerInfoWindow, {PlayerInfoArguments::Society, {}});
+    game.type("search_textInput", stranger);
+    game.pressReturn("search_textInput");
+    game.tap("pop_confirm");
+    EXPECT_TRUE(game.has("FriendComponent/" + stranger));
+}
+
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
     std::string stranger;
     arrangeOnServer(game, [&](Context& context) { stranger = cardOf(context, 1).name; });

@@ -115,6 +115,11 @@ TEST_P(WorldScroll, SearchingStopsAtTheCornersAndTheMapEndsThere) {
     }
     EXPECT_EQ(centre(), "2  ,  3");
     EXPECT_EQ(game.server().sent({Port::MAP_DATA, 1}).size(), asked + 1);
+    // Return in either field searches as the button does.
+    game.type("input_x", "40");
+    game.type("input_y", "50");
+    game.pressReturn("input_y");
+    EXPECT_EQ(centre(), "40  ,  50");
 
     game.tap("btn_position");
     game.tap(world::cellName(peekOnServer<server::Home>(game).cell));

@@ -243,6 +243,17 @@ void Driver::type(std::string_view field, std::string_view text) {
     settle();
 }
 
+void Driver::pressReturn(std::string_view field) {
+    tap(field);
+    const auto input = Director::getInstance().getFocus();
+    if (!input) {
+        fail("no keyboard came up for", field);
+    }
+    input->pressReturn();
+    waitUntil([] { return display::getRunningScene()->getPosition() == Vec2(); });
+    settle();
+}
+
 std::vector<Ref<Node>> Driver::findAll(std::string_view target) const {
     return query::matching(display::getRunningScene(), target);
 }

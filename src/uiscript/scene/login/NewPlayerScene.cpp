@@ -31,6 +31,7 @@ void NewPlayerScene::init() {
     nameField_ = form->getChild<TextField>("input_name");
     selection_ = form->getChild("selection");
     form->getChild<Button>("btn_create")->onTap(handler(this, &NewPlayerScene::createCommander));
+    nameField_->onReturn(handler(this, &NewPlayerScene::createCommander));
 
     const auto list = form->getChild<ListView>("listview");
     for (const auto* head : HEADS) {

@@ -96,6 +96,7 @@ Ref<TextField> WorldView::setUpField(std::string_view name) {
     const auto field = getChild<TextField>(name);
     field->addEventListenerTextField(
         handler(field.get(), [&input = *field](TextFieldEvent event) { keepOnTheMap(input, event); }));
+    field->onReturn(handler(this, &WorldView::search));
     return field;
 }
 

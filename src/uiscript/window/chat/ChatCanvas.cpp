@@ -48,6 +48,7 @@ void ChatCanvas::init() {
         handler(this, [this](TextFieldEvent event) { IMETools::follow(*input_, event); }));
     getChild<Button>("channel_btn")->onTap(handler(this, [this] { channelTapped.dispatchEvent(); }));
     getChild<Button>("btn_send")->onTap(handler(this, [this] { submit(input_->getString()); }));
+    input_->onReturn(handler(this, [this] { submit(input_->getString()); }));
     addEvent(COMMAND_CHAT_UPDATE, handler(this, &ChatCanvas::onMessage));
 }
 

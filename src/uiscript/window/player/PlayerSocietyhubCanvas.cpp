@@ -128,6 +128,7 @@ void PlayerSocietyhubCanvas::init() {
     search_->addEventListenerTextField(
         handler(this, [this](TextFieldEvent event) { IMETools::follow(*search_, event); }));
     getChild<Button>("btn_add")->onTap(handler(this, &PlayerSocietyhubCanvas::search));
+    search_->onReturn(handler(this, &PlayerSocietyhubCanvas::search));
     lists_.addButtons({getChild<Button>("btn_friends"), getChild<Button>("btn_blacks")});
     lists_.addGroupListener(handler(this, [this](int) { refreshFriendlist(); }));
     lists_.setCurrentButtonByIndex(firstList_);
