@@ -56,7 +56,7 @@ TEST(Alliance, AnOutsiderPagesAppliesIsAcceptedAndLeaves) {
 /// What a leader may do while the player has the list open.
 int changeJoinMode(Driver& game, std::string_view name, server::JoinMode mode) {
     int changed = 0;
-    stageAlliance(game, [&](server::Context& context) {
+    arrangeOnServer(game, [&](server::Context& context) {
         for (const int id : context.store().ids<server::Alliance>()) {
             if (context.store().read<server::Alliance>(id).name == name) {
                 context.store().edit<server::Alliance>(id).joinMode = mode;
