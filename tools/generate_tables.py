@@ -284,6 +284,10 @@ SLOT_ORDER = (1, 0, 2, 4, 3, 5)
 ENEMY_LAG = 3
 # The last battle of a chapter, against its leader, is that much stronger.
 BOSS_STRENGTH = 1.1
+# A camp takes longest to build up the top tier, and every defeat below the VIP level that spares them loses some of it
+# for good. The enemy fields a kind of the top tier at first in stacks of that share, and in full stacks so many levels
+# later.
+TOP_TIER_SHARE, TOP_TIER_LEVELS = 0.5, 3
 
 
 def battle_level(number):
@@ -312,6 +316,17 @@ def stack_size(level):
     return 0.1 * level**2 + 0.8 * level + 4
 
 
+def stack_share(sid, level, newest):
+    """The share of a full stack that the enemy fields of a kind in a battle for `level`."""
+    if sid not in newest:
+        return 1 / 3
+    series, tier = divmod(sid - mecha_sid(0, 0), 10)
+    if tier < TIERS[-1]:
+        return 1
+    fielded = level - ENEMY_LAG - camp_level(series, tier)
+    return min(1, TOP_TIER_SHARE + (1 - TOP_TIER_SHARE) * fielded / TOP_TIER_LEVELS)
+
+
 def battle_row(number):
     level, dice = battle_level(number), random.Random(number)
     kinds = sorted((camp_level(series, tier), mecha_sid(series, tier)) for series in range(len(SERIES)) for tier in TIERS)
@@ -322,7 +337,8 @@ def battle_row(number):
     # The enemy has no research, skills or equipment, and makes up for them in numbers.
     boss = number % CHAPTER_BATTLES == CHAPTER_BATTLES - 1
     count = stack_size(level) * (0.4 + level / 32) * (BOSS_STRENGTH if boss else 1)
-    stacks = [(sid, max(1, round(count if sid in newest else count / 3)), slot, 0) for sid, slot in zip(army, SLOT_ORDER)]
+    stacks = [(sid, max(1, round(count * stack_share(sid, level, newest))), slot, 0)
+              for sid, slot in zip(army, SLOT_ORDER)]
     return {"sid": 10001 + number, "cid": 1 + number // CHAPTER_BATTLES, "icon": str(army[0]),
             "story": str(101800 + number), "exp": tidy(0.15 * level_experience(level)),
             "armytroops": joined(value for stack in stacks for value in stack)}
