@@ -67,6 +67,7 @@ void Director::draw(Renderer& renderer) {
         }
     }
     if (scene_) {
+        renderer.gather([&] { scene_->visit(renderer, {}); });
         scene_->visit(renderer, {});
     }
     dirty_ = false;

@@ -14,6 +14,8 @@
 #include "support/ArmyStage.h"
 #include "support/Driver.h"
 #include "uiscript/view/city/IslandView.h"
+#include "uiscript/view/main/BottombarView.h"
+#include "uiscript/view/main/TopbarView.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,26 @@ TEST_F(City, TheAmbientEffectsKeepToTheirTimelines) {
     game.advance(22);
     EXPECT_EQ(robot->getPosition(), Vec2(1165, 680));
     EXPECT_EQ(copter->getPosition(), Vec2(-118, 1382));
+}
+
+// The map is not drawn under the solid parts of the bars, which must never show: not where a bar is hidden, fades or
+// has moved, nor through the see-through part of a bar.
+TEST_F(City, WhatTheBarsSpareNeverShows) {
+    const auto top = game.find("TopbarView");
+    const auto bottom = game.find("BottombarView");
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"as they are", [] {}},
+        {"top hidden", [&] { top->setVisible(false); }},
+        {"bottom fading", [&] { bottom->setOpacity(128); }},
+        {"bottom lowered", [&] { bottom->setPositionY(-60); }},
+    };
+    for (const auto& [name, change] : cases) {
+        change();
+        map()->setCovers(top, TopbarView::SOLID_DEPTH, bottom, BottombarView::SOLID_DEPTH);
+        const Bitmap spared = game.capture();
+        map()->setCovers(nullptr, 0, nullptr, 0);
+        EXPECT_TRUE(spared.pixels == game.capture().pixels) << name;
+    }
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void MainScene::addBars() {
     topbar_ = create<TopbarView>();
     leftTools_ = create<LeftToolsView>();
     rightTools_ = create<RightToolsView>();
-    uiLayer().addChild(create<BottombarView>(), BAR_ORDER);
+    bottombar_ = create<BottombarView>();
+    uiLayer().addChild(bottombar_, BAR_ORDER);
     uiLayer().addChild(topbar_, BAR_ORDER);
     uiLayer().addChild(leftTools_, COLUMN_ORDER);
     uiLayer().addChild(rightTools_, COLUMN_ORDER);
@@ -117,16 +118,19 @@ void MainScene::showCenterView(MainView view) {
         left->removeFromParent();
     }
     worldView_->hide();
+    Ref<IslandView> island;
     if (view == MainView::City) {
-        currentCenterView_ = create<CityView>();
+        island = create<CityView>();
     } else if (view == MainView::Production) {
-        currentCenterView_ = create<ProductionView>();
+        island = create<ProductionView>();
     } else {
         worldView_->show();
     }
-    if (currentCenterView_) {
-        uiLayer().addChild(currentCenterView_, MAP_ORDER);
+    if (island) {
+        island->setCovers(topbar_, TopbarView::SOLID_DEPTH, bottombar_, BottombarView::SOLID_DEPTH);
+        uiLayer().addChild(island, MAP_ORDER);
     }
+    currentCenterView_ = island;
 }
 
 } // namespace ironshoal

@@ -32,6 +32,7 @@ private:
     void showCenterView(MainView view);
 
     Ref<TopbarView> topbar_;
+    Ref<Node> bottombar_;
     Ref<LeftToolsView> leftTools_;
     Ref<Node> rightTools_;
     SystemAnnouncer announcer_;

@@ -4,6 +4,7 @@
 #include "app/data/building/Building.h"
 #include "app/data/player/Player.h"
 #include "command/GuideManager.h"
+#include "engine/Renderer.h"
 #include "framework/DynamicImage.h"
 #include "framework/GlobalEnum.h"
 #include "uiscript/view/city/BuildButton.h"
@@ -14,6 +15,24 @@ namespace {
 
 constexpr float TOP_MARGIN = 110;
 constexpr float BOTTOM_MARGIN = 117;
+
+/// The bar's box on the screen, where it is shown across the whole width and nothing makes it see-through.
+std::optional<Rect> solidBox(const Weak<Node>& cover) {
+    const auto bar = cover.lock();
+    if (!bar || !bar->isShown()) {
+        return std::nullopt;
+    }
+    for (const Node* node = bar.get(); node; node = node->getParent()) {
+        if (node->getOpacity() != 255) {
+            return std::nullopt;
+        }
+    }
+    const Rect box = bar->getWorldBox();
+    if (box.x > 0 || box.right() < UI_VSIZE().w) {
+        return std::nullopt;
+    }
+    return box;
+}
 
 /// At the least zoom the two limits meet, and rounding may cross them.
 float keepBetween(float value, float least, float most) {
@@ -69,6 +88,24 @@ void IslandView::excuteMove(Vec2 position) {
     setPosition({keepBetween(position.x, screen.w - half.x, half.x),
                  keepBetween(position.y, screen.h - half.y - TOP_MARGIN, half.y + BOTTOM_MARGIN)});
     camera_.position = getPosition();
+}
+
+void IslandView::setCovers(const Ref<Node>& top, float topDepth, const Ref<Node>& bottom, float bottomDepth) {
+    topCover_ = {top, topDepth};
+    bottomCover_ = {bottom, bottomDepth};
+}
+
+void IslandView::visit(Renderer& renderer, const DrawState& parent) {
+    float from = 0;
+    float to = UI_VSIZE().h;
+    if (const auto box = solidBox(bottomCover_.bar)) {
+        from = std::max(from, box->y + std::min(bottomCover_.depth, box->h));
+    }
+    if (const auto box = solidBox(topCover_.bar)) {
+        to = std::min(to, box->top() - std::min(topCover_.depth, box->h));
+    }
+    renderer.clipped({0, from, UI_VSIZE().w, std::max(0.0F, to - from)},
+                     [&] { TouchesScrollView::visit(renderer, parent); });
 }
 
 void IslandView::addBuildButton(int slot, Vec2 position, int zOrder) {

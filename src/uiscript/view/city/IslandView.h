@@ -19,6 +19,11 @@ public:
     /// The map covers the screen's width, and may leave at most the room under the bars to the two edge images.
     void excuteMove(Vec2 position) override;
 
+    /// The bars in front of the map. Nothing is drawn under their solid parts while they are shown in full: without a
+    /// graphics card, every pixel costs.
+    void setCovers(const Ref<Node>& top, float topDepth, const Ref<Node>& bottom, float bottomDepth);
+    void visit(Renderer& renderer, const DrawState& parent) override;
+
 protected:
     using Buttons = std::map<int, Ref<BuildButton>>;
 
@@ -42,6 +47,13 @@ private:
     MapCamera& camera_;
     Ref<Node> citymapTop_;
     Ref<Node> citymapBottom_;
+
+    struct Cover {
+        Weak<Node> bar;
+        float depth = 0; ///< Of the solid part, from the bar's outer edge.
+    };
+    Cover topCover_;
+    Cover bottomCover_;
 };
 
 } // namespace ironshoal

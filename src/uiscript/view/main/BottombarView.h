@@ -11,6 +11,11 @@ class ListView;
 class RichButton;
 
 class BottombarView : public Layout, IEventListener {
+public:
+    /// How far up from its bottom edge the strip's image is solid: the chat line above the buttons lets the map
+    /// through.
+    static constexpr float SOLID_DEPTH = 111;
+
 protected:
     void init() override;
 

@@ -11,6 +11,9 @@ enum class Resource;
 
 class TopbarView : public Layout, IEventListener {
 public:
+    /// How far down from its top edge the strip's image is solid.
+    static constexpr float SOLID_DEPTH = 106;
+
     /// Shows the clock, and makes it bounce.
     void showtime();
     void hiddentime();
