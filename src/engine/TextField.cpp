@@ -120,6 +120,7 @@ void TextField::pressReturn() {
         insertText("\n");
     } else {
         detachWithIME();
+        returned_();
     }
 }
 

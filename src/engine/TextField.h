@@ -37,6 +37,8 @@ public:
 
     /// Sets the one listener.
     void addEventListenerTextField(Callback<void(TextFieldEvent)> listener) { listener_ = std::move(listener); }
+    /// Sets the one handler of the Return key, which runs after the keyboard has detached.
+    void onReturn(Callback<> returned) { returned_ = std::move(returned); }
 
     void attachWithIME();
     void detachWithIME();
@@ -67,6 +69,7 @@ private:
     Ref<Text> label_;
     Ref<Layout> cursor_;
     Callback<void(TextFieldEvent)> listener_;
+    Callback<> returned_;
     Color color_ = DEFAULT_COLOR;
     Color placeholderColor_ = Color::hex(0x6f8ca6);
     HAlign alignment_ = HAlign::Left;

@@ -190,7 +190,7 @@ TEST_F(Social, ReturnInAFieldDoesWhatItsButtonDoes) {
     game.tap("btn_close");
 
     std::string stranger;
-    arrange([&](Context& context) { stranger = cardOf(context, 10).name; });
+    arrangeOnServer(game, [&](Context& context) { stranger = cardOf(context, 10).name; });
     display::showWindow(windows::PlayerInfoWindow, {PlayerInfoArguments::Society, {}});
     game.type("search_textInput", stranger);
     game.pressReturn("search_textInput");
