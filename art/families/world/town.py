@@ -20,7 +20,8 @@ CREAM, ROYAL, CRIMSON, ARMOUR, FOREST = "#f3e8cf", "#7a4fd0", "#d23c36", "#77869
 @dataclass(frozen=True)
 class Building:
     """`origin` is where the model's origin lies in the picture and `glow` the middle of its breathing light, both
-    from the bottom left. `signs` is painted over the model, about its origin."""
+    from the bottom left. `signs` is painted over the model, about its origin. `mark` is a symbol and its colour for
+    the icon's corner, where the icon also stands for what the building holds or serves."""
     size: tuple
     origin: tuple
     model: Callable
@@ -30,6 +31,7 @@ class Building:
     effect: str = ""
     glow: tuple = ()
     light: str = CYAN
+    mark: tuple = ()
 
 
 def octagon(radius, height, paint, top=None, bevel=0):
@@ -308,7 +310,8 @@ TOWN = {
     "base": Building((498, 592), (249, 128), base_centre, 1, "#2a7fd0", str, "basecenter", (282, 285)),
     "alliance": Building((430, 432), (182, 96), alliance_hall, 15, "#169c9c", alliance_signs, "alliance", (170, 195)),
     "coinfactory": Building((402, 392), (198, 104), mint, 10, "#c03038", mint_signs, "coinfactory", (195, 110), AMBER),
-    "produce": Building((458, 322), (228, 110), operations_hub, 5, "#4f6f96", hub_signs, "produce", (229, 174)),
+    "produce": Building((458, 322), (228, 110), operations_hub, 5, "#4f6f96", hub_signs, "produce", (229, 174),
+                        mark=("factory", AMBER)),
     "technology": Building((392, 286), (196, 106), tech_centre, 4, "#8444d0", str, "technology", (204, 116)),
     "warehouse": Building((208, 318), (104, 56), warehouse, 2, "#3f9a44", str, "warehouse", (59, 143)),
     "army_camp": Building((228, 176), (114, 60), mecha_camp, 7, "#2a7fd0", camp_signs, "army_camp", (139, 51)),
