@@ -11,7 +11,7 @@ from kit.glyphs import emblem
 from kit.goods import coin, coin_stack, faceted_star, ingot
 from kit.model import (Model, beam, box, cone, cylinder, dome, hoop, lit, matte, polished, project, rod, slab, sphere,
                        wedge)
-from kit.palette import (AMBER, COBALT, CYAN, GOLD, GUNMETAL, HULL, IRON, LIME, OLIVE, ORANGE, RED, STEEL, TEAL, WHITE)
+from kit.palette import (AMBER, COBALT, CYAN, GOLD, GUNMETAL, HULL, IRON, LIME, ORANGE, RED, STEEL, TEAL, WHITE)
 from kit.svg import circle, ellipse, halo, line
 
 CREAM, ROYAL, CRIMSON, ARMOUR, FOREST = "#f3e8cf", "#7a4fd0", "#d23c36", "#77869c", "#3fa05a"
@@ -203,9 +203,17 @@ def operations_hub():
                  gate(26, 17, HULL, AMBER, 24).at(82).turn(90).at(6),
                  hazard_strip(36).at(102, 6),
                  hazard_strip(36).turn(90).at(6, 102),
-                 truck(OLIVE).at(-58, 98),
-                 container(OLIVE).at(-88, 78),
+                 production_line().at(-62, 92),
                  turret(CRIMSON).turn(45).at(86, 86))
+
+
+def production_line():
+    """Where the hub makes its items: a crate of each resource's boost rides a belt out of a press."""
+    crates = [box(10, 10, 10, colour, 1.5).at(x, 0, 6) + box(10.4, 3, 10.4, HULL).at(x, 0, 5.8)
+              for x, colour in ((-14, STEEL), (2, RED), (18, ROYAL), (34, FOREST))]
+    return Model(box(92, 14, 3, IRON, 1), box(90, 12, 3, matte(GUNMETAL)).at(z=3),
+                 block(22, 22, 26, HULL, ARMOUR, 2).at(-38), box(16, 2, 10, lit(AMBER, 2)).at(-38, 11.2, 10),
+                 crates)
 
 
 def hub_signs():
