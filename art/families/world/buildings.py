@@ -1,6 +1,6 @@
 """Every building's picture, breathing light and icon. The city's shadows are part of its map."""
 
-from families.icons.tiles import tile
+from families.icons.tiles import corner, tile
 from families.world.fields import FIELDS
 from families.world.town import TOWN
 from kit.assets import frame, image
@@ -17,7 +17,8 @@ ICON_SIDE = 110
 def icon(building, model, drawing):
     left, top, right, bottom = model.extent()
     scale = ICON_SIDE / max(right - left, bottom - top)
-    return tile(building.tile, place(drawing, 50 - scale * (left + right) / 2, 50 - scale * (top + bottom) / 2, scale))
+    drawing = place(drawing, 50 - scale * (left + right) / 2, 50 - scale * (top + bottom) / 2, scale)
+    return tile(building.tile, drawing, building.mark and corner(*building.mark))
 
 
 def breathing_light(building, model):

@@ -63,5 +63,5 @@ FIELDS = {
     "metail": Building((116, 138), (58, 33), metal_mine, 13, "#2a7fd0"),
     "oil": Building((140, 134), (72, 35), oil_well, 14, "#c8921e"),
     "ti": Building((146, 112), (68, 30), titanium_quarry, 12, "#8444d0"),
-    "ura": Building((114, 134), (60, 27), uranium_plant, 11, "#169c9c"),
+    "ura": Building((114, 134), (60, 27), uranium_plant, 11, "#169c9c", mark=("atom", URANIUM)),
 }

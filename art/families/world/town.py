@@ -11,7 +11,7 @@ from kit.glyphs import emblem
 from kit.goods import coin, coin_stack, faceted_star, ingot
 from kit.model import (Model, beam, box, cone, cylinder, dome, hoop, lit, matte, polished, project, rod, slab, sphere,
                        wedge)
-from kit.palette import (AMBER, COBALT, CYAN, GOLD, GUNMETAL, HULL, IRON, LIME, OLIVE, ORANGE, RED, STEEL, TEAL, WHITE)
+from kit.palette import (AMBER, COBALT, CYAN, GOLD, GUNMETAL, HULL, IRON, LIME, ORANGE, RED, STEEL, TEAL, WHITE)
 from kit.svg import circle, ellipse, halo, line
 
 CREAM, ROYAL, CRIMSON, ARMOUR, FOREST = "#f3e8cf", "#7a4fd0", "#d23c36", "#77869c", "#3fa05a"
@@ -20,7 +20,8 @@ CREAM, ROYAL, CRIMSON, ARMOUR, FOREST = "#f3e8cf", "#7a4fd0", "#d23c36", "#77869
 @dataclass(frozen=True)
 class Building:
     """`origin` is where the model's origin lies in the picture and `glow` the middle of its breathing light, both
-    from the bottom left. `signs` is painted over the model, about its origin."""
+    from the bottom left. `signs` is painted over the model, about its origin. `mark` is a symbol and its colour for
+    the icon's corner, where the icon also stands for what the building holds or serves."""
     size: tuple
     origin: tuple
     model: Callable
@@ -30,6 +31,7 @@ class Building:
     effect: str = ""
     glow: tuple = ()
     light: str = CYAN
+    mark: tuple = ()
 
 
 def octagon(radius, height, paint, top=None, bevel=0):
@@ -201,9 +203,17 @@ def operations_hub():
                  gate(26, 17, HULL, AMBER, 24).at(82).turn(90).at(6),
                  hazard_strip(36).at(102, 6),
                  hazard_strip(36).turn(90).at(6, 102),
-                 truck(OLIVE).at(-58, 98),
-                 container(OLIVE).at(-88, 78),
+                 production_line().at(-62, 92),
                  turret(CRIMSON).turn(45).at(86, 86))
+
+
+def production_line():
+    """Where the hub makes its items: a crate of each resource's boost rides a belt out of a press."""
+    crates = [box(10, 10, 10, colour, 1.5).at(x, 0, 6) + box(10.4, 3, 10.4, HULL).at(x, 0, 5.8)
+              for x, colour in ((-14, STEEL), (2, RED), (18, ROYAL), (34, FOREST))]
+    return Model(box(92, 14, 3, IRON, 1), box(90, 12, 3, matte(GUNMETAL)).at(z=3),
+                 block(22, 22, 26, HULL, ARMOUR, 2).at(-38), box(16, 2, 10, lit(AMBER, 2)).at(-38, 11.2, 10),
+                 crates)
 
 
 def hub_signs():
@@ -308,7 +318,8 @@ TOWN = {
     "base": Building((498, 592), (249, 128), base_centre, 1, "#2a7fd0", str, "basecenter", (282, 285)),
     "alliance": Building((430, 432), (182, 96), alliance_hall, 15, "#169c9c", alliance_signs, "alliance", (170, 195)),
     "coinfactory": Building((402, 392), (198, 104), mint, 10, "#c03038", mint_signs, "coinfactory", (195, 110), AMBER),
-    "produce": Building((458, 322), (228, 110), operations_hub, 5, "#4f6f96", hub_signs, "produce", (229, 174)),
+    "produce": Building((458, 322), (228, 110), operations_hub, 5, "#4f6f96", hub_signs, "produce", (229, 174),
+                        mark=("factory", AMBER)),
     "technology": Building((392, 286), (196, 106), tech_centre, 4, "#8444d0", str, "technology", (204, 116)),
     "warehouse": Building((208, 318), (104, 56), warehouse, 2, "#3f9a44", str, "warehouse", (59, 143)),
     "army_camp": Building((228, 176), (114, 60), mecha_camp, 7, "#2a7fd0", camp_signs, "army_camp", (139, 51)),
