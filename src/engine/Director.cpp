@@ -67,7 +67,6 @@ void Director::draw(Renderer& renderer) {
         }
     }
     if (scene_) {
-        renderer.gather([&] { scene_->visit(renderer, {}); });
         scene_->visit(renderer, {});
     }
     dirty_ = false;

@@ -233,7 +233,6 @@ struct Renderer::Impl {
     std::vector<HalfPlane> halfPlanes;
     std::vector<DeviceTexture> spareLayers;
     std::optional<int> stencilThreshold; ///< Set while a stencil is drawn.
-    bool gathering = false;
 };
 
 Renderer::Renderer(SDL_Renderer* device) : impl_(std::make_unique<Impl>(device)) {
@@ -263,7 +262,7 @@ void Renderer::end() {
 void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& state) {
     constexpr float LARGE_AREA = 100 * 100;
     constexpr float ENLARGED = 1.4F;
-    if (!frame || impl_->gathering || impl_->outsideClip(box, state)) {
+    if (!frame || impl_->outsideClip(box, state)) {
         return;
     }
     const Transform toPixels = impl_->view * state.transform;
@@ -312,7 +311,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
 }
 
 void Renderer::fill(Rect box, Color color, const DrawState& state) {
-    if (!impl_->gathering && !impl_->outsideClip(box, state)) {
+    if (!impl_->outsideClip(box, state)) {
         const SDL_Color vertex = vertexColor(color, state);
         impl_->quad({nullptr, vertex.a == 255 ? SDL_BLENDMODE_NONE : impl_->over}, impl_->view * state.transform,
                     {box.x, box.right(), 0, 0}, {box.y, box.top(), 0, 0}, {1, 1}, vertex);
@@ -320,9 +319,6 @@ void Renderer::fill(Rect box, Color color, const DrawState& state) {
 }
 
 void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const DrawState& state) {
-    if (impl_->gathering) {
-        return;
-    }
     // A disc, cut in half and drawn apart. Its soft rim lies half outside the radius.
     const float reach = radius * 1.15F;
     const float length = (to - from).length();
@@ -363,12 +359,9 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
         const auto [pixels, bearing] = impl_->glyphs.get(
             {character, style.size * density, outline * density, step % GlyphKey::PHASES, style.bold});
         const float left = static_cast<float>(step / GlyphKey::PHASES) + bearing.x;
-        pen += font.advance(character, style) * density;
-        if (impl_->gathering) {
-            continue;
-        }
         impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
                     {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, GlyphAtlas::SIZE, vertex);
+        pen += font.advance(character, style) * density;
     }
 }
 
@@ -396,10 +389,6 @@ void Renderer::leftOf(Vec2 from, Vec2 to, const std::function<void()>& content) 
 }
 
 void Renderer::masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold) {
-    if (impl_->gathering) {
-        content();
-        return;
-    }
     const Size pixels = impl_->pixels;
     auto& spare = impl_->spareLayers;
     if (spare.empty()) {
@@ -421,12 +410,6 @@ void Renderer::masked(const std::function<void()>& content, const std::function<
                 vertexColor(COLOR_WHITE, {}));
     impl_->flush();
     spare.push_back(std::move(layer));
-}
-
-void Renderer::gather(const std::function<void()>& drawing) {
-    impl_->gathering = true;
-    drawing();
-    impl_->gathering = false;
 }
 
 void Renderer::preload(const Ref<Texture>& texture) {

@@ -47,10 +47,6 @@ public:
     /// Lets `content` draw everywhere but where the images that `stencil` draws have more alpha than `threshold`.
     void masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold);
 
-    /// Runs `drawing` without drawing anything, only to hand the device the glyphs that it will need. Handing one over
-    /// while a picture is half drawn makes the device finish that half first, at once.
-    void gather(const std::function<void()>& drawing);
-
     /// Hands a texture to the device ahead of its first drawing.
     void preload(const Ref<Texture>& texture);
 

@@ -37,23 +37,6 @@ struct Drawing : EngineFixture {
     Screen screen{"test", {640, 960}, Screen::Mode::Offscreen};
 };
 
-// Each picture walks the scene twice, the first time only to gather glyphs: nothing may be drawn then.
-TEST_F(Drawing, WhatIsSeeThroughIsDrawnOnceAPicture) {
-    const Color halfRed = RED.withAlpha(128);
-    scene->add<Layout>(Size(100, 100), halfRed);
-    const auto clipped = scene->add<Layout>(Size(100, 100));
-    clipped->setPosition({200, 0});
-    clipped->setClippingEnabled(true);
-    clipped->add<Layout>(Size(100, 100), halfRed);
-    const auto stencil = create<Sprite>(makeImage("stencil.png", RED));
-    stencil->setAnchorPoint({});
-    stencil->setSize({400, 100});
-    scene->add<ClippingNode>(stencil, 0.5F)->add<Layout>(Size(640, 960), halfRed.withAlpha(64));
-    for (const auto& [x, seen] : {std::pair(50, 128), std::pair(250, 128), std::pair(450, 64)}) {
-        EXPECT_NEAR(colorAt(x, 50).r, seen, 1) << x;
-    }
-}
-
 TEST_F(Drawing, NestedClipsHoldUnderScaleAndAHalfTurn) {
     const auto outer = scene->add<Layout>(Size(100, 100));
     const auto inner = outer->add<Layout>(Size(100, 100));
