@@ -8,6 +8,9 @@ namespace ironshoal {
 namespace {
 
 constexpr int CHANNELS = 4;
+/// A map dragged to and fro shows the same images again soon after they leave the screen, and making a scaled copy
+/// anew costs a frame several times over.
+constexpr int KEPT_UNSEEN_FRAMES = 180;
 
 template <class Function>
 void forEachPixel(Bitmap& bitmap, Function change) {
@@ -119,11 +122,15 @@ void DeviceTextures::beginFrame(float pixelsPerUnit) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
     for (auto& [texture, variants] : uploads_) {
         for (auto& [variant, upload] : variants) {
-            std::erase_if(upload.copies, [](const auto& entry) { return !entry.second.shownLately; });
             for (auto& [key, copy] : upload.copies) {
-                copy.shownLately = false;
-                ++copy.framesShown;
+                const bool shown = std::exchange(copy.shownLately, false);
+                copy.framesShown = shown ? copy.framesShown + 1 : 0;
+                copy.framesUnseen = shown ? 0 : copy.framesUnseen + 1;
             }
+            // Only a copy that has been made outlives the picture that did not show it.
+            std::erase_if(upload.copies, [](const auto& entry) {
+                return entry.second.framesUnseen > (entry.second.handle ? KEPT_UNSEEN_FRAMES : 0);
+            });
         }
     }
 }

@@ -59,6 +59,7 @@ public:
     struct ScaledCopy {
         DeviceTexture handle; ///< Null until the renderer finds a copy worth making.
         int framesShown = 0;
+        int framesUnseen = 0; ///< Since the last picture that showed it.
         bool shownLately = false;
     };
 
@@ -67,7 +68,8 @@ public:
         float density = 1;
         bool opaque = false;
         Coverage coverage;
-        /// By the part's corner and the copy's size. One that a picture did not show is dropped.
+        /// By the part's corner and the copy's size. One that a picture did not show is dropped, or after a few
+        /// seconds unseen once it has been made.
         std::map<std::array<float, 4>, ScaledCopy> copies;
     };
 
