@@ -8,6 +8,9 @@ namespace ironshoal {
 namespace {
 
 constexpr int CHANNELS = 4;
+/// A map dragged to and fro shows the same images again soon after they leave the screen, and making a scaled copy
+/// anew costs a frame several times over.
+constexpr int KEPT_UNSEEN_FRAMES = 180;
 
 template <class Function>
 void forEachPixel(Bitmap& bitmap, Function change) {
@@ -31,6 +34,18 @@ GlyphImage makeDisc() {
         }
     }
     return disc;
+}
+
+/// A glyph's coverage in all four channels, within a clear border that keeps the filter from reaching a neighbour.
+std::vector<std::uint32_t> bordered(const GlyphImage& image) {
+    const int width = image.width + 2;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * (image.height + 2));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            pixels[(y + 1) * width + x + 1] = image.coverage[y * image.width + x] * 0x01010101U;
+        }
+    }
+    return pixels;
 }
 
 } // namespace
@@ -107,11 +122,15 @@ void DeviceTextures::beginFrame(float pixelsPerUnit) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
     for (auto& [texture, variants] : uploads_) {
         for (auto& [variant, upload] : variants) {
-            std::erase_if(upload.copies, [](const auto& entry) { return !entry.second.shownLately; });
             for (auto& [key, copy] : upload.copies) {
-                copy.shownLately = false;
-                ++copy.framesShown;
+                const bool shown = std::exchange(copy.shownLately, false);
+                copy.framesShown = shown ? copy.framesShown + 1 : 0;
+                copy.framesUnseen = shown ? 0 : copy.framesUnseen + 1;
             }
+            // Only a copy that has been made outlives the picture that did not show it.
+            std::erase_if(upload.copies, [](const auto& entry) {
+                return entry.second.framesUnseen > (entry.second.handle ? KEPT_UNSEEN_FRAMES : 0);
+            });
         }
     }
 }
@@ -154,24 +173,39 @@ DeviceTextures::Upload DeviceTextures::upload(Texture& texture, Variant variant)
     return {std::move(handle), density, bitmap.opaque(), Coverage(bitmap, density)};
 }
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* device, std::function<void()> beforeReuse)
-    : texture_(makeDeviceTexture(device, static_cast<int>(SIZE.w), static_cast<int>(SIZE.h), SDL_TEXTUREACCESS_STATIC)),
-      beforeReuse_(std::move(beforeReuse)) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* device)
+    : device_(device), texture_(makeDeviceTexture(device, static_cast<int>(SIZE.w), static_cast<int>(SIZE.h),
+                                                  SDL_TEXTUREACCESS_STATIC)) {
     reset();
+}
+
+void GlyphAtlas::beginFrame() {
+    for (const Fresh& fresh : std::exchange(fresh_, {})) {
+        auto pixels = store(fresh.image);
+        if (!pixels) {
+            reset();
+            pixels = store(fresh.image);
+        }
+        glyphs_[fresh.key] = {pixels.value_or(Rect()), Vec2(fresh.image.left, fresh.image.top), texture_.get(), SIZE};
+    }
 }
 
 GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
         return known->second;
     }
-    const GlyphImage image = Font::getInstance().rasterize(key);
-    auto pixels = image.coverage.empty() ? Rect() : store(image);
-    if (!pixels) {
-        beforeReuse_();
-        reset();
-        pixels = store(image);
+    GlyphImage image = Font::getInstance().rasterize(key);
+    const Vec2 bearing(image.left, image.top);
+    if (image.coverage.empty()) {
+        return glyphs_[key] = {Rect(), bearing, texture_.get(), SIZE};
     }
-    return glyphs_[key] = {pixels.value_or(Rect()), Vec2(image.left, image.top)};
+    const Size size(image.width + 2, image.height + 2);
+    auto texture =
+        makeDeviceTexture(device_, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, bordered(image).data(), static_cast<int>(size.w) * CHANNELS);
+    const Glyph glyph{Rect(1, 1, image.width, image.height), bearing, texture.get(), size};
+    fresh_.push_back({key, std::move(image), std::move(texture)});
+    return glyphs_[key] = glyph;
 }
 
 void GlyphAtlas::reset() {
@@ -182,7 +216,7 @@ void GlyphAtlas::reset() {
 }
 
 std::optional<Rect> GlyphAtlas::store(const GlyphImage& image) {
-    // A clear border keeps the filter from reaching a neighbour, or what lay here before.
+    // The clear border also covers what lay here before.
     const SDL_Point size{image.width + 2, image.height + 2};
     if (pen_.x + size.x > static_cast<int>(SIZE.w)) {
         pen_ = {0, pen_.y + std::exchange(rowHeight_, 0)};
@@ -190,14 +224,8 @@ std::optional<Rect> GlyphAtlas::store(const GlyphImage& image) {
     if (pen_.y + size.y > static_cast<int>(SIZE.h) || size.x > static_cast<int>(SIZE.w)) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            pixels[(y + 1) * size.x + x + 1] = image.coverage[y * image.width + x] * 0x01010101U;
-        }
-    }
     const SDL_Rect place{pen_.x, pen_.y, size.x, size.y};
-    SDL_UpdateTexture(texture_.get(), &place, pixels.data(), size.x * CHANNELS);
+    SDL_UpdateTexture(texture_.get(), &place, bordered(image).data(), size.x * CHANNELS);
     pen_.x += size.x;
     rowHeight_ = std::max(rowHeight_, size.y);
     return Rect(place.x + 1, place.y + 1, image.width, image.height);

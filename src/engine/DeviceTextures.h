@@ -59,6 +59,7 @@ public:
     struct ScaledCopy {
         DeviceTexture handle; ///< Null until the renderer finds a copy worth making.
         int framesShown = 0;
+        int framesUnseen = 0; ///< Since the last picture that showed it.
         bool shownLately = false;
     };
 
@@ -67,7 +68,8 @@ public:
         float density = 1;
         bool opaque = false;
         Coverage coverage;
-        /// By the part's corner and the copy's size. One that a picture did not show is dropped.
+        /// By the part's corner and the copy's size. One that a picture did not show is dropped, or after a few
+        /// seconds unseen once it has been made.
         std::map<std::array<float, 4>, ScaledCopy> copies;
     };
 
@@ -86,30 +88,45 @@ private:
 };
 
 /// One texture that fills up with glyphs, row by row, and starts over when it is full.
+///
+/// The atlas is only written between pictures. Writing to a texture that the picture being drawn already uses makes
+/// the device finish all that was drawn so far, which costs a frame many times over. So a glyph first met during a
+/// picture is drawn from a texture of its own, and moves into the atlas before the next one.
 class GlyphAtlas {
 public:
     static constexpr Size SIZE{2048, 1024};
 
     struct Glyph {
-        Rect pixels;
+        Rect pixels;  ///< In `texture`.
         Vec2 bearing; ///< From the pen to the top left corner, with y up.
+        SDL_Texture* texture = nullptr;
+        Size textureSize;
     };
 
-    /// `beforeReuse` must draw whatever still refers to the old contents.
-    GlyphAtlas(SDL_Renderer* device, std::function<void()> beforeReuse);
+    explicit GlyphAtlas(SDL_Renderer* device);
 
+    /// Call before each picture.
+    void beginFrame();
     SDL_Texture* texture() const { return texture_.get(); }
     Glyph get(const GlyphKey& key);
     /// A smooth disc that fills its rectangle.
     Rect disc() const { return disc_; }
 
 private:
+    /// A glyph of the picture being drawn, not yet in the atlas.
+    struct Fresh {
+        GlyphKey key;
+        GlyphImage image;
+        DeviceTexture texture;
+    };
+
     void reset();
     std::optional<Rect> store(const GlyphImage& image);
 
+    SDL_Renderer* device_;
     DeviceTexture texture_;
-    std::function<void()> beforeReuse_;
     std::map<GlyphKey, Glyph> glyphs_;
+    std::vector<Fresh> fresh_;
     Rect disc_;
     SDL_Point pen_{};
     int rowHeight_ = 0;

@@ -119,7 +119,7 @@ struct Renderer::Impl {
         bool operator==(const Material&) const = default;
     };
 
-    explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device, [this] { flush(); }) {}
+    explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device) {}
 
     /// Adds a rectangle of some space, which `toPixels` maps to the device. `sourceSize` is the texture's whole extent.
     void quad(Material wanted, const Transform& toPixels, Span x, Span y, Size sourceSize, SDL_Color color) {
@@ -251,6 +251,7 @@ void Renderer::begin(Size designSize, Size pixels) {
     }
     impl_->view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
     impl_->textures.beginFrame(scale);
+    impl_->glyphs.beginFrame();
     impl_->setClip({{}, designSize});
     impl_->clear(255);
 }
@@ -356,11 +357,11 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
     for (float pen = 0; !text.empty();) {
         const char32_t character = utf8::take(text);
         const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
-        const auto [pixels, bearing] = impl_->glyphs.get(
+        const auto [pixels, bearing, texture, textureSize] = impl_->glyphs.get(
             {character, style.size * density, outline * density, step % GlyphKey::PHASES, style.bold});
         const float left = static_cast<float>(step / GlyphKey::PHASES) + bearing.x;
-        impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
-                    {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, GlyphAtlas::SIZE, vertex);
+        impl_->quad({texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
+                    {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, textureSize, vertex);
         pen += font.advance(character, style) * density;
     }
 }

@@ -16,6 +16,11 @@ struct Drawing : EngineFixture {
         return {pixel[0], pixel[1], pixel[2]};
     }
 
+    /// Equal but for the rounding of the filter.
+    static bool alike(const Bitmap& one, const Bitmap& other) {
+        return std::ranges::equal(one.pixels, other.pixels, [](int a, int b) { return std::abs(a - b) <= 2; });
+    }
+
     /// For long enough that large images are drawn from scaled copies.
     void holdStill() {
         for (int frame = 0; frame < 20; ++frame) {
@@ -106,8 +111,30 @@ TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
     const Bitmap first = screen.capture(engine.director);
     holdStill();
     const Bitmap later = screen.capture(engine.director);
-    EXPECT_TRUE(std::ranges::equal(first.pixels, later.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
+    EXPECT_TRUE(alike(first, later));
     EXPECT_EQ(colorAt(100, 100), RED);
+}
+
+TEST_F(Drawing, TextLooksTheSameFromNewGlyphsAsFromStoredOnesEvenAfterTheStoreStartsOver) {
+    const Bitmap blank = screen.capture(engine.director);
+    const auto text = scene->add<Text>("Quay 42, Ironshoal", 40);
+    text->setPosition({320, 480});
+    const Bitmap withNewGlyphs = screen.capture(engine.director);
+    const Bitmap withStoredGlyphs = screen.capture(engine.director);
+    EXPECT_TRUE(alike(withNewGlyphs, withStoredGlyphs));
+    EXPECT_FALSE(alike(withStoredGlyphs, blank));
+
+    // Large glyphs of every letter and digit, plain, bold and outlined, which overfill the store.
+    const auto filler = scene->add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 200);
+    filler->setPosition({320, 100});
+    screen.present(engine.director);
+    filler->setBold(true);
+    screen.present(engine.director);
+    filler->enableOutline(BLUE, 4);
+    screen.present(engine.director);
+    filler->removeFromParent();
+    EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
+    EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
 }
 
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
