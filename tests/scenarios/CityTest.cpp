@@ -218,6 +218,7 @@ TEST_F(City, WhatTheBarsSpareNeverShows) {
     for (const auto& [name, change] : cases) {
         change();
         map()->setCovers(top, TopbarView::SOLID_DEPTH, bottom, BottombarView::SOLID_DEPTH);
+        game.capture(); // A glyph first met in a picture comes from a texture of its own, a shade apart from the atlas.
         const Bitmap spared = game.capture();
         map()->setCovers(nullptr, 0, nullptr, 0);
         EXPECT_TRUE(spared.pixels == game.capture().pixels) << name;
