@@ -74,6 +74,7 @@ struct Rect {
 
     constexpr bool intersects(const Rect& other) const { return !intersection(other).empty(); }
     constexpr Rect grown(float margin) const { return {x - margin, y - margin, w + 2 * margin, h + 2 * margin}; }
+    constexpr Rect moved(Vec2 offset) const { return {origin() + offset, size()}; }
 };
 
 /// An affine map: the images of the two unit vectors and of the origin.

@@ -56,6 +56,9 @@ DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL
         throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // The device may give a new texture the address of one that it has just freed.
+    static std::uintptr_t made = 0;
+    SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
     return texture;
 }
 

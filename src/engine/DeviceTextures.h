@@ -18,8 +18,12 @@ struct DeviceTextureDeleter {
 
 using DeviceTexture = std::unique_ptr<SDL_Texture, DeviceTextureDeleter>;
 
-/// Throws when the device refuses.
+/// Throws when the device refuses. Each texture is numbered, in the order in which they were made.
 DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL_TextureAccess access);
+/// Tells textures apart that follow each other at one address.
+inline std::uintptr_t serialOf(SDL_Texture* texture) {
+    return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
+}
 
 /// Knows roughly where a texture is not clear. A renderer without a graphics card pays for every pixel that it is
 /// given, and much of a building's or a mecha's rectangle is empty.

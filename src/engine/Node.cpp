@@ -192,11 +192,20 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (!visible_ || tint_.a == 0) {
         return;
     }
-    const DrawState state{parent.transform * toParent(), parent.tint * tint_, Blend::Normal, parent.grey || grey_};
+    const DrawState state{parent.transform * toParent(), parent.tint * tint_, Blend::Normal, parent.grey || grey_,
+                          this};
+    const auto drawAll = [&] {
+        if (cachesPicture_) {
+            renderer.cachedLayer(this, state.transform.apply(pictureAnchor()), pictureMoves(),
+                                 [&] { drawContent(renderer, state); });
+        } else {
+            drawContent(renderer, state);
+        }
+    };
     if (clipping_) {
-        renderer.clipped(state.transform.apply(Rect({}, size_)), [&] { drawContent(renderer, state); });
+        renderer.clipped(state.transform.apply(Rect({}, size_)), drawAll);
     } else {
-        drawContent(renderer, state);
+        drawAll();
     }
 }
 

@@ -138,6 +138,8 @@ public:
     // Looks. All of these reach the children too.
 
     bool isVisible() const { return visible_; }
+    /// Keeps what keeps still below it as one picture between frames: for a bar, whose parts seldom change.
+    void setCachesPicture(bool caches) { cachesPicture_ = caches; }
     void setVisible(bool visible);
     /// Whether the node is running and it and all its ancestors are visible.
     bool isShown() const;
@@ -197,6 +199,10 @@ protected:
 
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer&, const DrawState&) {}
+    /// For a node that caches its picture: the point of its own space that what it shows moves with.
+    virtual Vec2 pictureAnchor() const { return {}; }
+    /// What it shows moves across the screen, as a dragged map does.
+    virtual bool pictureMoves() const { return false; }
     /// Asks for the screen to be drawn again.
     void invalidate() const;
 
@@ -256,6 +262,7 @@ private:
     bool grey_ = false;
     bool clipping_ = false;
     bool culls_ = false;
+    bool cachesPicture_ = false;
     bool running_ = false;
     bool touchEnabled_ = false;
     bool swallows_ = true;

@@ -2,11 +2,14 @@
 
 #include "base/Utf8.h"
 #include "engine/DeviceTextures.h"
+#include "engine/LayerCache.h"
 
 #include <cmath>
 
 namespace ironshoal {
 namespace {
+
+constexpr int CHANNELS = 4;
 
 SDL_BlendMode blendMode(SDL_BlendFactor source) {
     return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
@@ -111,12 +114,15 @@ struct HalfPlane {
 } // namespace
 
 struct Renderer::Impl {
-    /// What a batch of triangles shares.
-    struct Material {
-        SDL_Texture* texture = nullptr;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-
-        bool operator==(const Material&) const = default;
+    /// A layer whose still part is kept as a picture.
+    struct Layer {
+        LayerCache cache;
+        std::vector<DeviceTexture> canvases;
+        std::vector<Size> canvasSizes;
+        int unusedPictures = 0;
+        /// Pictures left in which it is drawn as usual, after it drew what cannot be recorded.
+        int pausedPictures = 0;
+        bool broken = false;
     };
 
     explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device) {}
@@ -126,10 +132,6 @@ struct Renderer::Impl {
         if (x.from == x.to || y.from == y.to) {
             return;
         }
-        if (material != wanted) {
-            flush();
-            material = wanted;
-        }
         const auto corner = [&](float atX, float atY, float u, float v) {
             const Vec2 point = toPixels.apply(Vec2(atX, atY));
             return SDL_Vertex{{point.x, point.y}, color, {u / sourceSize.w, v / sourceSize.h}};
@@ -138,12 +140,25 @@ struct Renderer::Impl {
             corner(x.from, y.from, x.sourceFrom, y.sourceFrom), corner(x.to, y.from, x.sourceTo, y.sourceFrom),
             corner(x.to, y.to, x.sourceTo, y.sourceTo), corner(x.from, y.to, x.sourceFrom, y.sourceTo)};
         if (halfPlanes.empty()) {
-            addPolygon(corners);
+            emit(wanted, corners);
             return;
         }
         std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
         for (const HalfPlane& halfPlane : halfPlanes) {
             polygon = halfPlane.trim(polygon);
+        }
+        emit(wanted, polygon);
+    }
+
+    /// A convex polygon, in pixels.
+    void emit(Material wanted, std::span<const SDL_Vertex> polygon) {
+        if (recording) {
+            recording->add(drawer, wanted, recordClip, recordOrigin, polygon);
+            return;
+        }
+        if (material != wanted) {
+            flush();
+            material = wanted;
         }
         addPolygon(polygon);
     }
@@ -167,20 +182,118 @@ struct Renderer::Impl {
         vertices.clear();
     }
 
-    void setClip(Rect box) {
-        flush();
-        clip = box;
+    /// The whole pixels that a part of the design space covers.
+    SDL_Rect pixelsOf(Rect box) const {
         const Rect area = view.apply(box);
         const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-        const SDL_Rect rect{round(area.x), round(area.y), round(area.right()) - round(area.x),
-                            round(area.top()) - round(area.y)};
-        SDL_RenderSetClipRect(device, &rect);
+        return {round(area.x), round(area.y), round(area.right()) - round(area.x), round(area.top()) - round(area.y)};
+    }
+
+    void setClip(Rect box) {
+        clip = box;
+        // A layer's recording keeps clips of its own.
+        if (!recording) {
+            flush();
+            const SDL_Rect rect = pixelsOf(box);
+            SDL_RenderSetClipRect(device, &rect);
+        }
+    }
+
+    /// Clips in pixels, for triangles that were recorded in pixels.
+    void setPixelClip(Rect pixels) {
+        const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+        const SDL_Rect rect{round(pixels.x), round(pixels.y), round(pixels.w), round(pixels.h)};
+        if (!pixelClip || !SDL_RectEquals(&*pixelClip, &rect)) {
+            flush();
+            pixelClip = rect;
+            SDL_RenderSetClipRect(device, &rect);
+        }
     }
 
     void setTarget(SDL_Texture* target) {
         flush();
         SDL_SetRenderTarget(device, target);
         setClip(clip);
+    }
+
+    /// Adds recorded triangles, moved by `offset` and within `bound`, all in pixels.
+    void replay(const LayerRecording& recorded, const LayerRecording::Piece& piece, Vec2 offset, Rect bound) {
+        for (std::size_t batch = piece.firstBatch; batch < piece.firstBatch + piece.batches; ++batch) {
+            const auto& drawn = recorded.batches[batch];
+            const Rect within = drawn.clip.moved(offset).intersection(bound);
+            if (within.empty()) {
+                continue;
+            }
+            setPixelClip(within);
+            if (material != drawn.material) {
+                flush();
+                material = drawn.material;
+            }
+            for (std::size_t vertex = drawn.first; vertex < drawn.first + drawn.count; ++vertex) {
+                SDL_Vertex moved = recorded.vertices[vertex];
+                moved.position.x += offset.x;
+                moved.position.y += offset.y;
+                vertices.push_back(moved);
+            }
+        }
+    }
+
+    /// Draws the cached pieces into their canvases. False when the device has no room for them.
+    bool redraw(Layer& layer, const LayerCache::Plan& plan) {
+        const auto& recorded = layer.cache.recording();
+        layer.canvases.resize(plan.canvases.size());
+        layer.canvasSizes.resize(plan.canvases.size());
+        SDL_Texture* below = SDL_GetRenderTarget(device);
+        flush();
+        for (std::size_t which = 0; which < plan.canvases.size(); ++which) {
+            const Rect region = plan.canvases[which].region;
+            if (region.empty()) {
+                continue;
+            }
+            try {
+                if (!layer.canvases[which] || layer.canvasSizes[which] != region.size()) {
+                    layer.canvases[which].reset();
+                    layer.canvases[which] = makeTarget(region.size());
+                    layer.canvasSizes[which] = region.size();
+                }
+            } catch (const std::exception&) {
+                setTarget(below);
+                return false;
+            }
+            SDL_SetRenderTarget(device, layer.canvases[which].get());
+            clear(0);
+            pixelClip.reset();
+            for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
+                if (plan.canvasOf[index] == static_cast<int>(which)) {
+                    replay(recorded, recorded.pieces[index], -region.origin(), Rect({}, region.size()));
+                }
+            }
+            flush();
+        }
+        setTarget(below);
+        return true;
+    }
+
+    /// Shows the parts of a canvas that are seen, pixel for pixel.
+    void show(SDL_Texture* canvas, const LayerCache::Canvas& layout, Vec2 origin, Rect screen) {
+        if (!canvas) {
+            return;
+        }
+        const SDL_Color white = vertexColor(COLOR_WHITE, {});
+        setPixelClip(screen);
+        for (const Rect& part : layout.parts) {
+            const Rect place = part.moved(origin).intersection(screen);
+            if (place.empty()) {
+                continue;
+            }
+            const Vec2 from = place.origin() - origin - layout.region.origin();
+            const Size size = layout.region.size();
+            const auto corner = [&](float x, float y) {
+                return SDL_Vertex{{place.x + x, place.y + y}, white, {(from.x + x) / size.w, (from.y + y) / size.h}};
+            };
+            const std::array corners{corner(0, 0), corner(place.w, 0), corner(place.w, place.h), corner(0, place.h)};
+            emit({canvas, over}, corners);
+        }
     }
 
     /// Filtering is the dearest part of drawing without a graphics card. So a large image that has kept its size for a
@@ -192,6 +305,8 @@ struct Renderer::Impl {
         auto& copy = upload.copies[{frame.rect.x, frame.rect.y, size.w, size.h}];
         copy.shownLately = true;
         if (!copy.handle && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
+            // Drawn now, whether or not a layer is being recorded.
+            auto* const paused = std::exchange(recording, nullptr);
             copy.handle = makeTarget(size);
             SDL_Texture* below = SDL_GetRenderTarget(device);
             flush();
@@ -201,8 +316,27 @@ struct Renderer::Impl {
                  {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
             halfPlanes = std::move(cuts);
             setTarget(below);
+            copy.handle = handedOver(copy.handle.get(), size);
+            setClip(clip);
+            recording = paused;
         }
         return copy.handle.get();
+    }
+
+    /// Drawing from a texture that has been drawn into costs the device more at every batch than drawing from one that
+    /// was handed over whole. So a copy that is to be kept is read back and handed over.
+    DeviceTexture handedOver(SDL_Texture* drawn, Size size) {
+        const int width = static_cast<int>(size.w);
+        const int height = static_cast<int>(size.h);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * CHANNELS);
+        SDL_Texture* below = SDL_GetRenderTarget(device);
+        SDL_SetRenderTarget(device, drawn);
+        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * CHANNELS);
+        SDL_SetRenderTarget(device, below);
+        auto kept = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(kept.get(), nullptr, pixels.data(), width * CHANNELS);
+        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+        return kept;
     }
 
     /// A texture to draw into, and then to show pixel for pixel.
@@ -233,6 +367,15 @@ struct Renderer::Impl {
     std::vector<HalfPlane> halfPlanes;
     std::vector<DeviceTexture> spareLayers;
     std::optional<int> stencilThreshold; ///< Set while a stencil is drawn.
+
+    std::map<const void*, Layer> layers;
+    const void* drawer = nullptr;        ///< Of the triangles being added.
+    LayerRecording* recording = nullptr; ///< Set while a layer is recorded, which then takes every triangle.
+    Layer* recordedLayer = nullptr;
+    Vec2 recordOrigin; ///< The recorded layer's anchor, on a whole pixel.
+    Rect recordClip;   ///< In the recorded layer's pixels. Only clips within the layer count.
+    std::optional<SDL_Rect> pixelClip;
+    int cachedPieces = 0; ///< In the last picture.
 };
 
 Renderer::Renderer(SDL_Renderer* device) : impl_(std::make_unique<Impl>(device)) {
@@ -251,7 +394,12 @@ void Renderer::begin(Size designSize, Size pixels) {
     }
     impl_->view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
     impl_->textures.beginFrame(scale);
+    constexpr int FORGOTTEN_PICTURES = 60;
+    for (auto layer = impl_->layers.begin(); layer != impl_->layers.end();) {
+        layer = ++layer->second.unusedPictures > FORGOTTEN_PICTURES ? impl_->layers.erase(layer) : std::next(layer);
+    }
     impl_->glyphs.beginFrame();
+    impl_->cachedPieces = 0;
     impl_->setClip({{}, designSize});
     impl_->clear(255);
 }
@@ -266,6 +414,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     if (!frame || impl_->outsideClip(box, state)) {
         return;
     }
+    impl_->drawer = state.drawer;
     const Transform toPixels = impl_->view * state.transform;
     const Vec2 zoom{toPixels.xAxis.length(), toPixels.yAxis.length()};
     const bool sliced = frame.caps && box.size() != frame.size();
@@ -313,6 +462,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
 
 void Renderer::fill(Rect box, Color color, const DrawState& state) {
     if (!impl_->outsideClip(box, state)) {
+        impl_->drawer = state.drawer;
         const SDL_Color vertex = vertexColor(color, state);
         impl_->quad({nullptr, vertex.a == 255 ? SDL_BLENDMODE_NONE : impl_->over}, impl_->view * state.transform,
                     {box.x, box.right(), 0, 0}, {box.y, box.top(), 0, 0}, {1, 1}, vertex);
@@ -320,6 +470,7 @@ void Renderer::fill(Rect box, Color color, const DrawState& state) {
 }
 
 void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const DrawState& state) {
+    impl_->drawer = state.drawer;
     // A disc, cut in half and drawn apart. Its soft rim lies half outside the radius.
     const float reach = radius * 1.15F;
     const float length = (to - from).length();
@@ -354,6 +505,7 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
         toPixels = {{1, 0}, {0, -1}, {std::round(toPixels.origin.x), std::round(toPixels.origin.y)}};
     }
     const SDL_Color vertex = vertexColor(color, state);
+    impl_->drawer = state.drawer;
     for (float pen = 0; !text.empty();) {
         const char32_t character = utf8::take(text);
         const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
@@ -375,9 +527,16 @@ void Renderer::clipped(Rect box, const std::function<void()>& content) {
     const Rect inner = outer.intersection(box);
     // The device takes a clip of no pixels for no clip at all.
     if (std::min(inner.w, inner.h) * impl_->view.xAxis.x >= 1) {
+        const Rect recorded = impl_->recordClip;
+        if (impl_->recording) {
+            const SDL_Rect pixels = impl_->pixelsOf(box);
+            impl_->recordClip =
+                recorded.intersection(Rect(pixels.x, pixels.y, pixels.w, pixels.h).moved(-impl_->recordOrigin));
+        }
         impl_->setClip(inner);
         content();
         impl_->setClip(outer);
+        impl_->recordClip = recorded;
     }
 }
 
@@ -390,6 +549,10 @@ void Renderer::leftOf(Vec2 from, Vec2 to, const std::function<void()>& content) 
 }
 
 void Renderer::masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold) {
+    if (impl_->recording) {
+        impl_->recordedLayer->broken = true;
+        return;
+    }
     const Size pixels = impl_->pixels;
     auto& spare = impl_->spareLayers;
     if (spare.empty()) {
@@ -411,6 +574,84 @@ void Renderer::masked(const std::function<void()>& content, const std::function<
                 vertexColor(COLOR_WHITE, {}));
     impl_->flush();
     spare.push_back(std::move(layer));
+}
+
+void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::function<void()>& content) {
+    constexpr float MAX_SIDE = 2048;
+    constexpr int PAUSE_PICTURES = 300;
+    constexpr float UNCLIPPED = 1e6;
+    Impl& impl = *impl_;
+    if (impl.recording || !impl.halfPlanes.empty() || impl.stencilThreshold) {
+        content();
+        return;
+    }
+    Impl::Layer& layer = impl.layers[key];
+    layer.unusedPictures = 0;
+    if (layer.pausedPictures > 0) {
+        --layer.pausedPictures;
+        content();
+        return;
+    }
+    const Transform view = impl.view;
+    const Rect outer = impl.clip;
+    const Vec2 exact = view.apply(anchor);
+    const Vec2 origin(std::round(exact.x), std::round(exact.y));
+    const SDL_Rect outerPixels = impl.pixelsOf(outer);
+    const Rect screen(static_cast<float>(outerPixels.x), static_cast<float>(outerPixels.y),
+                      static_cast<float>(outerPixels.w), static_cast<float>(outerPixels.h));
+    const Rect seen = screen.moved(-origin);
+    const Rect region = layer.cache.regionFor(seen, moves);
+    if (seen.empty() || std::max(region.w, region.h) > MAX_SIDE) {
+        layer.cache.forget();
+        content();
+        return;
+    }
+
+    // Recorded on whole pixels, so that a layer that only moves draws the same triangles in its own pixels.
+    impl.flush();
+    impl.view.origin = view.origin + (origin - exact);
+    impl.recording = &layer.cache.recording();
+    impl.recordedLayer = &layer;
+    impl.recordOrigin = origin;
+    impl.recordClip = Rect(-UNCLIPPED, -UNCLIPPED, 2 * UNCLIPPED, 2 * UNCLIPPED);
+    // Whatever the region holds is recorded, seen or not, so that what is recorded does not change with the drag.
+    impl.clip = impl.view.inverse().apply(region.moved(origin));
+    content();
+    impl.recording = nullptr;
+    impl.recordedLayer = nullptr;
+    impl.view = view;
+    impl.clip = outer;
+
+    if (std::exchange(layer.broken, false)) {
+        layer.cache.forget();
+        layer.pausedPictures = PAUSE_PICTURES;
+        content();
+        return;
+    }
+    auto plan = layer.cache.plan(seen);
+    const bool made = plan.redraw && impl.redraw(layer, plan);
+    if (plan.redraw && !made) {
+        plan.canvasOf.assign(plan.canvasOf.size(), LayerCache::LIVE);
+        plan.startsOf.assign(plan.startsOf.size(), LayerCache::LIVE);
+    }
+    const auto& recorded = layer.cache.recording();
+    impl.pixelClip.reset();
+    for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
+        if (const int canvas = plan.startsOf[index]; canvas != LayerCache::LIVE) {
+            impl.show(layer.canvases[canvas].get(), plan.canvases[canvas], origin, screen);
+        }
+        if (plan.canvasOf[index] == LayerCache::LIVE) {
+            impl.replay(recorded, recorded.pieces[index], origin, screen);
+        } else {
+            ++impl.cachedPieces;
+        }
+    }
+    impl.setClip(outer);
+    layer.cache.drawn(plan, made);
+}
+
+int Renderer::getCachedPieces() const {
+    return impl_->cachedPieces;
 }
 
 void Renderer::preload(const Ref<Texture>& texture) {

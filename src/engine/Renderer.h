@@ -17,6 +17,7 @@ struct DrawState {
     Color tint;
     Blend blend = Blend::Normal;
     bool grey = false;
+    const void* drawer = nullptr; ///< The node that draws, which tells the pieces of a cached layer apart.
 };
 
 class Renderer {
@@ -46,6 +47,15 @@ public:
     void leftOf(Vec2 from, Vec2 to, const std::function<void()>& content);
     /// Lets `content` draw everywhere but where the images that `stencil` draws have more alpha than `threshold`.
     void masked(const std::function<void()>& content, const std::function<void()>& stencil, float threshold);
+
+    /// Draws `content`, or shows the part of it that has kept still from a picture kept for the layer that `key` names.
+    /// The picture is the same either way, but for the layer being moved onto whole pixels. `anchor`, in the design
+    /// space, moves with the content: for a dragged map, the map's corner. A layer that `moves` across the screen is
+    /// recorded beyond what is seen.
+    void cachedLayer(const void* key, Vec2 anchor, bool moves, const std::function<void()>& content);
+
+    /// How many pieces of the cached layers the last picture showed from their kept pictures.
+    int getCachedPieces() const;
 
     /// Hands a texture to the device ahead of its first drawing.
     void preload(const Ref<Texture>& texture);

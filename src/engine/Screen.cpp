@@ -272,6 +272,10 @@ void Screen::finish() {
     SDL_RenderReadPixels(impl_->device.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+const Renderer& Screen::renderer() const {
+    return *impl_->renderer;
+}
+
 Bitmap Screen::capture(Director& director) {
     constexpr int CHANNELS = 4;
     render(director);

@@ -10,6 +10,7 @@
 namespace ironshoal {
 
 class Director;
+class Renderer;
 
 /// The window can be resized, and the picture keeps its shape. A screen may outlive any number of directors.
 class Screen {
@@ -41,6 +42,7 @@ public:
     void finish();
     /// Draws the scene and reads it back.
     Bitmap capture(Director& director);
+    const Renderer& renderer() const;
 
 private:
     struct Impl;

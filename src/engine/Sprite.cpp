@@ -55,7 +55,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     }
     const Transform mirror{
         {flippedX_ ? -1.0 : 1.0, 0}, {0, flippedY_ ? -1.0 : 1.0}, {flippedX_ ? size.w : 0, flippedY_ ? size.h : 0}};
-    renderer.drawImage(frame, box, {state.transform * mirror, state.tint, blend_, state.grey});
+    renderer.drawImage(frame, box, {state.transform * mirror, state.tint, blend_, state.grey, state.drawer});
 }
 
 } // namespace ironshoal

@@ -1,3 +1,4 @@
+#include "engine/Renderer.h"
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
@@ -135,6 +136,50 @@ TEST_F(Drawing, TextLooksTheSameFromNewGlyphsAsFromStoredOnesEvenAfterTheStoreSt
     filler->removeFromParent();
     EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
     EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
+}
+
+/// A map that keeps still parts of its picture while it is dragged.
+class CachedMap : public Layout {
+public:
+    using Layout::Layout;
+
+protected:
+    void init() override {
+        Layout::init();
+        setCachesPicture(true);
+    }
+    bool pictureMoves() const override { return true; }
+};
+
+TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
+    const auto map = scene->add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(255));
+    const auto wanderer = map->add<Sprite>(makeImage("wanderer.png", COLOR_WHITE));
+    const auto house = map->add<Sprite>(makeImage("house.png", BLUE.withAlpha(0)));
+    const auto shed = map->add<Sprite>(makeImage("shed.png", COLOR_WHITE.withAlpha(128)));
+    const auto sign = map->add<Text>("Quay 7", 30);
+    house->setSize({200, 200});
+    house->setPosition({700, 700});
+    shed->setSize({150, 100});
+    shed->setPosition({600, 400});
+    sign->setPosition({700, 820});
+    wanderer->setSize({40, 40});
+
+    int cached = 0;
+    for (float frame = 0; frame < 80; ++frame) {
+        // The wanderer passes under the house and its sign, and the shed fades once it has long been kept.
+        map->setPosition({-100 - 3 * frame, -80 - 2 * frame});
+        wanderer->setPosition({560 + 2 * frame, 720});
+        if (frame == 60) {
+            shed->setOpacity(90);
+        }
+        const Bitmap withCache = screen.capture(engine.director);
+        cached = std::max(cached, screen.renderer().getCachedPieces());
+        map->setCachesPicture(false);
+        const Bitmap drawn = screen.capture(engine.director);
+        map->setCachesPicture(true);
+        ASSERT_TRUE(alike(withCache, drawn)) << "at frame " << frame;
+    }
+    EXPECT_GE(cached, 2);
 }
 
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {

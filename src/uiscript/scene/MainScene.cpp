@@ -62,6 +62,10 @@ void MainScene::addBars() {
     uiLayer().addChild(topbar_, BAR_ORDER);
     uiLayer().addChild(leftTools_, COLUMN_ORDER);
     uiLayer().addChild(rightTools_, COLUMN_ORDER);
+    for (Node* bar :
+         std::initializer_list<Node*>{topbar_.get(), leftTools_.get(), rightTools_.get(), bottombar_.get()}) {
+        bar->setCachesPicture(true);
+    }
 }
 
 void MainScene::addWorldView() {
@@ -73,6 +77,7 @@ void MainScene::addWorldView() {
 void MainScene::addTaskTip() {
     const auto tip = uiLayer().add<taskTipView>();
     tip->setZOrder(TASK_TIP_ORDER);
+    tip->setCachesPicture(true);
     const auto show = handler(tip.get(), &taskTipView::show);
     addEvent(COMMAND_GUIDE_OVER, show);
     if (GuideManager::getInstance().isover()) {

@@ -51,6 +51,8 @@ void IslandView::init() {
     citymapBottom_ = add<Sprite>("res/images/city_append_bottom.png");
     citymapBottom_->setAnchorPoint(ANCHOR_TOP_CENTER);
     container = add<DynamicImage>(mapImage_);
+    // Under a drag the map moves as a whole, and most of what stands on it keeps still.
+    setCachesPicture(true);
     // No zoom has been applied to this view yet, whichever one is remembered.
     setCurrentScale(0);
     addEvent(COMMAND_GUIDE_OVER, handler(this, [this] { setTouchEnabled(true); }));

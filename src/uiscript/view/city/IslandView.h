@@ -30,6 +30,7 @@ protected:
     IslandView(std::string_view mapImage, double maxZoom, MapCamera& camera);
 
     void init() override;
+    bool pictureMoves() const override { return true; }
     /// Takes up the zoom and the place at which this map was left, or else the least zoom and `firstPosition`.
     void restoreCamera(Vec2 firstPosition);
     /// Puts the button of a slot's building on the map.

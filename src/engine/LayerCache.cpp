@@ -1,0 +1,389 @@
+#include "engine/LayerCache.h"
+
+#include "engine/DeviceTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ironshoal {
+namespace {
+
+/// Pictures after a redraw in which a spoilt texture is not drawn again: something keeps spoiling it.
+constexpr int LEAST_REDRAW_PICTURES = 4;
+/// The share of what is seen that pieces come to rest must cover to be worth a redraw.
+constexpr float WORTHWHILE_SHARE = 0.05F;
+
+/// Sums of floats from the same numbers by other paths differ in their last bits.
+bool near(float one, float other, float tolerance) {
+    return std::abs(one - other) <= tolerance;
+}
+
+bool sameVertex(const SDL_Vertex& one, const SDL_Vertex& other) {
+    constexpr float PIXELS = 1.0F / 32;
+    constexpr float TEXELS = 1e-5F;
+    return near(one.position.x, other.position.x, PIXELS) && near(one.position.y, other.position.y, PIXELS) &&
+           near(one.tex_coord.x, other.tex_coord.x, TEXELS) && near(one.tex_coord.y, other.tex_coord.y, TEXELS) &&
+           one.color.r == other.color.r && one.color.g == other.color.g && one.color.b == other.color.b &&
+           one.color.a == other.color.a;
+}
+
+bool samePiece(const LayerRecording& one, const LayerRecording::Piece& a, const LayerRecording& other,
+               const LayerRecording::Piece& b) {
+    if (a.batches != b.batches) {
+        return false;
+    }
+    for (std::size_t index = 0; index < a.batches; ++index) {
+        const auto& mine = one.batches[a.firstBatch + index];
+        const auto& theirs = other.batches[b.firstBatch + index];
+        if (mine.material != theirs.material || mine.texture != theirs.texture || mine.count != theirs.count ||
+            mine.clip != theirs.clip) {
+            return false;
+        }
+        for (std::size_t vertex = 0; vertex < mine.count; ++vertex) {
+            if (!sameVertex(one.vertices[mine.first + vertex], other.vertices[theirs.first + vertex])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Rect united(Rect one, Rect other) {
+    if (one.empty()) {
+        return other;
+    }
+    const float left = std::min(one.x, other.x);
+    const float low = std::min(one.y, other.y);
+    return {left, low, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - low};
+}
+
+bool inside(Rect outer, Rect inner) {
+    return inner.empty() ||
+           (inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top());
+}
+
+/// The least rectangle of whole pixels around a box.
+Rect wholePixelsAround(Rect box) {
+    const float left = std::floor(box.x);
+    const float low = std::floor(box.y);
+    return {left, low, std::ceil(box.right()) - left, std::ceil(box.top()) - low};
+}
+
+} // namespace
+
+void LayerRecording::clear() {
+    vertices.clear();
+    batches.clear();
+    boxes.clear();
+    pieces.clear();
+    occurrences.clear();
+}
+
+void LayerRecording::add(const void* drawer, Material material, Rect clip, Vec2 origin,
+                         std::span<const SDL_Vertex> corners) {
+    if (corners.size() < 3) {
+        return;
+    }
+    if (pieces.empty() || pieces.back().drawer != drawer) {
+        pieces.push_back({.drawer = drawer,
+                          .occurrence = occurrences[drawer]++,
+                          .firstBatch = batches.size(),
+                          .firstBox = boxes.size()});
+    }
+    Piece& piece = pieces.back();
+    if (piece.batches == 0 || batches.back().material != material || batches.back().clip != clip) {
+        batches.push_back({material, serialOf(material.texture), clip, vertices.size(), 0});
+        ++piece.batches;
+    }
+    const std::size_t start = vertices.size();
+    for (std::size_t last = 2; last < corners.size(); ++last) {
+        vertices.insert(vertices.end(), {corners[0], corners[last - 1], corners[last]});
+    }
+    Vec2 least(corners[0].position.x - origin.x, corners[0].position.y - origin.y);
+    Vec2 most = least;
+    for (auto vertex = vertices.begin() + static_cast<std::ptrdiff_t>(start); vertex != vertices.end(); ++vertex) {
+        vertex->position.x -= origin.x;
+        vertex->position.y -= origin.y;
+        least = {std::min(least.x, vertex->position.x), std::min(least.y, vertex->position.y)};
+        most = {std::max(most.x, vertex->position.x), std::max(most.y, vertex->position.y)};
+    }
+    batches.back().count = vertices.size() - batches.back().first;
+    // A filtered edge may reach into the next pixel.
+    const Rect box = Rect(least, Size(most.x - least.x, most.y - least.y)).grown(1).intersection(clip);
+    if (!box.empty()) {
+        boxes.push_back(box);
+        ++piece.boxes;
+        piece.bounds = united(piece.bounds, box);
+    }
+}
+
+bool LayerRecording::overlap(const Piece& one, const Piece& other) const {
+    if (!one.bounds.intersects(other.bounds)) {
+        return false;
+    }
+    const auto mine = std::span(boxes).subspan(one.firstBox, one.boxes);
+    const auto theirs = std::span(boxes).subspan(other.firstBox, other.boxes);
+    return std::ranges::any_of(mine, [&](const Rect& box) {
+        return box.intersects(other.bounds) &&
+               std::ranges::any_of(theirs, [&](const Rect& their) { return box.intersects(their); });
+    });
+}
+
+Rect LayerCache::regionFor(Rect seen, bool moves) {
+    const float margin = moves ? MARGIN : 0;
+    if (!inside(recorded_, seen) || (!moves && recorded_ != seen)) {
+        recorded_ = seen.grown(margin);
+    }
+    return recorded_;
+}
+
+void LayerCache::compareWithLast() {
+    std::unordered_map<Key, std::size_t, KeyHash> before;
+    before.reserve(last_.pieces.size());
+    for (std::size_t index = 0; index < last_.pieces.size(); ++index) {
+        before.emplace(Key{last_.pieces[index].drawer, last_.pieces[index].occurrence}, index);
+    }
+    for (auto& piece : current_.pieces) {
+        const auto found = before.find({piece.drawer, piece.occurrence});
+        if (found == before.end()) {
+            continue;
+        }
+        const auto& earlier = last_.pieces[found->second];
+        if (samePiece(current_, piece, last_, earlier)) {
+            piece.stillFor = earlier.stillFor + 1;
+            piece.moved = earlier.moved;
+            // What is kept is what was first seen, so that a drift too slow to tell from one picture to the next
+            // still shows.
+            for (std::size_t batch = 0; batch < piece.batches; ++batch) {
+                const auto& mine = current_.batches[piece.firstBatch + batch];
+                const auto& theirs = last_.batches[earlier.firstBatch + batch];
+                std::copy_n(last_.vertices.begin() + static_cast<std::ptrdiff_t>(theirs.first), mine.count,
+                            current_.vertices.begin() + static_cast<std::ptrdiff_t>(mine.first));
+            }
+        } else {
+            // A piece settles in its first pictures, as its glyphs and copies are made.
+            piece.moved = earlier.moved || earlier.stillFor >= STILL_PICTURES;
+        }
+    }
+}
+
+bool LayerCache::cacheable(const LayerRecording::Piece& piece) const {
+    return piece.stillFor >= (piece.moved ? STILL_PICTURES_AFTER_MOVING : STILL_PICTURES);
+}
+
+bool LayerCache::covers(const std::vector<std::size_t>& live, const LayerRecording::Piece& piece) const {
+    return std::ranges::any_of(live,
+                               [&](std::size_t index) { return current_.overlap(current_.pieces[index], piece); });
+}
+
+bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) const {
+    if (!canvasesHold_) {
+        return false;
+    }
+    for (const Canvas& canvas : canvases_) {
+        if (!inside(canvas.region, seen.intersection(canvas.bounds))) {
+            return false;
+        }
+    }
+    // Each cached piece must be there, unchanged since it was drawn, and under no live piece that is drawn after its
+    // canvas. The canvases begin in their order.
+    const auto& pieces = current_.pieces;
+    std::vector<std::vector<std::size_t>> liveSince;
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto& piece = pieces[index];
+        const auto cached = cached_.find({piece.drawer, piece.occurrence});
+        if (cached == cached_.end()) {
+            if (cacheable(piece) && (liveSince.empty() || !covers(liveSince.front(), piece))) {
+                const Rect shown = piece.bounds.intersection(seen);
+                restingArea += shown.w * shown.h;
+            }
+            for (auto& since : liveSince) {
+                since.push_back(index);
+            }
+            continue;
+        }
+        const auto canvas = static_cast<std::size_t>(cached->second);
+        if (canvas > liveSince.size()) {
+            return false;
+        }
+        if (canvas == liveSince.size()) {
+            liveSince.emplace_back();
+            plan.startsOf[index] = cached->second;
+        }
+        if (piece.stillFor < age_ || covers(liveSince[canvas], piece)) {
+            return false;
+        }
+        plan.canvasOf[index] = cached->second;
+        ++found;
+    }
+    plan.canvases = canvases_;
+    return found == cached_.size();
+}
+
+bool LayerCache::arrange(Plan& plan) const {
+    // The rasteriser works in squares of this side.
+    constexpr float PART = 64;
+    const auto& pieces = current_.pieces;
+    // By canvas: the pieces so far that are drawn after it, and must not lie under what it shows.
+    std::vector<std::vector<std::size_t>> drawnAfter;
+    const auto drawnAfterCanvases = [&](std::size_t index, std::size_t from) {
+        for (std::size_t canvas = from; canvas < drawnAfter.size(); ++canvas) {
+            drawnAfter[canvas].push_back(index);
+        }
+    };
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto& piece = pieces[index];
+        if (!cacheable(piece)) {
+            drawnAfterCanvases(index, 0);
+            continue;
+        }
+        // The earliest canvas that it can join: none of what is drawn after that canvas and before it lies over it.
+        std::size_t canvas = 0;
+        while (canvas < drawnAfter.size() && covers(drawnAfter[canvas], piece)) {
+            ++canvas;
+        }
+        if (canvas == drawnAfter.size()) {
+            if (canvas == MOST_CANVASES) {
+                drawnAfterCanvases(index, 0);
+                continue;
+            }
+            drawnAfter.emplace_back();
+            plan.canvases.emplace_back();
+            plan.startsOf[index] = static_cast<int>(canvas);
+        }
+        plan.canvasOf[index] = static_cast<int>(canvas);
+        plan.canvases[canvas].bounds = united(plan.canvases[canvas].bounds, piece.bounds);
+        drawnAfterCanvases(index, 0);
+        for (std::size_t later = canvas; later < drawnAfter.size(); ++later) {
+            drawnAfter[later].pop_back();
+        }
+    }
+
+    // Only the parts that pieces cover are shown: a canvas of labels is mostly clear.
+    for (std::size_t which = 0; which < plan.canvases.size(); ++which) {
+        Canvas& canvas = plan.canvases[which];
+        canvas.region = wholePixelsAround(canvas.bounds.intersection(recorded_));
+        if (canvas.region.empty()) {
+            continue;
+        }
+        const int columns = static_cast<int>(std::ceil(canvas.region.w / PART));
+        const int rows = static_cast<int>(std::ceil(canvas.region.h / PART));
+        std::vector<bool> covered(static_cast<std::size_t>(columns) * rows);
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            if (plan.canvasOf[index] != static_cast<int>(which)) {
+                continue;
+            }
+            const auto& piece = pieces[index];
+            for (const Rect& box : std::span(current_.boxes).subspan(piece.firstBox, piece.boxes)) {
+                const Rect within = box.intersection(canvas.region).moved(-canvas.region.origin());
+                if (within.empty()) {
+                    continue;
+                }
+                const int lastColumn = std::min(columns - 1, static_cast<int>(within.right() / PART));
+                const int lastRow = std::min(rows - 1, static_cast<int>(within.top() / PART));
+                for (int row = static_cast<int>(within.y / PART); row <= lastRow; ++row) {
+                    for (int column = static_cast<int>(within.x / PART); column <= lastColumn; ++column) {
+                        covered[static_cast<std::size_t>(row) * columns + column] = true;
+                    }
+                }
+            }
+        }
+        // Runs of covered cells in a row, joined with the same run of the row before.
+        std::vector<Rect> open;
+        for (int row = 0; row < rows; ++row) {
+            std::vector<Rect> runs;
+            for (int column = 0; column < columns;) {
+                if (!covered[static_cast<std::size_t>(row) * columns + column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns && covered[static_cast<std::size_t>(row) * columns + column]) {
+                    ++column;
+                }
+                const Rect run(first * PART, row * PART, (column - first) * PART, PART);
+                const auto above = std::ranges::find_if(
+                    open, [&](const Rect& part) { return part.x == run.x && part.w == run.w && part.top() == run.y; });
+                if (above != open.end()) {
+                    above->h += PART;
+                    runs.push_back(*above);
+                    open.erase(above);
+                } else {
+                    runs.push_back(run);
+                }
+            }
+            for (const Rect& part : open) {
+                canvas.parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
+            }
+            open = std::move(runs);
+        }
+        for (const Rect& part : open) {
+            canvas.parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
+        }
+    }
+    return !plan.canvases.empty();
+}
+
+LayerCache::Plan LayerCache::plan(Rect seen) {
+    compareWithLast();
+    ++age_;
+    const std::size_t count = current_.pieces.size();
+    Plan plan;
+    plan.canvasOf.assign(count, LIVE);
+    plan.startsOf.assign(count, LIVE);
+
+    float restingArea = 0;
+    const bool serves = serve(plan, seen, restingArea);
+    const bool worthRefreshing = age_ >= REFRESH_PICTURES && restingArea > seen.w * seen.h * WORTHWHILE_SHARE;
+    if (serves && !worthRefreshing) {
+        return plan;
+    }
+    canvasesHold_ = canvasesHold_ && serves;
+    plan.canvasOf.assign(count, LIVE);
+    plan.startsOf.assign(count, LIVE);
+    plan.canvases.clear();
+    if (!serves && age_ < LEAST_REDRAW_PICTURES) {
+        return plan;
+    }
+    if (!arrange(plan)) {
+        plan.canvasOf.assign(count, LIVE);
+        plan.startsOf.assign(count, LIVE);
+        plan.canvases.clear();
+        return plan;
+    }
+    plan.redraw = true;
+    return plan;
+}
+
+void LayerCache::drawn(const Plan& plan, bool canvasesMade) {
+    if (plan.redraw) {
+        canvasesHold_ = canvasesMade;
+        cached_.clear();
+        canvases_.clear();
+        if (canvasesMade) {
+            canvases_ = plan.canvases;
+            age_ = 0;
+            for (std::size_t index = 0; index < current_.pieces.size(); ++index) {
+                if (plan.canvasOf[index] != LIVE) {
+                    cached_.emplace(Key{current_.pieces[index].drawer, current_.pieces[index].occurrence},
+                                    plan.canvasOf[index]);
+                }
+            }
+        }
+    }
+    std::swap(last_, current_);
+    current_.clear();
+}
+
+void LayerCache::forget() {
+    current_.clear();
+    last_.clear();
+    cached_.clear();
+    canvases_.clear();
+    recorded_ = {};
+    canvasesHold_ = false;
+    age_ = 0;
+}
+
+} // namespace ironshoal
