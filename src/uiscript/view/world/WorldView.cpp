@@ -58,6 +58,7 @@ void WorldView::init() {
     worldmap_ = getChild("map")->add<WorldMapView>();
     worldmap_->addChangeListener(handler(this, &WorldView::followCentre));
     minimap_ = getChild("minimap");
+    getChild("bar")->setCachesPicture(true);
     xField_ = setUpField("bar/input_x");
     yField_ = setUpField("bar/input_y");
     centre_ = ownBaseCell();
