@@ -138,6 +138,8 @@ public:
     // Looks. All of these reach the children too.
 
     bool isVisible() const { return visible_; }
+    /// Spares drawing the children whose boxes lie well outside the visible area.
+    void setCullsChildren(bool culls) { culls_ = culls; }
     /// Keeps what keeps still below it as one picture between frames: for a bar, whose parts seldom change.
     void setCachesPicture(bool caches) { cachesPicture_ = caches; }
     void setVisible(bool visible);
@@ -213,9 +215,6 @@ protected:
             invalidate();
         }
     }
-
-    /// Spares drawing the children whose boxes lie well outside the visible area.
-    void setCullsChildren(bool culls) { culls_ = culls; }
 
     /// Called for a finger that comes down on the node; true claims it, and only then do the other three follow.
     virtual bool onTouchBegan(const Touch&) { return true; }

@@ -295,7 +295,7 @@ TEST_F(WorldPlay, TheBaseMovesOnlyWithAllFleetsHomeAndPaysOneBeaconOrElseDiamond
         game.tap("pop_confirm");
         EXPECT_EQ(peekOnServer<server::Home>(game).cell, sea);
         EXPECT_EQ(Player::getInstance().bundle().getPropCount(BEACON), beaconsLeft);
-        EXPECT_EQ(game.textOf(world::cellName(sea)), Player::getInstance().name());
+        EXPECT_EQ(game.textOf(world::cellName(sea) + "_name"), Player::getInstance().name());
     }
     EXPECT_EQ(peekOnServer<server::Purse>(game).diamonds, diamonds - 60);
 }

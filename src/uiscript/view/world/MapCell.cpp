@@ -68,6 +68,19 @@ void MapCell::init() {
     onTap(handler(this, &MapCell::tapped));
 }
 
+void MapCell::raiseName(Node& plates, Node& labels) {
+    nameRaised_ = true;
+    // Every badge over every plate.
+    constexpr int PLATE = 0;
+    constexpr int BADGE = 1;
+    for (const auto& [part, order] :
+         {std::pair{Ref<Node>(plate_), PLATE}, {Ref<Node>(badge_), BADGE}, {Ref<Node>(label_), 0}}) {
+        part->removeFromParent();
+        (part == label_ ? labels : plates).addChild(part, order);
+        part->setVisible(false);
+    }
+}
+
 void MapCell::setData(std::optional<Record> record) {
     static constexpr PlateStyle BASE{"map_text_bg_1.png", 0.7, {60, 20}, {88, 19}, 164, 26};
     static constexpr PlateStyle RICH_ISLAND{"build_level_bg_new.png", 1, {80, 20}, {25, 25}, 34, 20};
@@ -75,8 +88,15 @@ void MapCell::setData(std::optional<Record> record) {
 
     record_ = std::move(record);
     setName(record_ ? fmt::format("cell_{}_{}", record_->position.x, record_->position.y) : "");
+    // A raised name stands elsewhere, and tells its cell by its own.
+    label_->setName(record_ && nameRaised_ ? getName() + "_name" : "");
     const MapNode* node = record_ ? record_->mapnode.get() : nullptr;
     display_->setVisible(node != nullptr);
+    if (nameRaised_) {
+        plate_->setVisible(node != nullptr);
+        label_->setVisible(node != nullptr);
+        badge_->setVisible(false);
+    }
     if (!node) {
         return;
     }
@@ -96,17 +116,32 @@ void MapCell::showPlate(const PlateStyle& style, const std::string& text) {
     if (std::exchange(plateStyle_, &style) != &style) {
         plate_->loadTexture(style.image);
         plate_->setScale(style.scale);
-        label_->setPosition(style.labelCentre);
         label_->setFontSize(style.fontSize);
         label_->setMaxWidth(style.labelWidth);
     }
-    plate_->setPosition(picture_->getPosition() + style.centre);
+    const Vec2 centre = picture_->getPosition() + style.centre;
+    plate_->setPosition(nameRaised_ ? getPosition() + centre : centre);
     label_->setString(text);
 }
 
 void MapCell::showBadge(bool shown) {
     badge_->setVisible(shown);
-    badge_->setPosition(label_->getPosition() - Vec2(label_->getTextSize().w / 2 + BADGE_GAP, 0));
+    placeOnPlate();
+}
+
+void MapCell::placeOnPlate() {
+    const Vec2 labelCentre = plateStyle_->labelCentre;
+    const Vec2 badgeCentre = labelCentre - Vec2(label_->getTextSize().w / 2 + BADGE_GAP, 0);
+    if (!nameRaised_) {
+        label_->setPosition(labelCentre);
+        badge_->setPosition(badgeCentre);
+        return;
+    }
+    const Transform onPlate = plate_->toParent();
+    for (const auto& [part, centre] : {std::pair{Ref<Node>(label_), labelCentre}, {Ref<Node>(badge_), badgeCentre}}) {
+        part->setPosition(onPlate.apply(centre));
+        part->setScale(plateStyle_->scale);
+    }
 }
 
 void MapCell::showShield(bool shown) {

@@ -24,6 +24,9 @@ public:
 
     /// Without a record the position's area has not arrived: the cell is blank and ignores taps.
     void setData(std::optional<Record> record);
+    /// Moves the name plate, with its badge, and the name itself into layers of the block's, at the same place. The
+    /// name is then called after the cell: "cell_<x>_<y>_name".
+    void raiseName(Node& plates, Node& labels);
 
 protected:
     void init() override;
@@ -33,6 +36,8 @@ private:
 
     void showPlate(const PlateStyle& style, const std::string& text);
     void showBadge(bool shown);
+    /// The plate's text and badge, where they stand on the plate.
+    void placeOnPlate();
     void showShield(bool shown);
 
     void tapped();
@@ -48,6 +53,7 @@ private:
     Ref<Text> label_;
     Ref<Sprite> badge_;
     Ref<Sprite> shield_;
+    bool nameRaised_ = false;
 };
 
 } // namespace ironshoal

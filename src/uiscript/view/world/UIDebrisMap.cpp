@@ -31,11 +31,26 @@ void UIDebrisMap::setRegiesterLayout(Ref<Node> background, Ref<ArmyRouteLayout> 
     icons_ = std::move(icons);
 }
 
+void UIDebrisMap::setNameLayers(Ref<Node> plates, Ref<Node> labels) {
+    plates_ = std::move(plates);
+    labels_ = std::move(labels);
+    for (const auto& layer : {plates_, labels_}) {
+        layer->setPosition(getPosition());
+        layer->setCullsChildren(true);
+    }
+    for (const auto& cell : cells_) {
+        cell->raiseName(*plates_, *labels_);
+    }
+}
+
 void UIDebrisMap::setMapIndex(Slot slot) {
     slot_ = {slot.column % 2, slot.row % 2};
     const Vec2 corner(slot_.column * MAP_BLOCK_SIZE.w, slot_.row * MAP_BLOCK_SIZE.h);
-    for (Node* part : std::initializer_list<Node*>{this, background_.get(), routes_.get(), icons_.get()}) {
-        part->setPosition(corner);
+    for (Node* part : std::initializer_list<Node*>{this, background_.get(), routes_.get(), icons_.get(), plates_.get(),
+                                                   labels_.get()}) {
+        if (part) {
+            part->setPosition(corner);
+        }
     }
     // Tall pictures reach into the cell above, so the southern blocks stand in front.
     setZOrder(-slot_.row);

@@ -21,6 +21,9 @@ public:
 
     /// The companions are the block's siblings, so that each kind is drawn for all blocks before the next.
     void setRegiesterLayout(Ref<Node> background, Ref<ArmyRouteLayout> routes, Ref<ArmyAttackIconLayout> icons);
+    /// Two more companions, for the cells' name plates and for their texts: drawn apart from the pictures, all plates
+    /// take one batch and all texts another.
+    void setNameLayers(Ref<Node> plates, Ref<Node> labels);
     Slot getMapIndex() const { return slot_; }
     void setMapIndex(Slot slot);
     void setAreaPosition(Cell area);
@@ -45,6 +48,8 @@ private:
     Ref<Node> background_;
     Ref<ArmyRouteLayout> routes_;
     Ref<ArmyAttackIconLayout> icons_;
+    Ref<Node> plates_;
+    Ref<Node> labels_;
     std::optional<Cell> area_;
     Slot slot_;
     /// Whether the block waits for its area's data.

@@ -11,7 +11,8 @@ namespace ironshoal {
 namespace {
 
 /// The blocks themselves take the orders -1 and 0.
-enum Order { SEA_ORDER = -2, ROUTE_ORDER = 1, ICON_ORDER };
+/// The blocks' cells come between the sea and the names, which stand over every picture.
+enum Order { SEA_ORDER = -2, PLATE_ORDER = 1, LABEL_ORDER, ROUTE_ORDER, ICON_ORDER };
 enum Heading { WEST = -1, EAST = 1, NORTH = -1, SOUTH = 1 };
 
 /// What the bars above and below take of the screen's height.
@@ -58,8 +59,13 @@ void WorldMapView::init() {
             inner().addChild(sea, SEA_ORDER);
             inner().addChild(routes, ROUTE_ORDER);
             inner().addChild(icons, ICON_ORDER);
+            const auto plates = create<Node>();
+            const auto labels = create<Node>();
+            inner().addChild(plates, PLATE_ORDER);
+            inner().addChild(labels, LABEL_ORDER);
             const auto& block = debrismap_.emplace_back(add<UIDebrisMap>());
             block->setRegiesterLayout(sea, routes, icons);
+            block->setNameLayers(plates, labels);
             block->setMapIndex({column, row});
         }
     }
