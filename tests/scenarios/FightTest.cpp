@@ -7,6 +7,7 @@
 #include "server/army/Campaign.h"
 #include "support/ArmyStage.h"
 #include "support/StagedFight.h"
+#include "uiscript/scene/fight/baseFightSprite.h"
 
 #include <gmock/gmock.h>
 
@@ -103,7 +104,7 @@ TEST_F(FightScenario, HitsLowerTheCountsAndTheDeadShakeTheirCampAndGo) {
     const auto counts = [&] {
         std::vector<std::string> shown;
         for (const auto& fighter : game.findAll("fightRightSprite")) {
-            shown.push_back(fighter->findDescendant("countLabel")->sharedAs<Text>()->getString());
+            shown.push_back(fighter->sharedAs<fighterSprite>()->getCountBadge().count->getString());
         }
         return shown;
     };

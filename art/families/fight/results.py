@@ -54,8 +54,9 @@ def wreck(heading):
 
 
 def count_badge():
+    """Stretched only in width, so it is cut into three pieces and not nine."""
     return Picture(68, 36, rect(1, 1, 66, 34, linear(NAVY, INK), 12, stroke=EDGE_LIT, stroke_width=2, opacity=0.92),
-                   caps=centre_caps(68, 36, 14, 16))
+                   caps=centre_caps(68, 36, 14, 0))
 
 
 def title(words, metal, cloth, edge, *crest):

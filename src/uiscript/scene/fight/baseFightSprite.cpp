@@ -4,6 +4,7 @@
 #include "app/data/fight/Fighter.h"
 #include "app/data/player/fighterMacheInfo.h"
 #include "engine/Action.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
@@ -115,9 +116,34 @@ Ref<Node> newHurtLabel(std::optional<int> change) {
 
 } // namespace
 
+DrawState stateOfChildren(const Node& node, const DrawState& parent) {
+    const Color tint = node.getTint().withAlpha(static_cast<std::uint8_t>(node.getOpacity()));
+    return {parent.transform * node.toParent(), parent.tint * tint, Blend::Normal, parent.grey || node.isGrey()};
+}
+
 baseFightSprite::baseFightSprite(int position, Camp camp) : camp_(camp) {
     setAnchorPoint(ANCHOR_CENTER);
     setPosition(fightMapManager::getInstance().slotPoints(camp).at(position - 1));
+}
+
+void baseFightSprite::visit(Renderer& renderer, const DrawState& parent) {
+    visitDepths(renderer, parent, BeneathHull, Hull);
+}
+
+void baseFightSprite::visitAbove(Renderer& renderer, const DrawState& parent) {
+    visitDepths(renderer, parent, AboveHull, Hits);
+}
+
+void baseFightSprite::visitDepths(Renderer& renderer, const DrawState& parent, int first, int last) {
+    if (!isVisible() || getOpacity() == 0) {
+        return;
+    }
+    const DrawState state = stateOfChildren(*this, parent);
+    for (const auto& child : getChildren()) {
+        if (child->getZOrder() >= first && child->getZOrder() <= last) {
+            child->visit(renderer, state);
+        }
+    }
 }
 
 const CampStyle& baseFightSprite::style() const {
@@ -161,6 +187,10 @@ void fighterSprite::init() {
     onTap(handler(this, [this] { create<mechaShowView>(data_->mechaInfo)->show(baseShowView::Closing::OnTap); }));
 }
 
+fighterSprite::CountBadge fighterSprite::getCountBadge() const {
+    return {bgimg_, countbg_, countLabel_};
+}
+
 Weapon fighterSprite::getWeapon() const {
     return {data_->mechaInfo->sid, static_cast<AttackType>(data_->mechaInfo->row.attcaktype)};
 }
@@ -179,7 +209,7 @@ void fighterSprite::addCountBadge() {
     constexpr double SCALE = 0.6;
     constexpr float FONT_SIZE = 26;
     constexpr float PADDING = 24;
-    countbg_ = bgimg_->add<Sprite>("fight_bg2.png");
+    countbg_ = create<Sprite>("fight_bg2.png");
     countbg_->setPosition(actionManager_.countlabelPoint);
     countbg_->setScale(SCALE);
     countbg_->setFlippedX(true);
@@ -190,7 +220,7 @@ void fighterSprite::addCountBadge() {
     updateCount();
     const Size badge = countbg_->getSize();
     countbg_->setSize({std::max(badge.w, countLabel_->getSize().w + PADDING), badge.h});
-    countbg_->enclose(countLabel_);
+    countLabel_->setPosition(countbg_->getSize().at(countLabel_->getAnchorPoint()));
 }
 
 void fighterSprite::updateCount() {

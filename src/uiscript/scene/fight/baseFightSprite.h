@@ -11,6 +11,9 @@ class Sprite;
 class Text;
 struct CampStyle;
 
+/// What `Node::visit` hands the children of `node`.
+DrawState stateOfChildren(const Node& node, const DrawState& parent);
+
 /// A mecha's `attcaktype`.
 enum class AttackType { Gun = 1, Cannon, Laser, Missile };
 
@@ -47,6 +50,11 @@ public:
     /// A shot arrives.
     virtual void encounter(Weapon weapon, Impact impact) = 0;
 
+    /// Draws the hull and what lies beneath it. The camp draws what lies above later, over all its hulls.
+    void visit(Renderer& renderer, const DrawState& parent) override;
+    /// Draws what lies above the hull.
+    void visitAbove(Renderer& renderer, const DrawState& parent);
+
 protected:
     /// Children lie beneath the hull, on it or above it, and hits on top of all.
     enum Depth { BeneathHull, Hull, AboveHull, Hits };
@@ -65,14 +73,25 @@ protected:
     Ref<Action> driftWithGround() const;
 
 private:
+    /// The children in a range of depths, as `Node::visit` would draw them.
+    void visitDepths(Renderer& renderer, const DrawState& parent, int first, int last);
+
     Camp camp_;
 };
 
 /// A living stack of mechas. A tap opens its card.
 class fighterSprite : public baseFightSprite {
 public:
+    /// The badge that counts the mechas, which lies on the hull but is drawn by the camp's `CampOverlay`.
+    struct CountBadge {
+        Ref<Node> hull;
+        Ref<Sprite> plate;
+        Ref<Text> count;
+    };
+
     const Fighter& getData() const { return *data_; }
     Weapon getWeapon() const;
+    CountBadge getCountBadge() const;
 
     /// Starts to step forward and back for ever, resting for `wait` seconds before each step.
     void swing(double wait);

@@ -3,6 +3,9 @@
 #include "app/data/fight/FightLog.h"
 #include "app/data/player/fighterMacheInfo.h"
 #include "base/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "uiscript/scene/fight/CampLayer.h"
 
 namespace ironshoal {
@@ -25,15 +28,78 @@ void reachAfter(double seconds, baseFightSprite& sprite, Weapon weapon, Impact i
 
 } // namespace
 
+void CampOverlay::follow(const fighterSprite::CountBadge& badge) {
+    addChild(badge.plate);
+    addChild(badge.count);
+    badges_.push_back(badge);
+}
+
+void CampOverlay::forget(const fighterSprite& fighter) {
+    const Ref<Node> hull = fighter.getCountBadge().hull;
+    std::erase_if(badges_, [&](const fighterSprite::CountBadge& badge) {
+        if (badge.hull != hull) {
+            return false;
+        }
+        badge.plate->removeFromParent();
+        badge.count->removeFromParent();
+        return true;
+    });
+}
+
+// The plates and the numbers are children only so that they run; they are drawn as if they were the hulls' own.
+void CampOverlay::visit(Renderer& renderer, const DrawState& parent) {
+    if (!isVisible()) {
+        return;
+    }
+    std::vector<std::pair<const fighterSprite::CountBadge*, DrawState>> shown;
+    for (const auto& badge : badges_) {
+        if (const auto state = stateOnHull(*badge.hull, parent); state && badge.plate->isVisible()) {
+            shown.emplace_back(&badge, *state);
+        }
+    }
+    for (const auto& [badge, state] : shown) {
+        badge->plate->visit(renderer, state);
+    }
+    for (const auto& [badge, state] : shown) {
+        badge->count->visit(renderer, stateOfChildren(*badge->plate, state));
+    }
+    for (const auto& child : getParent()->getChildren()) {
+        if (const auto sprite = std::dynamic_pointer_cast<baseFightSprite>(child)) {
+            sprite->visitAbove(renderer, parent);
+        }
+    }
+}
+
+std::optional<DrawState> CampOverlay::stateOnHull(const Node& hull, const DrawState& parent) const {
+    std::vector<const Node*> line;
+    for (const Node* node = &hull; node != getParent(); node = node->getParent()) {
+        if (!node || !node->isVisible() || node->getOpacity() == 0) {
+            return std::nullopt;
+        }
+        line.push_back(node);
+    }
+    DrawState state = parent;
+    for (const Node* node : std::views::reverse(line)) {
+        state = stateOfChildren(*node, state);
+    }
+    return state;
+}
+
 template <class Sprite>
 void fightFightersLayout::loadCamp(Camp camp, const FighterContainer::Slots& fighters) {
+    // Above the fighters, and below the numbers that rise from them.
+    constexpr int OVERLAY_DEPTH = 1;
     const auto art = loadFighterArt(camp);
     Side& side = sideOf(camp);
     side.holesClipper = add<CampLayer>(camp);
+    side.overlay = create<CampOverlay>();
+    side.holesClipper->addChild(side.overlay, OVERLAY_DEPTH);
     for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
         const auto& fighter = fighters[slot];
         if (fighter && art.contains(fighter->mechaInfo->sid)) {
-            side.sprites[slot] = side.holesClipper->add<Sprite>(fighter, art.at(fighter->mechaInfo->sid), slot + 1);
+            const auto sprite = side.holesClipper->add<Sprite>(fighter, art.at(fighter->mechaInfo->sid), slot + 1);
+            side.overlay->follow(sprite->getCountBadge());
+            side.sprites[slot] = sprite;
         } else {
             side.sprites[slot] = side.holesClipper->add<explosionSprite>(slot + 1, camp);
         }
@@ -126,6 +192,9 @@ void fightFightersLayout::removeDie() {
     for (Side* side : {&leftFighter_, &rightFighter_}) {
         for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
             if (auto& sprite = side->sprites[slot]; sprite->isdie) {
+                if (const auto fighter = std::dynamic_pointer_cast<fighterSprite>(sprite)) {
+                    side->overlay->forget(*fighter);
+                }
                 sprite->removeFromParent();
                 sprite = side->holesClipper->add<explosionSprite>(slot + 1, sprite->camp());
             }

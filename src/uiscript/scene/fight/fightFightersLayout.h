@@ -9,6 +9,22 @@ namespace ironshoal {
 class CampLayer;
 struct FightLogFight;
 
+/// Draws, over all the hulls of a camp, their count badges and then what lies above each hull. Between the fighters,
+/// each badge would cost two more draws, of its plate and of its number; together, all of them cost two.
+class CampOverlay : public Node {
+public:
+    void follow(const fighterSprite::CountBadge& badge);
+    void forget(const fighterSprite& fighter);
+
+    void visit(Renderer& renderer, const DrawState& parent) override;
+
+private:
+    /// What the hull's children get; null for a hull that is not shown.
+    std::optional<DrawState> stateOnHull(const Node& hull, const DrawState& parent) const;
+
+    std::vector<fighterSprite::CountBadge> badges_;
+};
+
 class fightFightersLayout : public Node {
 public:
     /// A fighter whose mecha has no art leaves its slot empty.
@@ -23,6 +39,7 @@ public:
 private:
     struct Side {
         Ref<CampLayer> holesClipper;
+        Ref<CampOverlay> overlay;
         std::array<Ref<baseFightSprite>, FORMATION_SLOTS> sprites;
     };
 

@@ -27,10 +27,27 @@ constexpr double FINISH_DELAY = 0.5;
 constexpr double SKIP_DELAY = 5;
 constexpr double GUIDE_PAUSE = 2;
 
+/// A tile of the ground, in two halves. Each is narrow enough for the renderer to keep a copy of it at the size at
+/// which it is shown, and to copy that pixel for pixel, which costs less than scaling the whole anew at every frame.
+class GroundTile : public Node {
+protected:
+    void init() override {
+        const SpriteFrame whole = create<Sprite>(GROUND)->getSpriteFrame();
+        setSize(whole.size());
+        const float half = whole.rect.w / 2;
+        for (const float left : {0.0F, half}) {
+            const auto piece =
+                add<Sprite>(SpriteFrame{whole.texture, {whole.rect.x + left, whole.rect.y, half, whole.rect.h}, {}});
+            piece->setAnchorPoint({});
+            piece->setPosition({left, 0});
+        }
+    }
+};
+
 /// The lower of a band's two tiles. They overlap widely, so it is drawn only where the other is not solid.
-class CoveredTile : public Sprite {
+class CoveredTile : public GroundTile {
 public:
-    explicit CoveredTile(Ref<const Node> cover) : Sprite(GROUND), cover_(std::move(cover)) {}
+    explicit CoveredTile(Ref<const Node> cover) : cover_(std::move(cover)) {}
 
     void visit(Renderer& renderer, const DrawState& parent) override {
         constexpr float SOFT_EDGE = 24;
@@ -41,7 +58,7 @@ public:
         const Rect left{all.x, solid.y, solid.x - all.x, solid.h};
         const Rect right{solid.right(), solid.y, all.right() - solid.right(), solid.h};
         for (const Rect& part : {below, above, left, right}) {
-            renderer.clipped(part, [&] { Sprite::visit(renderer, parent); });
+            renderer.clipped(part, [&] { GroundTile::visit(renderer, parent); });
         }
     }
 
@@ -70,13 +87,13 @@ public:
 
 protected:
     void init() override {
-        const auto upperTile = create<Sprite>(GROUND);
+        const auto upperTile = create<GroundTile>();
         addTile(create<CoveredTile>(upperTile), track_.starts[0]);
         addTile(upperTile, track_.starts[1]);
     }
 
 private:
-    void addTile(const Ref<Sprite>& tile, Vec2 start) {
+    void addTile(const Ref<Node>& tile, Vec2 start) {
         tile->setAnchorPoint({});
         tile->setScale(fightMapManager::getInstance().scale);
         tile->setPosition(start);
