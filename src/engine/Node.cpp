@@ -209,6 +209,10 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     }
 }
 
+DrawState Node::stateWithin(const DrawState& parent) const {
+    return {parent.transform * toParent(), parent.tint * tint_, Blend::Normal, parent.grey || grey_, this};
+}
+
 void Node::requestLayout() {
     if (!std::exchange(layoutRequested_, true) && running_) {
         Director::getInstance().awaitingLayout_.push_back(weak_from_this());

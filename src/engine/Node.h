@@ -180,6 +180,8 @@ public:
 
     /// Draws the subtree.
     virtual void visit(Renderer& renderer, const DrawState& parent);
+    /// What `visit` hands the node's own drawing and its children.
+    DrawState stateWithin(const DrawState& parent) const;
 
 protected:
     /// The second phase of construction, in which virtual calls and `shared_from_this` work. An override calls its

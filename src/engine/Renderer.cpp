@@ -11,6 +11,10 @@ namespace {
 
 constexpr int CHANNELS = 4;
 
+int nearestPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
 SDL_BlendMode blendMode(SDL_BlendFactor source) {
     return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -185,8 +189,8 @@ struct Renderer::Impl {
     /// The whole pixels that a part of the design space covers.
     SDL_Rect pixelsOf(Rect box) const {
         const Rect area = view.apply(box);
-        const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-        return {round(area.x), round(area.y), round(area.right()) - round(area.x), round(area.top()) - round(area.y)};
+        return {nearestPixel(area.x), nearestPixel(area.y), nearestPixel(area.right()) - nearestPixel(area.x),
+                nearestPixel(area.top()) - nearestPixel(area.y)};
     }
 
     void setClip(Rect box) {
@@ -201,8 +205,8 @@ struct Renderer::Impl {
 
     /// Clips in pixels, for triangles that were recorded in pixels.
     void setPixelClip(Rect pixels) {
-        const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-        const SDL_Rect rect{round(pixels.x), round(pixels.y), round(pixels.w), round(pixels.h)};
+        const SDL_Rect rect{nearestPixel(pixels.x), nearestPixel(pixels.y), nearestPixel(pixels.w),
+                            nearestPixel(pixels.h)};
         if (!pixelClip || !SDL_RectEquals(&*pixelClip, &rect)) {
             flush();
             pixelClip = rect;

@@ -116,11 +116,6 @@ Ref<Node> newHurtLabel(std::optional<int> change) {
 
 } // namespace
 
-DrawState stateOfChildren(const Node& node, const DrawState& parent) {
-    const Color tint = node.getTint().withAlpha(static_cast<std::uint8_t>(node.getOpacity()));
-    return {parent.transform * node.toParent(), parent.tint * tint, Blend::Normal, parent.grey || node.isGrey()};
-}
-
 baseFightSprite::baseFightSprite(int position, Camp camp) : camp_(camp) {
     setAnchorPoint(ANCHOR_CENTER);
     setPosition(fightMapManager::getInstance().slotPoints(camp).at(position - 1));
@@ -138,7 +133,7 @@ void baseFightSprite::visitDepths(Renderer& renderer, const DrawState& parent, i
     if (!isVisible() || getOpacity() == 0) {
         return;
     }
-    const DrawState state = stateOfChildren(*this, parent);
+    const DrawState state = stateWithin(parent);
     for (const auto& child : getChildren()) {
         if (child->getZOrder() >= first && child->getZOrder() <= last) {
             child->visit(renderer, state);

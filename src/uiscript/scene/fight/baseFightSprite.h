@@ -11,9 +11,6 @@ class Sprite;
 class Text;
 struct CampStyle;
 
-/// What `Node::visit` hands the children of `node`.
-DrawState stateOfChildren(const Node& node, const DrawState& parent);
-
 /// A mecha's `attcaktype`.
 enum class AttackType { Gun = 1, Cannon, Laser, Missile };
 

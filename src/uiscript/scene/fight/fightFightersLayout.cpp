@@ -61,7 +61,7 @@ void CampOverlay::visit(Renderer& renderer, const DrawState& parent) {
         badge->plate->visit(renderer, state);
     }
     for (const auto& [badge, state] : shown) {
-        badge->count->visit(renderer, stateOfChildren(*badge->plate, state));
+        badge->count->visit(renderer, badge->plate->stateWithin(state));
     }
     for (const auto& child : getParent()->getChildren()) {
         if (const auto sprite = std::dynamic_pointer_cast<baseFightSprite>(child)) {
@@ -80,7 +80,7 @@ std::optional<DrawState> CampOverlay::stateOnHull(const Node& hull, const DrawSt
     }
     DrawState state = parent;
     for (const Node* node : std::views::reverse(line)) {
-        state = stateOfChildren(*node, state);
+        state = node->stateWithin(state);
     }
     return state;
 }
