@@ -144,8 +144,10 @@ void LayerCache::compareWithLast() {
         before.emplace(Key{last_.pieces[index].drawer, last_.pieces[index].occurrence}, index);
     }
     for (auto& piece : current_.pieces) {
-        const auto found = before.find({piece.drawer, piece.occurrence});
+        const Key key{piece.drawer, piece.occurrence};
+        const auto found = before.find(key);
         if (found == before.end()) {
+            piece.moved = restless_.contains(key);
             continue;
         }
         const auto& earlier = last_.pieces[found->second];
@@ -164,6 +166,14 @@ void LayerCache::compareWithLast() {
             // A piece settles in its first pictures, as its glyphs and copies are made.
             piece.moved = earlier.moved || earlier.stillFor >= STILL_PICTURES;
         }
+        if (piece.moved) {
+            restless_.insert(key);
+        }
+    }
+    // Drawers are known by their address, which a new one may take over.
+    constexpr std::size_t MOST_RESTLESS = 4096;
+    if (restless_.size() > MOST_RESTLESS) {
+        restless_.clear();
     }
 }
 
@@ -380,6 +390,7 @@ void LayerCache::forget() {
     current_.clear();
     last_.clear();
     cached_.clear();
+    restless_.clear();
     canvases_.clear();
     recorded_ = {};
     canvasesHold_ = false;

@@ -135,6 +135,9 @@ private:
     bool canvasesHold_ = false; ///< The canvases show the pieces of `cached_`.
     std::vector<Canvas> canvases_;
     std::unordered_map<Key, int, KeyHash> cached_;
+    /// The pieces that have changed since they were first seen, even if they went for a while since, as a glow that
+    /// fades out and rests does.
+    std::unordered_set<Key, KeyHash> restless_;
     int age_ = 0; ///< Pictures since the canvases were drawn.
 };
 

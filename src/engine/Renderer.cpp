@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "engine/DeviceTextures.h"
+#include "engine/DrawQueue.h"
 #include "engine/LayerCache.h"
 
 #include <cmath>
@@ -118,11 +119,24 @@ struct HalfPlane {
 } // namespace
 
 struct Renderer::Impl {
+    /// Showing a texture that has been drawn into costs the device more at every batch than showing a plain one, and
+    /// showing several costs it a wait at each. Reading one back at once costs a wait for all that the device has been
+    /// given, and a new texture costs memory touched for the first time. So a canvas is drawn into a texture kept for
+    /// that and shown from it, and between the pictures that follow, a few rows at a time, it is read back into a plain
+    /// texture, which is shown from then on.
+    struct Canvas {
+        DeviceTexture drawn;
+        DeviceTexture shown;
+        bool pending = false; ///< `drawn` is newer than `shown`.
+        int rowsCopied = 0;   ///< Of `drawn` into `shown`, while pending.
+
+        SDL_Texture* current() const { return pending || !shown ? drawn.get() : shown.get(); }
+    };
+
     /// A layer whose still part is kept as a picture.
     struct Layer {
         LayerCache cache;
-        std::vector<DeviceTexture> canvases;
-        std::vector<Size> canvasSizes;
+        std::vector<Canvas> canvases;
         int unusedPictures = 0;
         /// Pictures left in which it is drawn as usual, after it drew what cannot be recorded.
         int pausedPictures = 0;
@@ -160,30 +174,37 @@ struct Renderer::Impl {
             recording->add(drawer, wanted, recordClip, recordOrigin, polygon);
             return;
         }
-        if (material != wanted) {
-            flush();
-            material = wanted;
+        triangles.clear();
+        for (std::size_t last = 2; last < polygon.size(); ++last) {
+            triangles.insert(triangles.end(), {polygon[0], polygon[last - 1], polygon[last]});
         }
-        addPolygon(polygon);
+        queue.add(wanted, deviceClip, triangles);
     }
 
-    void addPolygon(std::span<const SDL_Vertex> corners) {
-        for (std::size_t last = 2; last < corners.size(); ++last) {
-            vertices.insert(vertices.end(), {corners[0], corners[last - 1], corners[last]});
-        }
-    }
-
+    /// Sends what waits to the device, as it must be before the device does anything else.
     void flush() {
-        if (vertices.empty()) {
-            return;
-        }
-        if (material.texture) {
-            SDL_SetTextureBlendMode(material.texture, material.blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(device, material.blend);
-        }
-        SDL_RenderGeometry(device, material.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-        vertices.clear();
+        queue.send([this](const DrawQueue::Draw& draw) {
+            if (!sentClip || !SDL_RectEquals(&*sentClip, &draw.clip)) {
+                sentClip = draw.clip;
+                SDL_RenderSetClipRect(device, SDL_RectEmpty(&draw.clip) ? nullptr : &draw.clip);
+            }
+            if (draw.material.texture) {
+                SDL_SetTextureBlendMode(draw.material.texture, draw.material.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(device, draw.material.blend);
+            }
+            SDL_RenderGeometry(device, draw.material.texture, draw.triangles.data(),
+                               static_cast<int>(draw.triangles.size()), nullptr, 0);
+        });
+    }
+
+    /// Draws on another texture, or on the screen for null, with no clip.
+    void switchTarget(SDL_Texture* target) {
+        flush();
+        SDL_SetRenderTarget(device, target);
+        // The device keeps a clip of its own for each target.
+        sentClip.reset();
+        deviceClip = {};
     }
 
     /// The whole pixels that a part of the design space covers.
@@ -197,26 +218,17 @@ struct Renderer::Impl {
         clip = box;
         // A layer's recording keeps clips of its own.
         if (!recording) {
-            flush();
-            const SDL_Rect rect = pixelsOf(box);
-            SDL_RenderSetClipRect(device, &rect);
+            deviceClip = pixelsOf(box);
         }
     }
 
     /// Clips in pixels, for triangles that were recorded in pixels.
     void setPixelClip(Rect pixels) {
-        const SDL_Rect rect{nearestPixel(pixels.x), nearestPixel(pixels.y), nearestPixel(pixels.w),
-                            nearestPixel(pixels.h)};
-        if (!pixelClip || !SDL_RectEquals(&*pixelClip, &rect)) {
-            flush();
-            pixelClip = rect;
-            SDL_RenderSetClipRect(device, &rect);
-        }
+        deviceClip = {nearestPixel(pixels.x), nearestPixel(pixels.y), nearestPixel(pixels.w), nearestPixel(pixels.h)};
     }
 
     void setTarget(SDL_Texture* target) {
-        flush();
-        SDL_SetRenderTarget(device, target);
+        switchTarget(target);
         setClip(clip);
     }
 
@@ -229,16 +241,14 @@ struct Renderer::Impl {
                 continue;
             }
             setPixelClip(within);
-            if (material != drawn.material) {
-                flush();
-                material = drawn.material;
-            }
+            triangles.clear();
             for (std::size_t vertex = drawn.first; vertex < drawn.first + drawn.count; ++vertex) {
                 SDL_Vertex moved = recorded.vertices[vertex];
                 moved.position.x += offset.x;
                 moved.position.y += offset.y;
-                vertices.push_back(moved);
+                triangles.push_back(moved);
             }
+            queue.add(drawn.material, deviceClip, triangles);
         }
     }
 
@@ -246,36 +256,104 @@ struct Renderer::Impl {
     bool redraw(Layer& layer, const LayerCache::Plan& plan) {
         const auto& recorded = layer.cache.recording();
         layer.canvases.resize(plan.canvases.size());
-        layer.canvasSizes.resize(plan.canvases.size());
         SDL_Texture* below = SDL_GetRenderTarget(device);
+        // A canvas that is made anew may still be waiting to be shown.
         flush();
         for (std::size_t which = 0; which < plan.canvases.size(); ++which) {
             const Rect region = plan.canvases[which].region;
             if (region.empty()) {
                 continue;
             }
+            Canvas& canvas = layer.canvases[which];
             try {
-                if (!layer.canvases[which] || layer.canvasSizes[which] != region.size()) {
-                    layer.canvases[which].reset();
-                    layer.canvases[which] = makeTarget(region.size());
-                    layer.canvasSizes[which] = region.size();
+                if (!isTarget(canvas.drawn.get(), region.size())) {
+                    canvas.drawn.reset();
+                    canvas.drawn = makeTarget(region.size());
                 }
             } catch (const std::exception&) {
                 setTarget(below);
                 return false;
             }
-            SDL_SetRenderTarget(device, layer.canvases[which].get());
+            switchTarget(canvas.drawn.get());
             clear(0);
-            pixelClip.reset();
             for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
                 if (plan.canvasOf[index] == static_cast<int>(which)) {
                     replay(recorded, recorded.pieces[index], -region.origin(), Rect({}, region.size()));
                 }
             }
-            flush();
+            canvas.pending = true;
+            canvas.rowsCopied = 0;
         }
         setTarget(below);
         return true;
+    }
+
+    /// Reads canvases drawn for earlier pictures back into plain textures, a few rows at each picture, so that no
+    /// picture waits long. Call between pictures.
+    void handOverCanvases() {
+        constexpr int ROWS_A_PICTURE = 256;
+        // A larger canvas is shown as it was drawn, rather than kept twice.
+        constexpr int LARGEST_PLAIN_CANVAS = 512 * 512;
+        int rowsLeft = ROWS_A_PICTURE;
+        for (auto& [key, layer] : layers) {
+            for (Canvas& canvas : layer.canvases) {
+                int width = 0;
+                int height = 0;
+                if (rowsLeft <= 0 || !canvas.pending ||
+                    SDL_QueryTexture(canvas.drawn.get(), nullptr, nullptr, &width, &height) != 0) {
+                    continue;
+                }
+                if (width * height > LARGEST_PLAIN_CANVAS) {
+                    canvas.pending = false; // Shown as it was drawn.
+                    continue;
+                }
+                try {
+                    if (!sized(canvas.shown.get(), Size(width, height))) {
+                        canvas.shown.reset();
+                        canvas.shown = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
+                        SDL_SetTextureScaleMode(canvas.shown.get(), SDL_ScaleModeNearest);
+                    }
+                    const int rows = std::min(rowsLeft, height - canvas.rowsCopied);
+                    copyInto(canvas.drawn.get(), canvas.shown.get(), {0, canvas.rowsCopied, width, rows});
+                    rowsLeft -= rows;
+                    canvas.rowsCopied += rows;
+                    canvas.pending = canvas.rowsCopied < height;
+                } catch (const std::exception&) {
+                    rowsLeft = 0; // Shown as it was drawn, and tried again later.
+                }
+            }
+        }
+    }
+
+    static bool sized(SDL_Texture* texture, Size size) {
+        int width = 0;
+        int height = 0;
+        return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 &&
+               Size(width, height) == size;
+    }
+
+    /// Whether a texture is one to draw into, of this size.
+    static bool isTarget(SDL_Texture* texture, Size size) {
+        int access = 0;
+        int width = 0;
+        int height = 0;
+        return texture && SDL_QueryTexture(texture, nullptr, &access, &width, &height) == 0 &&
+               access == SDL_TEXTUREACCESS_TARGET && Size(width, height) == size;
+    }
+
+    /// Copies what was drawn into one texture into a plain one of the same size.
+    void copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect part) {
+        // In bands, through memory that is kept: memory touched for the first time costs more than the copy itself.
+        constexpr int BAND_ROWS = 64;
+        SDL_Texture* below = SDL_GetRenderTarget(device);
+        switchTarget(drawn);
+        band.resize(static_cast<std::size_t>(part.w) * BAND_ROWS * CHANNELS);
+        for (int row = part.y; row < part.y + part.h; row += BAND_ROWS) {
+            const SDL_Rect rows{part.x, row, part.w, std::min(BAND_ROWS, part.y + part.h - row)};
+            SDL_RenderReadPixels(device, &rows, SDL_PIXELFORMAT_RGBA32, band.data(), part.w * CHANNELS);
+            SDL_UpdateTexture(plain, &rows, band.data(), part.w * CHANNELS);
+        }
+        switchTarget(below);
     }
 
     /// Shows the parts of a canvas that are seen, pixel for pixel.
@@ -311,36 +389,30 @@ struct Renderer::Impl {
         if (!copy.handle && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
             // Drawn now, whether or not a layer is being recorded.
             auto* const paused = std::exchange(recording, nullptr);
-            copy.handle = makeTarget(size);
-            SDL_Texture* below = SDL_GetRenderTarget(device);
-            flush();
-            SDL_SetRenderTarget(device, copy.handle.get());
             auto cuts = std::exchange(halfPlanes, {});
-            quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
-                 {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
+            drawnAside(copy.handle, size, [&] {
+                quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
+                     {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
+            });
             halfPlanes = std::move(cuts);
-            setTarget(below);
-            copy.handle = handedOver(copy.handle.get(), size);
-            setClip(clip);
             recording = paused;
         }
         return copy.handle.get();
     }
 
-    /// Drawing from a texture that has been drawn into costs the device more at every batch than drawing from one that
-    /// was handed over whole. So a copy that is to be kept is read back and handed over.
-    DeviceTexture handedOver(SDL_Texture* drawn, Size size) {
+    /// Lets `content` draw, in pixels, into a texture of `size`, and keeps what it drew as a plain texture in `kept`.
+    void drawnAside(DeviceTexture& kept, Size size, const std::function<void()>& content) {
         const int width = static_cast<int>(size.w);
         const int height = static_cast<int>(size.h);
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * CHANNELS);
         SDL_Texture* below = SDL_GetRenderTarget(device);
-        SDL_SetRenderTarget(device, drawn);
-        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * CHANNELS);
-        SDL_SetRenderTarget(device, below);
-        auto kept = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
-        SDL_UpdateTexture(kept.get(), nullptr, pixels.data(), width * CHANNELS);
+        const DeviceTexture target = makeTarget(size);
+        switchTarget(target.get());
+        clear(0);
+        content();
+        kept = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
         SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
-        return kept;
+        copyInto(target.get(), kept.get(), {0, 0, width, height});
+        setTarget(below);
     }
 
     /// A texture to draw into, and then to show pixel for pixel.
@@ -351,7 +423,10 @@ struct Renderer::Impl {
         return target;
     }
 
-    void clear(std::uint8_t alpha) const {
+    void clear(std::uint8_t alpha) {
+        flush();
+        SDL_RenderSetClipRect(device, nullptr);
+        sentClip = SDL_Rect{};
         SDL_SetRenderDrawColor(device, 0, 0, 0, alpha);
         SDL_RenderClear(device);
     }
@@ -363,22 +438,24 @@ struct Renderer::Impl {
     const SDL_BlendMode erase = blendMode(SDL_BLENDFACTOR_ZERO);
     DeviceTextures textures;
     GlyphAtlas glyphs;
-    Material material;
-    std::vector<SDL_Vertex> vertices;
-    Transform view; ///< From the design space to pixels, whose y points down.
+    DrawQueue queue;
+    std::vector<SDL_Vertex> triangles; ///< Being handed to the queue.
+    SDL_Rect deviceClip{};             ///< For the triangles being added, in pixels. Empty for none.
+    std::optional<SDL_Rect> sentClip;  ///< The device's, unless unknown.
+    Transform view;                    ///< From the design space to pixels, whose y points down.
     Size pixels;
     Rect clip;
     std::vector<HalfPlane> halfPlanes;
     std::vector<DeviceTexture> spareLayers;
+    std::vector<std::uint8_t> band;      ///< Read back by `copyInto`.
     std::optional<int> stencilThreshold; ///< Set while a stencil is drawn.
 
     std::map<const void*, Layer> layers;
     const void* drawer = nullptr;        ///< Of the triangles being added.
     LayerRecording* recording = nullptr; ///< Set while a layer is recorded, which then takes every triangle.
     Layer* recordedLayer = nullptr;
-    Vec2 recordOrigin; ///< The recorded layer's anchor, on a whole pixel.
-    Rect recordClip;   ///< In the recorded layer's pixels. Only clips within the layer count.
-    std::optional<SDL_Rect> pixelClip;
+    Vec2 recordOrigin;    ///< The recorded layer's anchor, on a whole pixel.
+    Rect recordClip;      ///< In the recorded layer's pixels. Only clips within the layer count.
     int cachedPieces = 0; ///< In the last picture.
 };
 
@@ -397,6 +474,7 @@ void Renderer::begin(Size designSize, Size pixels) {
         impl_->spareLayers.clear();
     }
     impl_->view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
+    impl_->handOverCanvases();
     impl_->textures.beginFrame(scale);
     constexpr int FORGOTTEN_PICTURES = 60;
     for (auto layer = impl_->layers.begin(); layer != impl_->layers.end();) {
@@ -612,7 +690,6 @@ void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::
     }
 
     // Recorded on whole pixels, so that a layer that only moves draws the same triangles in its own pixels.
-    impl.flush();
     impl.view.origin = view.origin + (origin - exact);
     impl.recording = &layer.cache.recording();
     impl.recordedLayer = &layer;
@@ -639,10 +716,9 @@ void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::
         plan.startsOf.assign(plan.startsOf.size(), LayerCache::LIVE);
     }
     const auto& recorded = layer.cache.recording();
-    impl.pixelClip.reset();
     for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
         if (const int canvas = plan.startsOf[index]; canvas != LayerCache::LIVE) {
-            impl.show(layer.canvases[canvas].get(), plan.canvases[canvas], origin, screen);
+            impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], origin, screen);
         }
         if (plan.canvasOf[index] == LayerCache::LIVE) {
             impl.replay(recorded, recorded.pieces[index], origin, screen);

@@ -157,6 +157,12 @@ TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
     const auto house = map->add<Sprite>(makeImage("house.png", BLUE.withAlpha(0)));
     const auto shed = map->add<Sprite>(makeImage("shed.png", COLOR_WHITE.withAlpha(128)));
     const auto sign = map->add<Text>("Quay 7", 30);
+    // A bar small enough that its canvas is read back into a plain texture, over some pictures.
+    const auto bar = scene->add<CachedMap>(Size(300, 120), RED.withAlpha(255));
+    const auto badge = bar->add<Sprite>(makeImage("badge.png", COLOR_WHITE));
+    badge->setSize({60, 60});
+    badge->setPosition({200, 30});
+    bar->setPosition({20, 820});
     house->setSize({200, 200});
     house->setPosition({700, 700});
     shed->setSize({150, 100});
@@ -171,15 +177,18 @@ TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
         wanderer->setPosition({560 + 2 * frame, 720});
         if (frame == 60) {
             shed->setOpacity(90);
+            badge->setOpacity(160);
         }
         const Bitmap withCache = screen.capture(engine.director);
         cached = std::max(cached, screen.renderer().getCachedPieces());
         map->setCachesPicture(false);
+        bar->setCachesPicture(false);
         const Bitmap drawn = screen.capture(engine.director);
         map->setCachesPicture(true);
+        bar->setCachesPicture(true);
         ASSERT_TRUE(alike(withCache, drawn)) << "at frame " << frame;
     }
-    EXPECT_GE(cached, 2);
+    EXPECT_GE(cached, 4);
 }
 
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
