@@ -152,7 +152,8 @@ protected:
 };
 
 TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
-    const auto map = scene->add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(255));
+    // Not quite opaque, so that what a canvas keeps where it is drawn anew would show.
+    const auto map = scene->add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(200));
     const auto wanderer = map->add<Sprite>(makeImage("wanderer.png", COLOR_WHITE));
     const auto house = map->add<Sprite>(makeImage("house.png", BLUE.withAlpha(0)));
     const auto shed = map->add<Sprite>(makeImage("shed.png", COLOR_WHITE.withAlpha(128)));
