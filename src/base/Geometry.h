@@ -73,6 +73,14 @@ struct Rect {
     }
 
     constexpr bool intersects(const Rect& other) const { return !intersection(other).empty(); }
+    /// The least rectangle around both; an empty one adds nothing.
+    constexpr Rect united(const Rect& other) const {
+        if (empty()) {
+            return other;
+        }
+        const Vec2 from{std::min(x, other.x), std::min(y, other.y)};
+        return {from, {std::max(right(), other.right()) - from.x, std::max(top(), other.top()) - from.y}};
+    }
     constexpr Rect grown(float margin) const { return {x - margin, y - margin, w + 2 * margin, h + 2 * margin}; }
     constexpr Rect moved(Vec2 offset) const { return {origin() + offset, size()}; }
 };

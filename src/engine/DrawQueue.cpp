@@ -24,15 +24,6 @@ Rect boxOf(std::span<const SDL_Vertex> triangles) {
     return {left, low, std::ceil(right) + 1 - left, std::ceil(high) + 1 - low};
 }
 
-Rect united(Rect one, Rect other) {
-    if (one.empty()) {
-        return other;
-    }
-    const float left = std::min(one.x, other.x);
-    const float low = std::min(one.y, other.y);
-    return {left, low, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - low};
-}
-
 } // namespace
 
 std::size_t DrawQueue::joinable(Material material, const SDL_Rect& clip, Rect box) const {
@@ -70,11 +61,11 @@ void DrawQueue::add(Material material, const SDL_Rect& clip, std::span<const SDL
     Group& group = groups_[index];
     // Triangles that follow each other into one group are drawn together anyway, so one box serves them all.
     if (index == last_ && !group.boxes.empty()) {
-        group.boxes.back() = united(group.boxes.back(), box);
+        group.boxes.back() = group.boxes.back().united(box);
     } else {
         group.boxes.push_back(box);
     }
-    group.bounds = united(group.bounds, box);
+    group.bounds = group.bounds.united(box);
     group.triangles.insert(group.triangles.end(), triangles.begin(), triangles.end());
     last_ = index;
 }

@@ -48,15 +48,6 @@ bool samePiece(const LayerRecording& one, const LayerRecording::Piece& a, const 
     return true;
 }
 
-Rect united(Rect one, Rect other) {
-    if (one.empty()) {
-        return other;
-    }
-    const float left = std::min(one.x, other.x);
-    const float low = std::min(one.y, other.y);
-    return {left, low, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - low};
-}
-
 bool inside(Rect outer, Rect inner) {
     return inner.empty() ||
            (inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top());
@@ -113,7 +104,7 @@ void LayerRecording::add(const void* drawer, Material material, Rect clip, Vec2 
     if (!box.empty()) {
         boxes.push_back(box);
         ++piece.boxes;
-        piece.bounds = united(piece.bounds, box);
+        piece.bounds = piece.bounds.united(box);
     }
 }
 
@@ -263,7 +254,7 @@ bool LayerCache::arrange(Plan& plan) const {
             plan.startsOf[index] = static_cast<int>(canvas);
         }
         plan.canvasOf[index] = static_cast<int>(canvas);
-        plan.canvases[canvas].bounds = united(plan.canvases[canvas].bounds, piece.bounds);
+        plan.canvases[canvas].bounds = plan.canvases[canvas].bounds.united(piece.bounds);
         drawnAfterCanvases(index, 0);
         for (std::size_t later = canvas; later < drawnAfter.size(); ++later) {
             drawnAfter[later].pop_back();
