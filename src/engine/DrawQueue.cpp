@@ -59,13 +59,17 @@ void DrawQueue::add(Material material, const SDL_Rect& clip, std::span<const SDL
         fresh.triangles.clear();
     }
     Group& group = groups_[index];
-    // Triangles that follow each other into one group are drawn together anyway, so one box serves them all.
+    group.bounds = group.bounds.united(box);
+    // Triangles that follow each other into one group are drawn together anyway, so one box serves them all. Beyond a
+    // few boxes, looking through them costs more than the draws it saves: the group's bounds serve for all.
+    constexpr std::size_t MOST_BOXES = 32;
     if (index == last_ && !group.boxes.empty()) {
         group.boxes.back() = group.boxes.back().united(box);
-    } else {
+    } else if (group.boxes.size() < MOST_BOXES) {
         group.boxes.push_back(box);
+    } else {
+        group.boxes.assign(1, group.bounds);
     }
-    group.bounds = group.bounds.united(box);
     group.triangles.insert(group.triangles.end(), triangles.begin(), triangles.end());
     last_ = index;
 }

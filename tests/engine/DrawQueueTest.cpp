@@ -71,6 +71,19 @@ TEST_F(Queueing, WhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(sent[2].marks, (std::vector<std::uint8_t>{3, 4}));
 }
 
+TEST_F(Queueing, AListOfManyLabelsKeepsWhatOverlapsInOrder) {
+    for (std::uint8_t label = 0; label < 40; ++label) {
+        add(plates, 0, 20.0F * label, 1);
+        add(glyphs, 2, 20.0F * label + 2, 2);
+    }
+    // Over the last label's name: a plate that must come after every name.
+    add(plates, 4, 784, 3);
+    const auto sent = send();
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[2].texture, plates);
+    EXPECT_EQ(sent[2].marks, std::vector<std::uint8_t>{3});
+}
+
 TEST_F(Queueing, OnlyTheSameClipAndBlendingJoin) {
     add(plates, 0, 0, 1);
     add(glyphs, 100, 0, 2);
