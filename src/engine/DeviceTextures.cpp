@@ -1,6 +1,7 @@
 #include "engine/DeviceTextures.h"
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 
 #include <cmath>
 
@@ -183,6 +184,11 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* device)
 }
 
 void GlyphAtlas::beginFrame() {
+    // A line that has not been drawn for a while is forgotten: a clock draws a new one every second.
+    constexpr int KEPT_PICTURES = 120;
+    if (++picture_ % KEPT_PICTURES == 0) {
+        std::erase_if(lines_, [&](const auto& line) { return picture_ - line.second.lastDrawn > KEPT_PICTURES; });
+    }
     for (const Fresh& fresh : std::exchange(fresh_, {})) {
         auto pixels = store(fresh.image);
         if (!pixels) {
@@ -211,7 +217,43 @@ GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
     return glyphs_[key] = glyph;
 }
 
+std::size_t GlyphAtlas::LineHash::operator()(const LineKey& key) const {
+    std::size_t hash = std::hash<std::string>()(key.text);
+    for (const std::size_t part :
+         {std::hash<float>()(key.pixelSize), std::hash<float>()(key.outline), static_cast<std::size_t>(key.bold)}) {
+        hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
+std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, FontStyle style, float density,
+                                                     float outline) {
+    LineKey key{std::string(text), style.size * density, outline * density, style.bold};
+    if (const auto known = lines_.find(key); known != lines_.end()) {
+        known->second.lastDrawn = picture_;
+        return known->second.glyphs;
+    }
+    auto& font = Font::getInstance();
+    laidOut_.clear();
+    bool inAtlas = true;
+    for (float pen = 0; !text.empty();) {
+        const char32_t character = utf8::take(text);
+        const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
+        const Glyph glyph = get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold});
+        inAtlas = inAtlas && glyph.texture == texture_.get();
+        laidOut_.push_back({glyph, static_cast<float>(step / GlyphKey::PHASES) + glyph.bearing.x});
+        pen += font.advance(character, style) * density;
+    }
+    if (!inAtlas) {
+        return laidOut_;
+    }
+    Line& kept = lines_[std::move(key)];
+    kept = {laidOut_, picture_};
+    return kept.glyphs;
+}
+
 void GlyphAtlas::reset() {
+    lines_.clear();
     glyphs_.clear();
     pen_ = {};
     rowHeight_ = 0;

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
+#include <unordered_map>
 
 namespace ironshoal {
 
@@ -107,12 +109,20 @@ public:
         Size textureSize;
     };
 
+    /// A glyph of a line, whose left end lies this many pixels right of the line's start.
+    struct Placed {
+        Glyph glyph;
+        float left;
+    };
+
     explicit GlyphAtlas(SDL_Renderer* device);
 
     /// Call before each picture.
     void beginFrame();
     SDL_Texture* texture() const { return texture_.get(); }
     Glyph get(const GlyphKey& key);
+    /// The glyphs of a line of `style` at `density` pixels a unit, grown by `outline` units. Valid until the next call.
+    std::span<const Placed> line(std::string_view text, FontStyle style, float density, float outline);
     /// A smooth disc that fills its rectangle.
     Rect disc() const { return disc_; }
 
@@ -124,12 +134,34 @@ private:
         DeviceTexture texture;
     };
 
+    /// A line as it was last laid out, kept while it is drawn. Labels are drawn at every picture, and looking up
+    /// each of their glyphs again would cost more than drawing them.
+    struct Line {
+        std::vector<Placed> glyphs;
+        int lastDrawn = 0; ///< The picture that last drew it.
+    };
+    struct LineKey {
+        std::string text;
+        float pixelSize;
+        float outline;
+        bool bold;
+
+        bool operator==(const LineKey&) const = default;
+    };
+    struct LineHash {
+        std::size_t operator()(const LineKey& key) const;
+    };
+
     void reset();
     std::optional<Rect> store(const GlyphImage& image);
 
     SDL_Renderer* device_;
     DeviceTexture texture_;
     std::map<GlyphKey, Glyph> glyphs_;
+    /// Only lines whose glyphs all lie in the atlas.
+    std::unordered_map<LineKey, Line, LineHash> lines_;
+    std::vector<Placed> laidOut_; ///< A line with glyphs not yet in the atlas.
+    int picture_ = 0;
     std::vector<Fresh> fresh_;
     Rect disc_;
     SDL_Point pen_{};

@@ -1,6 +1,5 @@
 #include "engine/Renderer.h"
 
-#include "base/Utf8.h"
 #include "engine/DeviceTextures.h"
 #include "engine/DrawQueue.h"
 #include "engine/LayerCache.h"
@@ -570,7 +569,6 @@ void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const 
 void Renderer::drawText(std::string_view text, FontStyle style, float outline, Vec2 origin, Color color,
                         const DrawState& state) {
     constexpr float MAX_PIXEL_SIZE = 200;
-    auto& font = Font::getInstance();
     const float mostWidth = style.size * static_cast<float>(text.size());
     if (text.empty() || impl_->outsideClip(Rect(origin, {mostWidth, style.size}).grown(style.size / 2), state)) {
         return;
@@ -588,15 +586,10 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
     }
     const SDL_Color vertex = vertexColor(color, state);
     impl_->drawer = state.drawer;
-    for (float pen = 0; !text.empty();) {
-        const char32_t character = utf8::take(text);
-        const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
-        const auto [pixels, bearing, texture, textureSize] = impl_->glyphs.get(
-            {character, style.size * density, outline * density, step % GlyphKey::PHASES, style.bold});
-        const float left = static_cast<float>(step / GlyphKey::PHASES) + bearing.x;
+    for (const auto& [glyph, left] : impl_->glyphs.line(text, style, density, outline)) {
+        const auto& [pixels, bearing, texture, textureSize] = glyph;
         impl_->quad({texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
                     {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, textureSize, vertex);
-        pen += font.advance(character, style) * density;
     }
 }
 
