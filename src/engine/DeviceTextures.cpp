@@ -133,7 +133,7 @@ void DeviceTextures::beginFrame(float pixelsPerUnit) {
             }
             // Only a copy that has been made outlives the picture that did not show it.
             std::erase_if(upload.copies, [](const auto& entry) {
-                return entry.second.framesUnseen > (entry.second.handle ? KEPT_UNSEEN_FRAMES : 0);
+                return entry.second.framesUnseen > (entry.second.made() ? KEPT_UNSEEN_FRAMES : 0);
             });
         }
     }

@@ -1,10 +1,9 @@
 /// The renderer's images on the device: the textures that nodes show, and the atlas of glyphs.
 #pragma once
 
+#include "engine/CopyPages.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
-
-#include <SDL_render.h>
 
 #include <array>
 #include <functional>
@@ -13,19 +12,6 @@
 #include <unordered_map>
 
 namespace ironshoal {
-
-struct DeviceTextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-
-using DeviceTexture = std::unique_ptr<SDL_Texture, DeviceTextureDeleter>;
-
-/// Throws when the device refuses. Each texture is numbered, in the order in which they were made.
-DeviceTexture makeDeviceTexture(SDL_Renderer* device, int width, int height, SDL_TextureAccess access);
-/// Tells textures apart that follow each other at one address.
-inline std::uintptr_t serialOf(SDL_Texture* texture) {
-    return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
-}
 
 /// Knows roughly where a texture is not clear. A renderer without a graphics card pays for every pixel that it is
 /// given, and much of a building's or a mecha's rectangle is empty.
@@ -63,10 +49,18 @@ public:
 
     /// A part of a texture at the size in pixels at which it is being shown.
     struct ScaledCopy {
-        DeviceTexture handle; ///< Null until the renderer finds a copy worth making.
+        /// A small copy lies on a shared page, a large one has a texture of its own. Neither until the renderer finds
+        /// a copy worth making.
+        CopyPages::Lease place;
+        DeviceTexture handle;
         int framesShown = 0;
         int framesUnseen = 0; ///< Since the last picture that showed it.
         bool shownLately = false;
+
+        bool made() const { return place || handle; }
+        SDL_Texture* texture() const { return place ? place.texture() : handle.get(); }
+        /// Of the copy within its texture.
+        SDL_Point corner() const { return place ? SDL_Point{place.place().x, place.place().y} : SDL_Point{}; }
     };
 
     struct Upload {
@@ -79,16 +73,18 @@ public:
         std::map<std::array<float, 4>, ScaledCopy> copies;
     };
 
-    explicit DeviceTextures(SDL_Renderer* device) : device_(device) {}
+    explicit DeviceTextures(SDL_Renderer* device) : device_(device), pages_(device) {}
 
     /// Call before each picture. In a small window, textures of double density are kept at half their size.
     void beginFrame(float pixelsPerUnit);
     Upload& get(const Ref<Texture>& texture, Variant variant);
+    CopyPages& pages() { return pages_; }
 
 private:
     Upload upload(Texture& texture, Variant variant) const;
 
     SDL_Renderer* device_;
+    CopyPages pages_; ///< Outlives the copies that lie on it.
     std::map<Weak<Texture>, std::map<Variant, Upload>, std::owner_less<>> uploads_;
     bool halving_ = false;
 };

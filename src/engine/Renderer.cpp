@@ -54,6 +54,9 @@ struct Span {
         return {piece.from, piece.to, piece.from, piece.to};
     }
 
+    /// The same piece, taken from a place `by` texels further on.
+    Span shifted(float by) const { return {from, to, sourceFrom + by, sourceTo + by}; }
+
     /// Keeps a stretched slice from smearing the texels next to it.
     Span sharpened(float pixelsPerUnit, float texelsPerUnit) const {
         constexpr float STRETCHED = 1.5F;
@@ -340,8 +343,8 @@ struct Renderer::Impl {
                access == SDL_TEXTUREACCESS_TARGET && Size(width, height) == size;
     }
 
-    /// Copies what was drawn into one texture into a plain one of the same size.
-    void copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect part) {
+    /// Copies a part of what was drawn into one texture into a plain one, where it is moved by `offset`.
+    void copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect part, SDL_Point offset = {}) {
         // In bands, through memory that is kept: memory touched for the first time costs more than the copy itself.
         constexpr int BAND_ROWS = 64;
         SDL_Texture* below = SDL_GetRenderTarget(device);
@@ -350,7 +353,8 @@ struct Renderer::Impl {
         for (int row = part.y; row < part.y + part.h; row += BAND_ROWS) {
             const SDL_Rect rows{part.x, row, part.w, std::min(BAND_ROWS, part.y + part.h - row)};
             SDL_RenderReadPixels(device, &rows, SDL_PIXELFORMAT_RGBA32, band.data(), part.w * CHANNELS);
-            SDL_UpdateTexture(plain, &rows, band.data(), part.w * CHANNELS);
+            const SDL_Rect into{rows.x + offset.x, rows.y + offset.y, rows.w, rows.h};
+            SDL_UpdateTexture(plain, &into, band.data(), part.w * CHANNELS);
         }
         switchTarget(below);
     }
@@ -379,38 +383,42 @@ struct Renderer::Impl {
 
     /// Filtering is the dearest part of drawing without a graphics card. So a large image that has kept its size for a
     /// while, as a map does under a drag, is scaled once and then copied pixel for pixel. Null until then.
-    SDL_Texture* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size, Span columns,
-                            Span rows) {
+    const DeviceTextures::ScaledCopy* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size,
+                                                 Span columns, Span rows) {
         constexpr int STEADY_FRAMES = 15;
         constexpr float MAX_SIDE = 2048;
         auto& copy = upload.copies[{frame.rect.x, frame.rect.y, size.w, size.h}];
         copy.shownLately = true;
-        if (!copy.handle && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
+        if (!copy.made() && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
             // Drawn now, whether or not a layer is being recorded.
             auto* const paused = std::exchange(recording, nullptr);
             auto cuts = std::exchange(halfPlanes, {});
-            drawnAside(copy.handle, size, [&] {
+            const int width = static_cast<int>(size.w);
+            const int height = static_cast<int>(size.h);
+            copy.place = textures.pages().take(width, height);
+            if (!copy.place) {
+                copy.handle = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
+                SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeNearest);
+            }
+            drawnAside(copy.texture(), copy.corner(), size, [&] {
                 quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
                      {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
             });
             halfPlanes = std::move(cuts);
             recording = paused;
         }
-        return copy.handle.get();
+        return copy.made() ? &copy : nullptr;
     }
 
-    /// Lets `content` draw, in pixels, into a texture of `size`, and keeps what it drew as a plain texture in `kept`.
-    void drawnAside(DeviceTexture& kept, Size size, const std::function<void()>& content) {
-        const int width = static_cast<int>(size.w);
-        const int height = static_cast<int>(size.h);
+    /// Lets `content` draw, in pixels, into a texture of `size`, and keeps what it drew in a plain texture, with its
+    /// top left corner at `corner`.
+    void drawnAside(SDL_Texture* kept, SDL_Point corner, Size size, const std::function<void()>& content) {
         SDL_Texture* below = SDL_GetRenderTarget(device);
         const DeviceTexture target = makeTarget(size);
         switchTarget(target.get());
         clear(0);
         content();
-        kept = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
-        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
-        copyInto(target.get(), kept.get(), {0, 0, width, height});
+        copyInto(target.get(), kept, {0, 0, static_cast<int>(size.w), static_cast<int>(size.h)}, corner);
         setTarget(below);
     }
 
@@ -522,11 +530,15 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         const Span rows = down.sharpened(zoom.y, upload.density);
         const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
         const Rect place = wholePixels(toPixels.apply(box));
-        SDL_Texture* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
+        const auto* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
         for (const Rect& band : upload.opaque ? std::vector{frame.rect} : upload.coverage.bandsOf(frame.rect)) {
             if (copy) {
-                impl_->quad({copy, blend}, {.origin = place.origin()}, columns.ofCopy(place.w, band.x, band.right()),
-                            rows.ofCopy(place.h, band.y, band.top()), place.size(), color);
+                const SDL_Point corner = copy->corner();
+                const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
+                impl_->quad({copy->texture(), blend}, {.origin = place.origin()},
+                            columns.ofCopy(place.w, band.x, band.right()).shifted(static_cast<float>(corner.x)),
+                            rows.ofCopy(place.h, band.y, band.top()).shifted(static_cast<float>(corner.y)), copySize,
+                            color);
             } else {
                 draw(columns.part(band.x, band.right()), rows.part(band.y, band.top()));
             }

@@ -116,6 +116,23 @@ TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
     EXPECT_EQ(colorAt(100, 100), RED);
 }
 
+TEST_F(Drawing, SmallCopiesThatShareATextureEachShowTheirOwnImage) {
+    const std::vector<std::pair<std::string, Color>> images{
+        {"blue.png", BLUE}, {"green.png", {0, 255, 0}}, {"grey.png", {128, 128, 128}}};
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        const auto sprite = scene->add<Sprite>(makeImage(images[index].first, images[index].second));
+        sprite->setSize({180, 120});
+        sprite->setPosition({110 + 200 * static_cast<float>(index), 500});
+    }
+    const Bitmap first = screen.capture(engine.director);
+    holdStill();
+    EXPECT_TRUE(alike(first, screen.capture(engine.director)));
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        const Color right = images[index].second;
+        EXPECT_EQ(colorAt(160 + 200 * static_cast<int>(index), 500), Color(right.r, right.g, right.b)) << index;
+    }
+}
+
 TEST_F(Drawing, TextLooksTheSameFromNewGlyphsAsFromStoredOnesEvenAfterTheStoreStartsOver) {
     const Bitmap blank = screen.capture(engine.director);
     const auto text = scene->add<Text>("Quay 42, Ironshoal", 40);
