@@ -293,20 +293,14 @@ struct Renderer::Impl {
     /// Reads canvases drawn for earlier pictures back into plain textures, a few rows at each picture, so that no
     /// picture waits long. Call between pictures.
     void handOverCanvases() {
-        constexpr int ROWS_A_PICTURE = 256;
-        // A larger canvas is shown as it was drawn, rather than kept twice.
-        constexpr int LARGEST_PLAIN_CANVAS = 512 * 512;
-        int rowsLeft = ROWS_A_PICTURE;
+        constexpr int PIXELS_A_PICTURE = 512 * 256;
+        int pixelsLeft = PIXELS_A_PICTURE;
         for (auto& [key, layer] : layers) {
             for (Canvas& canvas : layer.canvases) {
                 int width = 0;
                 int height = 0;
-                if (rowsLeft <= 0 || !canvas.pending ||
+                if (pixelsLeft <= 0 || !canvas.pending ||
                     SDL_QueryTexture(canvas.drawn.get(), nullptr, nullptr, &width, &height) != 0) {
-                    continue;
-                }
-                if (width * height > LARGEST_PLAIN_CANVAS) {
-                    canvas.pending = false; // Shown as it was drawn.
                     continue;
                 }
                 try {
@@ -315,13 +309,13 @@ struct Renderer::Impl {
                         canvas.shown = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
                         SDL_SetTextureScaleMode(canvas.shown.get(), SDL_ScaleModeNearest);
                     }
-                    const int rows = std::min(rowsLeft, height - canvas.rowsCopied);
+                    const int rows = std::min(std::max(1, pixelsLeft / width), height - canvas.rowsCopied);
                     copyInto(canvas.drawn.get(), canvas.shown.get(), {0, canvas.rowsCopied, width, rows});
-                    rowsLeft -= rows;
+                    pixelsLeft -= rows * width;
                     canvas.rowsCopied += rows;
                     canvas.pending = canvas.rowsCopied < height;
                 } catch (const std::exception&) {
-                    rowsLeft = 0; // Shown as it was drawn, and tried again later.
+                    pixelsLeft = 0; // Shown as it was drawn, and tried again later.
                 }
             }
         }

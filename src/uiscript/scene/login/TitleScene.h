@@ -12,6 +12,8 @@ public:
 
 protected:
     void init() override;
+    /// Lets the title picture go with the last of the scenes that show it.
+    void onExit() override;
 };
 
 } // namespace ironshoal
