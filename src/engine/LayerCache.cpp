@@ -169,6 +169,10 @@ void LayerCache::compareWithLast() {
 }
 
 bool LayerCache::cacheable(const LayerRecording::Piece& piece) const {
+    if (const auto shaded = shaded_.find({piece.drawer, piece.occurrence});
+        shaded != shaded_.end() && shaded->second > picture_) {
+        return false;
+    }
     return piece.stillFor >= (piece.moved ? STILL_PICTURES_AFTER_MOVING : STILL_PICTURES);
 }
 
@@ -177,7 +181,7 @@ bool LayerCache::covers(const std::vector<std::size_t>& live, const LayerRecordi
                                [&](std::size_t index) { return current_.overlap(current_.pieces[index], piece); });
 }
 
-bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) const {
+bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
     if (!canvasesHold_) {
         return false;
     }
@@ -191,6 +195,7 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) const {
     const auto& pieces = current_.pieces;
     std::vector<std::vector<std::size_t>> liveSince;
     std::size_t found = 0;
+    bool holds = true;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto& piece = pieces[index];
         const auto cached = cached_.find({piece.drawer, piece.occurrence});
@@ -212,14 +217,20 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) const {
             liveSince.emplace_back();
             plan.startsOf[index] = cached->second;
         }
-        if (piece.stillFor < age_ || covers(liveSince[canvas], piece)) {
+        if (piece.stillFor < age_) {
             return false;
+        }
+        if (covers(liveSince[canvas], piece)) {
+            // Something that moves has come under it, and is likely to come back.
+            shaded_.insert_or_assign(Key{piece.drawer, piece.occurrence}, picture_ + SHADED_PICTURES);
+            holds = false;
+            continue;
         }
         plan.canvasOf[index] = cached->second;
         ++found;
     }
     plan.canvases = canvases_;
-    return found == cached_.size();
+    return holds && found == cached_.size();
 }
 
 bool LayerCache::arrange(Plan& plan) const {
@@ -329,6 +340,9 @@ bool LayerCache::arrange(Plan& plan) const {
 LayerCache::Plan LayerCache::plan(Rect seen) {
     compareWithLast();
     ++age_;
+    if (++picture_ % SHADED_PICTURES == 0) {
+        std::erase_if(shaded_, [&](const auto& shaded) { return shaded.second <= picture_; });
+    }
     const std::size_t count = current_.pieces.size();
     Plan plan;
     plan.canvasOf.assign(count, LIVE);
@@ -382,6 +396,7 @@ void LayerCache::forget() {
     last_.clear();
     cached_.clear();
     restless_.clear();
+    shaded_.clear();
     canvases_.clear();
     recorded_ = {};
     canvasesHold_ = false;

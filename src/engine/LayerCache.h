@@ -96,6 +96,9 @@ public:
     static constexpr int REFRESH_PICTURES = 30;
     /// A canvas begins after each piece that moves under one that keeps still; beyond these, such pieces are live.
     static constexpr std::size_t MOST_CANVASES = 1;
+    /// Pictures for which a kept piece that something moving came under is drawn as usual, as a label is over a glow
+    /// that breathes: rather than kept again while the glow rests, and its canvas drawn anew at each breath.
+    static constexpr int SHADED_PICTURES = 600;
 
     LayerRecording& recording() { return current_; }
     /// The part of the layer that the next picture records, given the part that is on screen.
@@ -125,7 +128,7 @@ private:
     /// Some piece of `live` overlaps `piece`.
     bool covers(const std::vector<std::size_t>& live, const LayerRecording::Piece& piece) const;
     /// Whether the canvases as they are show this picture, and how.
-    bool serve(Plan& plan, Rect seen, float& restingArea) const;
+    bool serve(Plan& plan, Rect seen, float& restingArea);
     /// Chooses canvases anew. False when nothing keeps still.
     bool arrange(Plan& plan) const;
 
@@ -138,7 +141,10 @@ private:
     /// The pieces that have changed since they were first seen, even if they went for a while since, as a glow that
     /// fades out and rests does.
     std::unordered_set<Key, KeyHash> restless_;
-    int age_ = 0; ///< Pictures since the canvases were drawn.
+    int age_ = 0;     ///< Pictures since the canvases were drawn.
+    int picture_ = 0; ///< Pictures since the layer was first drawn.
+    /// By piece that something moving came under: the picture until which it is not kept.
+    std::unordered_map<Key, int, KeyHash> shaded_;
 };
 
 } // namespace ironshoal
