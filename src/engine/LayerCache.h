@@ -127,7 +127,8 @@ private:
     bool cacheable(const LayerRecording::Piece& piece) const;
     /// Some piece of `live` overlaps `piece`.
     bool covers(const std::vector<std::size_t>& live, const LayerRecording::Piece& piece) const;
-    /// Whether the canvases as they are show this picture, and how.
+    /// Whether the canvases as they are show this picture, and how. Marks the kept pieces that something moving came
+    /// under.
     bool serve(Plan& plan, Rect seen, float& restingArea);
     /// Chooses canvases anew. False when nothing keeps still.
     bool arrange(Plan& plan) const;
