@@ -4,6 +4,7 @@
 #include "base/Utf8.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ironshoal {
 namespace {
@@ -187,15 +188,89 @@ void GlyphAtlas::beginFrame() {
     // A line that has not been drawn for a while is forgotten: a clock draws a new one every second.
     constexpr int KEPT_PICTURES = 120;
     if (++picture_ % KEPT_PICTURES == 0) {
-        std::erase_if(lines_, [&](const auto& line) { return picture_ - line.second.lastDrawn > KEPT_PICTURES; });
+        for (auto line = lines_.begin(); line != lines_.end();) {
+            if (picture_ - line->second.lastDrawn > KEPT_PICTURES) {
+                forget(line->second);
+                line = lines_.erase(line);
+            } else {
+                ++line;
+            }
+        }
     }
-    for (const Fresh& fresh : std::exchange(fresh_, {})) {
+    for (Fresh& fresh : std::exchange(fresh_, {})) {
         auto pixels = store(fresh.image);
         if (!pixels) {
             reset();
             pixels = store(fresh.image);
         }
-        glyphs_[fresh.key] = {pixels.value_or(Rect()), Vec2(fresh.image.left, fresh.image.top), texture_.get(), SIZE};
+        glyphs_[fresh.key] = {pixels.value_or(Rect()), Vec2(fresh.image.left, fresh.image.top), texture_.get(), SIZE,
+                              pixels ? static_cast<int>(images_.size()) : -1};
+        if (pixels) {
+            images_.push_back(std::move(fresh.image));
+        }
+    }
+    for (auto& [key, line] : lines_) {
+        if (!line.place && !line.triedWhole && line.lastDrawn == picture_ - 1 &&
+            picture_ - line.firstDrawn >= WHOLE_AFTER_PICTURES) {
+            keepWhole(line);
+        }
+    }
+}
+
+void GlyphAtlas::keepWhole(Line& line) {
+    line.triedWhole = true;
+    if (line.glyphs.size() < 2) {
+        return;
+    }
+    // In the glyphs' pixels from the pen, with y up. Each glyph lies on a whole pixel.
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int top = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::max();
+    for (const auto& [glyph, start] : line.glyphs) {
+        if (glyph.image >= 0) {
+            const GlyphImage& image = images_[glyph.image];
+            const auto from = static_cast<int>(std::lround(start));
+            left = std::min(left, from);
+            right = std::max(right, from + image.width);
+            top = std::max(top, image.top);
+            bottom = std::min(bottom, image.top - image.height);
+        }
+    }
+    if (left >= right) {
+        return;
+    }
+    GlyphImage whole{left, top, right - left, top - bottom, {}};
+    whole.coverage.resize(static_cast<std::size_t>(whole.width) * whole.height);
+    for (const auto& [glyph, start] : line.glyphs) {
+        if (glyph.image < 0) {
+            continue;
+        }
+        const GlyphImage& image = images_[glyph.image];
+        const auto column = static_cast<int>(std::lround(start)) - left;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                // As the device lays one glyph over another.
+                auto& into = whole.coverage[static_cast<std::size_t>(top - image.top + y) * whole.width + column + x];
+                const int over = image.coverage[static_cast<std::size_t>(y) * image.width + x];
+                into = static_cast<std::uint8_t>(over + into - (over * into + 127) / 255);
+            }
+        }
+    }
+    const auto place = wholeLines_.take(whole.width + 2, whole.height + 2);
+    if (!place) {
+        return;
+    }
+    const SDL_Rect into{place->x, place->y + LINES_FROM, whole.width + 2, whole.height + 2};
+    SDL_UpdateTexture(texture_.get(), &into, bordered(whole).data(), into.w * CHANNELS);
+    line.place = place;
+    line.whole = {{Rect(into.x + 1, into.y + 1, whole.width, whole.height), Vec2(left, top), texture_.get(), SIZE},
+                  static_cast<float>(left)};
+}
+
+void GlyphAtlas::forget(const Line& line) {
+    if (line.place) {
+        wholeLines_.give(*line.place);
     }
 }
 
@@ -230,8 +305,12 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
                                                      float outline) {
     LineKey key{std::string(text), style.size * density, outline * density, style.bold};
     if (const auto known = lines_.find(key); known != lines_.end()) {
-        known->second.lastDrawn = picture_;
-        return known->second.glyphs;
+        Line& line = known->second;
+        if (line.lastDrawn < picture_ - 1) {
+            line.firstDrawn = picture_;
+        }
+        line.lastDrawn = picture_;
+        return line.place ? std::span<const Placed>(&line.whole, 1) : std::span<const Placed>(line.glyphs);
     }
     auto& font = Font::getInstance();
     laidOut_.clear();
@@ -248,13 +327,16 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
         return laidOut_;
     }
     Line& kept = lines_[std::move(key)];
-    kept = {laidOut_, picture_};
+    forget(kept);
+    kept = {.glyphs = laidOut_, .lastDrawn = picture_, .firstDrawn = picture_};
     return kept.glyphs;
 }
 
 void GlyphAtlas::reset() {
     lines_.clear();
     glyphs_.clear();
+    images_.clear();
+    wholeLines_ = ShelfPacker({static_cast<int>(SIZE.w), static_cast<int>(SIZE.h) - LINES_FROM});
     pen_ = {};
     rowHeight_ = 0;
     disc_ = *store(makeDisc());
@@ -266,7 +348,7 @@ std::optional<Rect> GlyphAtlas::store(const GlyphImage& image) {
     if (pen_.x + size.x > static_cast<int>(SIZE.w)) {
         pen_ = {0, pen_.y + std::exchange(rowHeight_, 0)};
     }
-    if (pen_.y + size.y > static_cast<int>(SIZE.h) || size.x > static_cast<int>(SIZE.w)) {
+    if (pen_.y + size.y > LINES_FROM || size.x > static_cast<int>(SIZE.w)) {
         return std::nullopt;
     }
     const SDL_Rect place{pen_.x, pen_.y, size.x, size.y};

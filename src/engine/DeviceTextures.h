@@ -94,15 +94,25 @@ private:
 /// The atlas is only written between pictures. Writing to a texture that the picture being drawn already uses makes
 /// the device finish all that was drawn so far, which costs a frame many times over. So a glyph first met during a
 /// picture is drawn from a texture of its own, and moves into the atlas before the next one.
+///
+/// Without a graphics card every rectangle costs the device about as much to be handed as a few hundred pixels cost
+/// it to fill, and a label of ten letters with an outline is twenty of them. So a line that picture after picture
+/// draws alike is then kept whole in the rows below the glyphs, and drawn as one.
 class GlyphAtlas {
 public:
-    static constexpr Size SIZE{2048, 1024};
+    static constexpr Size SIZE{2048, 1280};
+    /// The first row of the whole lines; the glyphs lie above it.
+    static constexpr int LINES_FROM = 1024;
+    /// Pictures in a row that draw a line before it is kept whole. Fewer than a cached layer waits for before it
+    /// keeps a piece, so that a label has settled by then.
+    static constexpr int WHOLE_AFTER_PICTURES = 8;
 
     struct Glyph {
         Rect pixels;  ///< In `texture`.
         Vec2 bearing; ///< From the pen to the top left corner, with y up.
         SDL_Texture* texture = nullptr;
         Size textureSize;
+        int image = -1; ///< Its coverage among `images_`, once it lies in the atlas.
     };
 
     /// A glyph of a line, whose left end lies this many pixels right of the line's start.
@@ -134,7 +144,11 @@ private:
     /// each of their glyphs again would cost more than drawing them.
     struct Line {
         std::vector<Placed> glyphs;
-        int lastDrawn = 0; ///< The picture that last drew it.
+        int lastDrawn = 0;             ///< The picture that last drew it.
+        int firstDrawn = 0;            ///< The first of the pictures in a row that have drawn it.
+        std::optional<SDL_Rect> place; ///< Among the whole lines, once it is kept whole.
+        Placed whole{};                ///< The line as one glyph, once it has a place.
+        bool triedWhole = false;
     };
     struct LineKey {
         std::string text;
@@ -150,10 +164,15 @@ private:
 
     void reset();
     std::optional<Rect> store(const GlyphImage& image);
+    /// Draws a line's glyphs into one image among the whole lines, if there is room.
+    void keepWhole(Line& line);
+    void forget(const Line& line);
 
     SDL_Renderer* device_;
     DeviceTexture texture_;
     std::map<GlyphKey, Glyph> glyphs_;
+    std::vector<GlyphImage> images_; ///< Of the glyphs in the atlas, which whole lines are drawn from.
+    ShelfPacker wholeLines_{{static_cast<int>(SIZE.w), static_cast<int>(SIZE.h) - LINES_FROM}};
     /// Only lines whose glyphs all lie in the atlas.
     std::unordered_map<LineKey, Line, LineHash> lines_;
     std::vector<Placed> laidOut_; ///< A line with glyphs not yet in the atlas.

@@ -593,9 +593,9 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
     const SDL_Color vertex = vertexColor(color, state);
     impl_->drawer = state.drawer;
     for (const auto& [glyph, left] : impl_->glyphs.line(text, style, density, outline)) {
-        const auto& [pixels, bearing, texture, textureSize] = glyph;
-        impl_->quad({texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
-                    {bearing.y, bearing.y - pixels.h, pixels.y, pixels.top()}, textureSize, vertex);
+        const Rect& pixels = glyph.pixels;
+        impl_->quad({glyph.texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
+                    {glyph.bearing.y, glyph.bearing.y - pixels.h, pixels.y, pixels.top()}, glyph.textureSize, vertex);
     }
 }
 

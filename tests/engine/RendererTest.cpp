@@ -155,6 +155,34 @@ TEST_F(Drawing, TextLooksTheSameFromNewGlyphsAsFromStoredOnesEvenAfterTheStoreSt
     EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
 }
 
+TEST_F(Drawing, ALineKeptWholeLooksAsItDidGlyphByGlyph) {
+    // Plain, and bold with an outline. Text drawn between pixels, as when it is turned, is filtered as a whole: alike,
+    // but not to the pixel.
+    const auto plain = scene->add<Text>("Quay 42, Ironshoal", 40);
+    plain->setPosition({320, 800});
+    const auto outlined = scene->add<Text>("Shipyard 7", 36);
+    outlined->setBold(true);
+    outlined->enableOutline(BLUE, 3);
+    outlined->setPosition({320, 600});
+    screen.present(engine.director);
+    const Bitmap glyphByGlyph = screen.capture(engine.director);
+    holdStill();
+    EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
+
+    // Once the atlas starts over, the lines are drawn glyph by glyph and then kept whole again.
+    const auto filler = scene->add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 200);
+    for (const bool bold : {false, true}) {
+        filler->setBold(bold);
+        screen.present(engine.director);
+    }
+    filler->enableOutline(BLUE, 4);
+    screen.present(engine.director);
+    filler->removeFromParent();
+    EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
+    holdStill();
+    EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
+}
+
 /// A map that keeps still parts of its picture while it is dragged.
 class CachedMap : public Layout {
 public:
