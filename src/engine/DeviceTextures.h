@@ -68,9 +68,10 @@ public:
         float density = 1;
         bool opaque = false;
         Coverage coverage;
-        /// By the part's corner and the copy's size. One that a picture did not show is dropped, or after a few
-        /// seconds unseen once it has been made.
-        std::map<std::array<float, 4>, ScaledCopy> copies;
+        /// By the part's corner, the copy's size and, for an image cut in nine slices, the pixels a unit at which its
+        /// corners keep their size. One that a picture did not show is dropped, or after a few seconds unseen once it
+        /// has been made.
+        std::map<std::array<float, 5>, ScaledCopy> copies;
     };
 
     explicit DeviceTextures(SDL_Renderer* device) : device_(device), pages_(device) {}

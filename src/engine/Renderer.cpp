@@ -379,9 +379,18 @@ struct Renderer::Impl {
     /// while, as a map does under a drag, is scaled once and then copied pixel for pixel. Null until then.
     const DeviceTextures::ScaledCopy* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size,
                                                  Span columns, Span rows) {
+        return scaledCopy(upload, {frame.rect.x, frame.rect.y, size.w, size.h, 0}, size, [&] {
+            quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
+                 {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
+        });
+    }
+
+    /// The same for a copy of `size` that `content` draws in pixels from its top left corner.
+    const DeviceTextures::ScaledCopy* scaledCopy(DeviceTextures::Upload& upload, const std::array<float, 5>& key,
+                                                 Size size, const std::function<void()>& content) {
         constexpr int STEADY_FRAMES = 15;
         constexpr float MAX_SIDE = 2048;
-        auto& copy = upload.copies[{frame.rect.x, frame.rect.y, size.w, size.h}];
+        auto& copy = upload.copies[key];
         copy.shownLately = true;
         if (!copy.made() && copy.framesShown >= STEADY_FRAMES && std::max(size.w, size.h) <= MAX_SIDE) {
             // Drawn now, whether or not a layer is being recorded.
@@ -394,10 +403,7 @@ struct Renderer::Impl {
                 copy.handle = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
                 SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeNearest);
             }
-            drawnAside(copy.texture(), copy.corner(), size, [&] {
-                quad({upload.handle.get()}, {}, {0, size.w, columns.sourceFrom, columns.sourceTo},
-                     {0, size.h, rows.sourceFrom, rows.sourceTo}, frame.texture->size, vertexColor(COLOR_WHITE, {}));
-            });
+            drawnAside(copy.texture(), copy.corner(), size, content);
             halfPlanes = std::move(cuts);
             recording = paused;
         }
@@ -540,11 +546,31 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         return;
     }
     const Rect caps = sliced ? *frame.caps : Rect({}, frame.size());
-    for (const Span& row : slice(down, caps.y, caps.h)) {
-        for (const Span& column : slice(across, caps.x, caps.w)) {
-            draw(column.sharpened(zoom.x, upload.density), row.sharpened(zoom.y, upload.density));
+    const auto drawSlices = [&](const Transform& into, SDL_Color tint) {
+        for (const Span& row : slice(down, caps.y, caps.h)) {
+            for (const Span& column : slice(across, caps.x, caps.w)) {
+                impl_->quad({upload.handle.get(), blend}, into, column.sharpened(zoom.x, upload.density),
+                            row.sharpened(zoom.y, upload.density), frame.texture->size, tint);
+            }
+        }
+    };
+    // A plate of nine slices is nine rectangles for the device to be handed, and most are drawn at one size for long.
+    const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
+    if (sliced && toPixels.xAxis.y == 0 && !mirrored && !impl_->stencilThreshold) {
+        const Rect place = wholePixels(toPixels.apply(box));
+        const Transform within{toPixels.xAxis, toPixels.yAxis, toPixels.origin - place.origin()};
+        const auto* copy = impl_->scaledCopy(upload, {frame.rect.x, frame.rect.y, place.w, place.h, zoom.x},
+                                             place.size(), [&] { drawSlices(within, vertexColor(COLOR_WHITE, {})); });
+        if (copy) {
+            const auto corner = copy->corner();
+            const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
+            impl_->quad({copy->texture(), upload.opaque ? blend : impl_->over}, {.origin = place.origin()},
+                        Span{0, place.w, 0, place.w}.shifted(static_cast<float>(corner.x)),
+                        Span{0, place.h, 0, place.h}.shifted(static_cast<float>(corner.y)), copySize, color);
+            return;
         }
     }
+    drawSlices(toPixels, color);
 }
 
 void Renderer::fill(Rect box, Color color, const DrawState& state) {

@@ -116,6 +116,23 @@ TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
     EXPECT_EQ(colorAt(100, 100), RED);
 }
 
+TEST_F(Drawing, APlateOfNineSlicesLooksTheSameOnceItIsDrawnFromACopy) {
+    // One plain, and one faded and stretched further, whose copy must not be faded twice.
+    const auto faded = scene->add<Node>();
+    faded->setOpacity(128);
+    using Plate = std::tuple<Node*, Size, float>;
+    for (const auto& [parent, size, y] : {Plate{scene.get(), {300, 60}, 300}, Plate{faded.get(), {420, 90}, 600}}) {
+        const auto plate = parent->add<Sprite>(makeImage("halves.png", BLUE.withAlpha(128)));
+        plate->setCapInsets({2, 2, 4, 4});
+        plate->setSize(size);
+        plate->setPosition({320, y});
+    }
+    const Bitmap first = screen.capture(engine.director);
+    holdStill();
+    EXPECT_TRUE(alike(first, screen.capture(engine.director)));
+    EXPECT_EQ(colorAt(200, 300), RED);
+}
+
 TEST_F(Drawing, SmallCopiesThatShareATextureEachShowTheirOwnImage) {
     const std::vector<std::pair<std::string, Color>> images{
         {"blue.png", BLUE}, {"green.png", {0, 255, 0}}, {"grey.png", {128, 128, 128}}};
