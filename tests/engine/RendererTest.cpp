@@ -29,6 +29,18 @@ struct Drawing : EngineFixture {
         }
     }
 
+    /// Draws large glyphs of every letter and digit, plain, bold and outlined, which overfill the store of glyphs.
+    void overfillTheGlyphStore() {
+        const auto filler = scene->add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 200);
+        filler->setPosition({320, 100});
+        screen.present(engine.director);
+        filler->setBold(true);
+        screen.present(engine.director);
+        filler->enableOutline(BLUE, 4);
+        screen.present(engine.director);
+        filler->removeFromParent();
+    }
+
     /// Writes an image of 8 by 8 whose left half is red and whose right half has the given colour.
     std::string makeImage(const std::string& name, Color right) {
         Bitmap bitmap{8, 8, {}};
@@ -159,15 +171,7 @@ TEST_F(Drawing, TextLooksTheSameFromNewGlyphsAsFromStoredOnesEvenAfterTheStoreSt
     EXPECT_TRUE(alike(withNewGlyphs, withStoredGlyphs));
     EXPECT_FALSE(alike(withStoredGlyphs, blank));
 
-    // Large glyphs of every letter and digit, plain, bold and outlined, which overfill the store.
-    const auto filler = scene->add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 200);
-    filler->setPosition({320, 100});
-    screen.present(engine.director);
-    filler->setBold(true);
-    screen.present(engine.director);
-    filler->enableOutline(BLUE, 4);
-    screen.present(engine.director);
-    filler->removeFromParent();
+    overfillTheGlyphStore();
     EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
     EXPECT_TRUE(alike(screen.capture(engine.director), withStoredGlyphs));
 }
@@ -186,15 +190,8 @@ TEST_F(Drawing, ALineKeptWholeLooksAsItDidGlyphByGlyph) {
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
 
-    // Once the atlas starts over, the lines are drawn glyph by glyph and then kept whole again.
-    const auto filler = scene->add<Text>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 200);
-    for (const bool bold : {false, true}) {
-        filler->setBold(bold);
-        screen.present(engine.director);
-    }
-    filler->enableOutline(BLUE, 4);
-    screen.present(engine.director);
-    filler->removeFromParent();
+    // Once the store starts over, the lines are drawn glyph by glyph and then kept whole again.
+    overfillTheGlyphStore();
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
