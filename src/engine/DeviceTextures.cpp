@@ -190,7 +190,9 @@ void GlyphAtlas::beginFrame() {
     if (++picture_ % KEPT_PICTURES == 0) {
         for (auto line = lines_.begin(); line != lines_.end();) {
             if (picture_ - line->second.lastDrawn > KEPT_PICTURES) {
-                forget(line->second);
+                if (line->second.place) {
+                    wholeLines_.give(*line->second.place);
+                }
                 line = lines_.erase(line);
             } else {
                 ++line;
@@ -268,12 +270,6 @@ void GlyphAtlas::keepWhole(Line& line) {
                   static_cast<float>(left)};
 }
 
-void GlyphAtlas::forget(const Line& line) {
-    if (line.place) {
-        wholeLines_.give(*line.place);
-    }
-}
-
 GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
         return known->second;
@@ -327,7 +323,6 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
         return laidOut_;
     }
     Line& kept = lines_[std::move(key)];
-    forget(kept);
     kept = {.glyphs = laidOut_, .lastDrawn = picture_, .firstDrawn = picture_};
     return kept.glyphs;
 }

@@ -167,7 +167,6 @@ private:
     std::optional<Rect> store(const GlyphImage& image);
     /// Draws a line's glyphs into one image among the whole lines, if there is room.
     void keepWhole(Line& line);
-    void forget(const Line& line);
 
     SDL_Renderer* device_;
     DeviceTexture texture_;
