@@ -188,15 +188,21 @@ void GlyphAtlas::beginFrame() {
     // A line that has not been drawn for a while is forgotten: a clock draws a new one every second.
     constexpr int KEPT_PICTURES = 120;
     if (++picture_ % KEPT_PICTURES == 0) {
+        bool roomGiven = false;
         for (auto line = lines_.begin(); line != lines_.end();) {
             if (picture_ - line->second.lastDrawn > KEPT_PICTURES) {
                 if (line->second.place) {
                     wholeLines_.give(*line->second.place);
+                    roomGiven = true;
                 }
                 line = lines_.erase(line);
             } else {
                 ++line;
             }
+        }
+        // A line that found no room may find some now.
+        for (auto& [key, line] : lines_) {
+            line.triedWhole = line.triedWhole && !roomGiven;
         }
     }
     for (Fresh& fresh : std::exchange(fresh_, {})) {
