@@ -564,7 +564,8 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         if (copy) {
             const auto corner = copy->corner();
             const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
-            impl_->quad({copy->texture(), upload.opaque ? blend : impl_->over}, {.origin = place.origin()},
+            // Blended even for an opaque image: a pixel of the copy's rim that the slices did not reach stays clear.
+            impl_->quad({copy->texture(), impl_->over}, {.origin = place.origin()},
                         Span{0, place.w, 0, place.w}.shifted(static_cast<float>(corner.x)),
                         Span{0, place.h, 0, place.h}.shifted(static_cast<float>(corner.y)), copySize, color);
             return;

@@ -129,15 +129,20 @@ TEST_F(Drawing, ALargeImageLooksTheSameOnceItIsDrawnFromAScaledCopy) {
 }
 
 TEST_F(Drawing, APlateOfNineSlicesLooksTheSameOnceItIsDrawnFromACopy) {
-    // One plain, and one faded and stretched further, whose copy must not be faded twice.
+    // One plain, one faded and stretched further, whose copy must not be faded twice, and one opaque between pixels,
+    // whose copy may have a clear rim, over a ground that a clear pixel drawn as it stands would show.
+    scene->add<Layout>(Size(640, 960), Color{0, 255, 0});
     const auto faded = scene->add<Node>();
     faded->setOpacity(128);
-    using Plate = std::tuple<Node*, Size, float>;
-    for (const auto& [parent, size, y] : {Plate{scene.get(), {300, 60}, 300}, Plate{faded.get(), {420, 90}, 600}}) {
-        const auto plate = parent->add<Sprite>(makeImage("halves.png", BLUE.withAlpha(128)));
+    using Plate = std::tuple<Node*, std::string, Color, Size, Vec2>;
+    for (const auto& [parent, file, right, size, place] :
+         {Plate{scene.get(), "halves.png", BLUE.withAlpha(128), {300, 60}, {320, 300}},
+          Plate{faded.get(), "halves.png", BLUE.withAlpha(128), {420, 90}, {320, 600}},
+          Plate{scene.get(), "solid.png", BLUE, {300.4F, 60.4F}, {320.3F, 800.3F}}}) {
+        const auto plate = parent->add<Sprite>(makeImage(file, right));
         plate->setCapInsets({2, 2, 4, 4});
         plate->setSize(size);
-        plate->setPosition({320, y});
+        plate->setPosition(place);
     }
     const Bitmap first = screen.capture(engine.director);
     holdStill();
