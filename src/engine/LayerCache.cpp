@@ -53,6 +53,10 @@ bool inside(Rect outer, Rect inner) {
            (inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top());
 }
 
+float area(Rect box) {
+    return box.w * box.h;
+}
+
 /// The least rectangle of whole pixels around a box.
 Rect wholePixelsAround(Rect box) {
     const float left = std::floor(box.x);
@@ -194,8 +198,16 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
     // canvas. The canvases begin in their order.
     const auto& pieces = current_.pieces;
     std::vector<std::vector<std::size_t>> liveSince;
-    std::size_t found = 0;
     bool holds = true;
+    const float mostBoxed = area(seen) * MOST_BOXED_SHARE;
+    float boxedArea = 0; ///< Of the boxes put up in this picture.
+    // Around kept pieces that have changed or gone since their canvas was drawn, which still shows them as they were.
+    std::vector<Rect> stale;
+    const auto boxStale = [&](Rect around) {
+        boxedArea += area(around);
+        stale.push_back(around);
+        return boxedArea <= mostBoxed;
+    };
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto& piece = pieces[index];
         const auto cached = cached_.find({piece.drawer, piece.occurrence});
@@ -204,39 +216,142 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
                 const Rect shown = piece.bounds.intersection(seen);
                 restingArea += shown.w * shown.h;
             }
+            if (boxed_.contains({piece.drawer, piece.occurrence}) && area(boxOf(piece, seen)) <= mostBoxed) {
+                plan.boxed.push_back(index);
+                continue;
+            }
             for (auto& since : liveSince) {
                 since.push_back(index);
             }
             continue;
         }
-        const auto canvas = static_cast<std::size_t>(cached->second);
+        Kept& kept = cached->second;
+        kept.seenAt = picture_;
+        const auto canvas = static_cast<std::size_t>(kept.canvas);
         if (canvas > liveSince.size()) {
             return false;
         }
         if (canvas == liveSince.size()) {
             liveSince.emplace_back();
-            plan.startsOf[index] = cached->second;
+            plan.startsOf[index] = kept.canvas;
         }
         if (piece.stillFor < age_) {
-            return false;
-        }
-        if (covers(liveSince[canvas], piece)) {
-            // Something that moves has come under it, and is likely to come back.
-            shaded_.insert_or_assign(Key{piece.drawer, piece.occurrence}, picture_ + SHADED_PICTURES);
-            holds = false;
+            // Drawn as usual in a box that hides what the canvas shows of it, if that is small enough.
+            if (!boxStale(boxOf(piece, seen).united(wholePixelsAround(kept.bounds).intersection(seen)))) {
+                return false;
+            }
             continue;
         }
-        plan.canvasOf[index] = cached->second;
-        ++found;
+        if (covers(liveSince[canvas], piece)) {
+            // Something that moves has come under it. Boxed, if it is small enough, it can pass under.
+            std::vector<std::size_t> under;
+            float underArea = 0;
+            for (const std::size_t live : liveSince[canvas]) {
+                if (current_.overlap(pieces[live], piece)) {
+                    under.push_back(live);
+                    underArea += area(boxOf(pieces[live], seen));
+                }
+            }
+            if (boxedArea + underArea > mostBoxed) {
+                // It is likely to come back.
+                shaded_.insert_or_assign(Key{piece.drawer, piece.occurrence}, picture_ + SHADED_PICTURES);
+                holds = false;
+                continue;
+            }
+            boxedArea += underArea;
+            for (const std::size_t live : under) {
+                boxed_.insert({pieces[live].drawer, pieces[live].occurrence});
+                plan.boxed.push_back(live);
+                for (auto& since : liveSince) {
+                    std::erase(since, live);
+                }
+            }
+        }
+        plan.canvasOf[index] = kept.canvas;
+    }
+    for (const auto& [key, kept] : cached_) {
+        if (kept.seenAt != picture_ && !boxStale(wholePixelsAround(kept.bounds).intersection(seen))) {
+            return false;
+        }
     }
     plan.canvases = canvases_;
-    return holds && found == cached_.size();
+    box(plan, seen, stale);
+    return holds;
 }
 
-bool LayerCache::arrange(Plan& plan) const {
+Rect LayerCache::boxOf(const LayerRecording::Piece& piece, Rect seen) const {
+    return wholePixelsAround(piece.bounds).intersection(seen);
+}
+
+std::vector<bool> LayerCache::worthBoxing(Rect seen) const {
+    const auto& pieces = current_.pieces;
+    struct Choice {
+        std::size_t piece;
+        float gain;
+        float area;
+    };
+    std::vector<Choice> choices;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto& piece = pieces[index];
+        if (cacheable(piece)) {
+            continue;
+        }
+        // What could be kept: the still pieces over it. What the box costs: each piece that reaches in, drawn there.
+        float kept = 0;
+        for (std::size_t later = index + 1; later < pieces.size(); ++later) {
+            if (cacheable(pieces[later]) && current_.overlap(piece, pieces[later])) {
+                kept += area(pieces[later].bounds);
+            }
+        }
+        const Rect around = wholePixelsAround(piece.bounds);
+        float drawn = 0;
+        for (const auto& other : pieces) {
+            drawn += area(other.bounds.intersection(around));
+        }
+        if (kept > drawn) {
+            choices.push_back({index, kept - drawn, area(boxOf(piece, seen))});
+        }
+    }
+    std::ranges::sort(choices, std::ranges::greater(), &Choice::gain);
+    std::vector<bool> worth(pieces.size());
+    float boxedArea = 0;
+    for (const Choice& choice : choices) {
+        if (boxedArea + choice.area <= area(seen) * MOST_BOXED_SHARE) {
+            worth[choice.piece] = true;
+            boxedArea += choice.area;
+        }
+    }
+    return worth;
+}
+
+void LayerCache::box(Plan& plan, Rect seen, const std::vector<Rect>& more) const {
+    plan.boxes.clear();
+    for (const std::size_t index : plan.boxed) {
+        if (const Rect around = boxOf(current_.pieces[index], seen); !around.empty()) {
+            plan.boxes.push_back(around);
+        }
+    }
+    std::ranges::copy_if(more, std::back_inserter(plan.boxes), [](Rect box) { return !box.empty(); });
+    // Where two boxes meet, the pieces there would be drawn twice.
+    for (std::size_t one = 0; one < plan.boxes.size();) {
+        const auto other =
+            std::ranges::find_if(plan.boxes.begin() + static_cast<std::ptrdiff_t>(one) + 1, plan.boxes.end(),
+                                 [&](Rect box) { return box.intersects(plan.boxes[one]); });
+        if (other == plan.boxes.end()) {
+            ++one;
+            continue;
+        }
+        plan.boxes[one] = plan.boxes[one].united(*other);
+        plan.boxes.erase(other);
+        one = 0;
+    }
+}
+
+bool LayerCache::arrange(Plan& plan, Rect seen) const {
     // The rasteriser works in squares of this side.
     constexpr float PART = 64;
     const auto& pieces = current_.pieces;
+    const auto boxing = worthBoxing(seen);
     // By canvas: the pieces so far that are drawn after it, and must not lie under what it shows.
     std::vector<std::vector<std::size_t>> drawnAfter;
     const auto drawnAfterCanvases = [&](std::size_t index, std::size_t from) {
@@ -247,7 +362,11 @@ bool LayerCache::arrange(Plan& plan) const {
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto& piece = pieces[index];
         if (!cacheable(piece)) {
-            drawnAfterCanvases(index, 0);
+            if (boxing[index]) {
+                plan.boxed.push_back(index);
+            } else {
+                drawnAfterCanvases(index, 0);
+            }
             continue;
         }
         // The earliest canvas that it can join: none of what is drawn after that canvas and before it lies over it.
@@ -334,6 +453,7 @@ bool LayerCache::arrange(Plan& plan) const {
             canvas.parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
         }
     }
+    box(plan, seen, {});
     return !plan.canvases.empty();
 }
 
@@ -355,16 +475,19 @@ LayerCache::Plan LayerCache::plan(Rect seen) {
         return plan;
     }
     canvasesHold_ = canvasesHold_ && serves;
-    plan.canvasOf.assign(count, LIVE);
-    plan.startsOf.assign(count, LIVE);
-    plan.canvases.clear();
-    if (!serves && age_ < LEAST_REDRAW_PICTURES) {
-        return plan;
-    }
-    if (!arrange(plan)) {
+    const auto allLive = [&] {
         plan.canvasOf.assign(count, LIVE);
         plan.startsOf.assign(count, LIVE);
         plan.canvases.clear();
+        plan.boxes.clear();
+        plan.boxed.clear();
+    };
+    allLive();
+    if (!serves && age_ < LEAST_REDRAW_PICTURES) {
+        return plan;
+    }
+    if (!arrange(plan, seen)) {
+        allLive();
         return plan;
     }
     plan.redraw = true;
@@ -376,13 +499,16 @@ void LayerCache::drawn(const Plan& plan, bool canvasesMade) {
         canvasesHold_ = canvasesMade;
         cached_.clear();
         canvases_.clear();
+        boxed_.clear();
         if (canvasesMade) {
+            for (const std::size_t index : plan.boxed) {
+                boxed_.insert({current_.pieces[index].drawer, current_.pieces[index].occurrence});
+            }
             canvases_ = plan.canvases;
             age_ = 0;
             for (std::size_t index = 0; index < current_.pieces.size(); ++index) {
-                if (plan.canvasOf[index] != LIVE) {
-                    cached_.emplace(Key{current_.pieces[index].drawer, current_.pieces[index].occurrence},
-                                    plan.canvasOf[index]);
+                if (const auto& piece = current_.pieces[index]; plan.canvasOf[index] != LIVE) {
+                    cached_.emplace(Key{piece.drawer, piece.occurrence}, Kept{plan.canvasOf[index], piece.bounds});
                 }
             }
         }
@@ -397,6 +523,7 @@ void LayerCache::forget() {
     cached_.clear();
     restless_.clear();
     shaded_.clear();
+    boxed_.clear();
     canvases_.clear();
     recorded_ = {};
     canvasesHold_ = false;

@@ -4,8 +4,10 @@
 /// whole, and most of what stands on it, or on a bar, does not change from one frame to the next. So the renderer
 /// records what a layer draws, in pixels from the layer's anchor, and compares it with what it drew the frame before.
 /// Pieces that have kept still for a while are drawn once into a texture, which later frames show in their place; the
-/// rest, and whatever lies over something that moves, are drawn as usual, in their order. The picture is the same as
-/// without the cache.
+/// rest, and whatever lies over something that moves, are drawn as usual, in their order. Something small that moves
+/// under large still pieces, as a robot under a building does, is drawn in a box instead: no texture is shown there,
+/// and every piece that reaches into the box is drawn as usual within it. The picture is the same as without the
+/// cache.
 #pragma once
 
 #include "base/Geometry.h"
@@ -83,6 +85,10 @@ public:
         std::vector<int> canvasOf; ///< By piece: the canvas that shows it, or `LIVE`.
         std::vector<int> startsOf; ///< By piece: the canvas that is shown before it, or `LIVE`.
         std::vector<Canvas> canvases;
+        /// In whole pixels of the layer, apart from each other: where no canvas is shown, and where each piece that a
+        /// canvas shows is drawn as usual, in its order, if it reaches in.
+        std::vector<Rect> boxes;
+        std::vector<std::size_t> boxed; ///< The live pieces that the boxes are around.
     };
 
     /// The pixels around what is seen that are recorded, so that a drag does not leave them at once.
@@ -99,6 +105,9 @@ public:
     /// Pictures for which a kept piece that something moving came under is drawn as usual, as a label is over a glow
     /// that breathes: rather than kept again while the glow rests, and its canvas drawn anew at each breath.
     static constexpr int SHADED_PICTURES = 600;
+    /// The share of what is seen that boxes may cover at most: each pixel of a box is drawn once for each piece that
+    /// reaches there.
+    static constexpr float MOST_BOXED_SHARE = 0.10F;
 
     LayerRecording& recording() { return current_; }
     /// The part of the layer that the next picture records, given the part that is on screen.
@@ -131,14 +140,26 @@ private:
     /// under.
     bool serve(Plan& plan, Rect seen, float& restingArea);
     /// Chooses canvases anew. False when nothing keeps still.
-    bool arrange(Plan& plan) const;
+    bool arrange(Plan& plan, Rect seen) const;
+    /// By piece: whether it is live, and cheaper to draw in a box than the still pieces over it are to draw as usual.
+    std::vector<bool> worthBoxing(Rect seen) const;
+    /// Around a piece, in whole pixels of what is seen.
+    Rect boxOf(const LayerRecording::Piece& piece, Rect seen) const;
+    /// Puts boxes around the pieces of `plan.boxed`, and `more`.
+    void box(Plan& plan, Rect seen, const std::vector<Rect>& more) const;
 
     LayerRecording current_;
     LayerRecording last_;
     Rect recorded_;             ///< What the picture being recorded covers.
     bool canvasesHold_ = false; ///< The canvases show the pieces of `cached_`.
     std::vector<Canvas> canvases_;
-    std::unordered_map<Key, int, KeyHash> cached_;
+    /// A piece that a canvas shows.
+    struct Kept {
+        int canvas = 0;
+        Rect bounds;     ///< As the canvas shows it.
+        int seenAt = -1; ///< The last picture that held it.
+    };
+    std::unordered_map<Key, Kept, KeyHash> cached_;
     /// The pieces that have changed since they were first seen, even if they went for a while since, as a glow that
     /// fades out and rests does.
     std::unordered_set<Key, KeyHash> restless_;
@@ -146,6 +167,8 @@ private:
     int picture_ = 0; ///< Pictures since the layer was first drawn.
     /// By piece that something moving came under: the picture until which it is not kept.
     std::unordered_map<Key, int, KeyHash> shaded_;
+    /// The live pieces that are drawn in boxes while the canvases hold.
+    std::unordered_set<Key, KeyHash> boxed_;
 };
 
 } // namespace ironshoal

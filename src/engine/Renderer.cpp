@@ -87,6 +87,24 @@ std::array<Span, 3> slice(const Span& whole, float middleStart, float middleLeng
             Span{middle.to, whole.to, middle.sourceTo, whole.sourceTo}};
 }
 
+/// Adds what lies of `part` outside `box` to `into`, in up to four rectangles.
+void withoutBox(Rect part, Rect box, std::vector<Rect>& into) {
+    if (!part.intersects(box)) {
+        into.push_back(part);
+        return;
+    }
+    const Rect middle = part.intersection(box);
+    const std::array pieces{Rect(part.x, part.y, part.w, middle.y - part.y),
+                            Rect(part.x, middle.top(), part.w, part.top() - middle.top()),
+                            Rect(part.x, middle.y, middle.x - part.x, middle.h),
+                            Rect(middle.right(), middle.y, part.right() - middle.right(), middle.h)};
+    for (const Rect& piece : pieces) {
+        if (!piece.empty()) {
+            into.push_back(piece);
+        }
+    }
+}
+
 /// One side of a line, in pixels.
 struct HalfPlane {
     Vec2 origin;
@@ -234,8 +252,10 @@ struct Renderer::Impl {
         setClip(clip);
     }
 
-    /// Adds recorded triangles, moved by `offset` and within `bound`, all in pixels.
-    void replay(const LayerRecording& recorded, const LayerRecording::Piece& piece, Vec2 offset, Rect bound) {
+    /// Adds recorded triangles, moved by `offset` and within `bound`, all in pixels. With a `box` of whole pixels, only
+    /// the parts of them within it: cut to it rather than clipped, so that they may join the draws of other boxes.
+    void replay(const LayerRecording& recorded, const LayerRecording::Piece& piece, Vec2 offset, Rect bound,
+                std::optional<Rect> box = {}) {
         for (std::size_t batch = piece.firstBatch; batch < piece.firstBatch + piece.batches; ++batch) {
             const auto& drawn = recorded.batches[batch];
             const Rect within = drawn.clip.moved(offset).intersection(bound);
@@ -244,13 +264,45 @@ struct Renderer::Impl {
             }
             setPixelClip(within);
             triangles.clear();
-            for (std::size_t vertex = drawn.first; vertex < drawn.first + drawn.count; ++vertex) {
-                SDL_Vertex moved = recorded.vertices[vertex];
-                moved.position.x += offset.x;
-                moved.position.y += offset.y;
-                triangles.push_back(moved);
+            for (std::size_t vertex = drawn.first; vertex < drawn.first + drawn.count; vertex += 3) {
+                std::array<SDL_Vertex, 3> corners{};
+                for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                    corners[corner] = recorded.vertices[vertex + corner];
+                    corners[corner].position.x += offset.x;
+                    corners[corner].position.y += offset.y;
+                }
+                if (box) {
+                    cutInto(corners, *box);
+                } else {
+                    triangles.insert(triangles.end(), corners.begin(), corners.end());
+                }
             }
-            queue.add(drawn.material, deviceClip, triangles);
+            if (!triangles.empty()) {
+                queue.add(drawn.material, deviceClip, triangles);
+            }
+        }
+    }
+
+    /// Adds the part of a triangle that lies within a box to `triangles`.
+    void cutInto(const std::array<SDL_Vertex, 3>& corners, Rect box) {
+        const auto [left, right] =
+            std::ranges::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+        const auto [low, high] =
+            std::ranges::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+        if (right <= box.x || left >= box.right() || high <= box.y || low >= box.top()) {
+            return;
+        }
+        if (left >= box.x && right <= box.right() && low >= box.y && high <= box.top()) {
+            triangles.insert(triangles.end(), corners.begin(), corners.end());
+            return;
+        }
+        std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
+        for (const HalfPlane& side : {HalfPlane{{box.x, 0}, {1, 0}}, HalfPlane{{box.right(), 0}, {-1, 0}},
+                                      HalfPlane{{0, box.y}, {0, 1}}, HalfPlane{{0, box.top()}, {0, -1}}}) {
+            polygon = side.trim(polygon);
+        }
+        for (std::size_t last = 2; last < polygon.size(); ++last) {
+            triangles.insert(triangles.end(), {polygon[0], polygon[last - 1], polygon[last]});
         }
     }
 
@@ -353,14 +405,23 @@ struct Renderer::Impl {
         switchTarget(below);
     }
 
-    /// Shows the parts of a canvas that are seen, pixel for pixel.
-    void show(SDL_Texture* canvas, const LayerCache::Canvas& layout, Vec2 origin, Rect screen) {
+    /// Shows the parts of a canvas that are seen, pixel for pixel, but for the boxes.
+    void show(SDL_Texture* canvas, const LayerCache::Canvas& layout, const std::vector<Rect>& boxes, Vec2 origin,
+              Rect screen) {
         if (!canvas) {
             return;
         }
         const SDL_Color white = vertexColor(COLOR_WHITE, {});
         setPixelClip(screen);
-        for (const Rect& part : layout.parts) {
+        std::vector<Rect> parts = layout.parts;
+        for (const Rect& box : boxes) {
+            std::vector<Rect> around;
+            for (const Rect& part : parts) {
+                withoutBox(part, box, around);
+            }
+            parts = std::move(around);
+        }
+        for (const Rect& part : parts) {
             const Rect place = part.moved(origin).intersection(screen);
             if (place.empty()) {
                 continue;
@@ -743,13 +804,19 @@ void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::
     }
     const auto& recorded = layer.cache.recording();
     for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
+        const auto& piece = recorded.pieces[index];
         if (const int canvas = plan.startsOf[index]; canvas != LayerCache::LIVE) {
-            impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], origin, screen);
+            impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], plan.boxes, origin, screen);
         }
         if (plan.canvasOf[index] == LayerCache::LIVE) {
-            impl.replay(recorded, recorded.pieces[index], origin, screen);
-        } else {
-            ++impl.cachedPieces;
+            impl.replay(recorded, piece, origin, screen);
+            continue;
+        }
+        ++impl.cachedPieces;
+        for (const Rect& box : plan.boxes) {
+            if (box.intersects(piece.bounds)) {
+                impl.replay(recorded, piece, origin, screen, box.moved(origin));
+            }
         }
     }
     impl.setClip(outer);

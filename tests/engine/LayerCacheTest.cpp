@@ -53,5 +53,50 @@ TEST(LayerCaching, ALabelOverABreathingGlowIsDrawnAsUsualRatherThanItsCanvasAnew
     EXPECT_LE(redraws, 5) << "each breath would draw the canvas twice: once when it comes, once when it is gone";
 }
 
+TEST(LayerCaching, SomethingSmallThatMovesUnderAStillBuildingIsDrawnInABoxAndTheBuildingIsKept) {
+    const Rect seen(0, 0, 600, 600);
+    const std::array<char, 4> drawers{};
+    const void* ground = &drawers[0];
+    const void* robot = &drawers[1];
+    const void* building = &drawers[2];
+    const void* lamp = &drawers[3];
+
+    LayerCache cache;
+    int redraws = 0;
+    for (int picture = 0; picture < 200; ++picture) {
+        auto& recording = cache.recording();
+        square(recording, ground, cache.regionFor(seen, false));
+        // It walks from open ground under the building and out again, and is drawn before it.
+        const Rect walker(100 + 2.0F * static_cast<float>(picture), 300, 20, 20);
+        square(recording, robot, walker);
+        square(recording, building, {200, 200, 200, 200}, 200);
+        // A lamp that has long kept still starts to blink.
+        square(recording, lamp, {450, 100, 10, 10}, picture < 120 ? 255 : static_cast<std::uint8_t>(picture));
+        const auto plan = cache.plan(seen);
+        redraws += plan.redraw ? 1 : 0;
+        if (picture >= LayerCache::STILL_PICTURES) {
+            ASSERT_NE(plan.canvasOf[2], LayerCache::LIVE) << "at picture " << picture;
+            const bool boxed = std::ranges::any_of(
+                plan.boxes, [&](Rect box) { return box.intersection(walker.grown(1)) == walker.grown(1); });
+            // Whatever moves under a kept piece must lie in a box, where the pieces are drawn as usual in order.
+            ASSERT_TRUE(boxed || !walker.intersects({200, 200, 200, 200})) << "at picture " << picture;
+        }
+        if (picture > 120) {
+            ASSERT_TRUE(std::ranges::any_of(plan.boxes,
+                                            [](Rect box) {
+                                                return box.contains({455, 105});
+                                            }))
+                << "the canvas still shows the lamp as it was, at picture " << picture;
+        }
+        for (std::size_t one = 0; one < plan.boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < plan.boxes.size(); ++other) {
+                ASSERT_FALSE(plan.boxes[one].intersects(plan.boxes[other])) << "drawn twice where boxes meet";
+            }
+        }
+        cache.drawn(plan, true);
+    }
+    EXPECT_LE(redraws, 1);
+}
+
 } // namespace
 } // namespace ironshoal

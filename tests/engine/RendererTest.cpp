@@ -253,7 +253,8 @@ TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
         bar->setCachesPicture(true);
         ASSERT_TRUE(alike(withCache, drawn)) << "at frame " << frame;
     }
-    EXPECT_GE(cached, 4);
+    // The house and its sign among them, while the wanderer passes under the house in a box.
+    EXPECT_GE(cached, 6);
 }
 
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
