@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ironshoal {
 namespace {
@@ -55,6 +56,21 @@ bool inside(Rect outer, Rect inner) {
 
 float area(Rect box) {
     return box.w * box.h;
+}
+
+/// Joins boxes that overlap, until none do.
+void keepApart(std::vector<Rect>& boxes) {
+    for (std::size_t one = 0; one < boxes.size();) {
+        const auto other = std::ranges::find_if(boxes.begin() + static_cast<std::ptrdiff_t>(one) + 1, boxes.end(),
+                                                [&](Rect box) { return box.intersects(boxes[one]); });
+        if (other == boxes.end()) {
+            ++one;
+            continue;
+        }
+        boxes[one] = boxes[one].united(*other);
+        boxes.erase(other);
+        one = 0;
+    }
 }
 
 /// The least rectangle of whole pixels around a box.
@@ -333,18 +349,71 @@ void LayerCache::box(Plan& plan, Rect seen, const std::vector<Rect>& more) const
     }
     std::ranges::copy_if(more, std::back_inserter(plan.boxes), [](Rect box) { return !box.empty(); });
     // Where two boxes meet, the pieces there would be drawn twice.
-    for (std::size_t one = 0; one < plan.boxes.size();) {
-        const auto other =
-            std::ranges::find_if(plan.boxes.begin() + static_cast<std::ptrdiff_t>(one) + 1, plan.boxes.end(),
-                                 [&](Rect box) { return box.intersects(plan.boxes[one]); });
-        if (other == plan.boxes.end()) {
-            ++one;
+    keepApart(plan.boxes);
+}
+
+void LayerCache::narrow(Plan& plan, Rect seen) const {
+    if (canvases_.size() != plan.canvases.size()) {
+        return;
+    }
+    for (std::size_t canvas = 0; canvas < canvases_.size(); ++canvas) {
+        if (canvases_[canvas].region != plan.canvases[canvas].region) {
+            return;
+        }
+    }
+    // Around what the canvases show and will not, or will and do not, or show otherwise than they will.
+    std::vector<Rect> changed;
+    std::unordered_set<Key, KeyHash> planned;
+    std::optional<std::size_t> lastOrder;
+    const auto& pieces = current_.pieces;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto& piece = pieces[index];
+        if (plan.canvasOf[index] == LIVE) {
             continue;
         }
-        plan.boxes[one] = plan.boxes[one].united(*other);
-        plan.boxes.erase(other);
-        one = 0;
+        const Key key{piece.drawer, piece.occurrence};
+        planned.insert(key);
+        const auto was = cached_.find(key);
+        if (was == cached_.end()) {
+            changed.push_back(wholePixelsAround(piece.bounds));
+            continue;
+        }
+        // Pieces that change their order or their canvas change what lies under them.
+        if (was->second.canvas != plan.canvasOf[index] || (lastOrder && was->second.order < *lastOrder)) {
+            return;
+        }
+        lastOrder = was->second.order;
+        if (piece.stillFor < age_) {
+            changed.push_back(wholePixelsAround(piece.bounds).united(wholePixelsAround(was->second.bounds)));
+        }
     }
+    for (const auto& [key, was] : cached_) {
+        if (!planned.contains(key)) {
+            changed.push_back(wholePixelsAround(was.bounds));
+        }
+    }
+    Rect regions;
+    for (const Canvas& canvas : plan.canvases) {
+        regions = regions.united(canvas.region);
+    }
+    std::erase_if(changed, [&](Rect& box) {
+        box = box.intersection(regions);
+        return box.empty();
+    });
+    keepApart(changed);
+    float changedArea = 0;
+    for (const Rect& box : changed) {
+        changedArea += area(box);
+    }
+    if (changed.empty() || changedArea > area(regions) * MOST_CHANGED_SHARE) {
+        return;
+    }
+    plan.within = changed;
+    std::vector<Rect> seenChanges;
+    for (const Rect& box : changed) {
+        seenChanges.push_back(box.intersection(seen));
+    }
+    box(plan, seen, seenChanges);
 }
 
 bool LayerCache::arrange(Plan& plan, Rect seen) const {
@@ -491,6 +560,7 @@ LayerCache::Plan LayerCache::plan(Rect seen) {
         return plan;
     }
     plan.redraw = true;
+    narrow(plan, seen);
     return plan;
 }
 
@@ -508,7 +578,8 @@ void LayerCache::drawn(const Plan& plan, bool canvasesMade) {
             age_ = 0;
             for (std::size_t index = 0; index < current_.pieces.size(); ++index) {
                 if (const auto& piece = current_.pieces[index]; plan.canvasOf[index] != LIVE) {
-                    cached_.emplace(Key{piece.drawer, piece.occurrence}, Kept{plan.canvasOf[index], piece.bounds});
+                    cached_.emplace(Key{piece.drawer, piece.occurrence},
+                                    Kept{.canvas = plan.canvasOf[index], .bounds = piece.bounds, .order = index});
                 }
             }
         }

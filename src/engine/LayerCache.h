@@ -89,6 +89,9 @@ public:
         /// canvas shows is drawn as usual, in its order, if it reaches in.
         std::vector<Rect> boxes;
         std::vector<std::size_t> boxed; ///< The live pieces that the boxes are around.
+        /// When the canvases are drawn anew but only a little of them changes: where they change, in whole pixels of
+        /// the layer, apart from each other. These are boxes too, until the canvases' plain copies catch up.
+        std::vector<Rect> within;
     };
 
     /// The pixels around what is seen that are recorded, so that a drag does not leave them at once.
@@ -108,6 +111,8 @@ public:
     /// The share of what is seen that boxes may cover at most: each pixel of a box is drawn once for each piece that
     /// reaches there.
     static constexpr float MOST_BOXED_SHARE = 0.10F;
+    /// The share of a canvas that may change for it to be drawn anew only where it changes.
+    static constexpr float MOST_CHANGED_SHARE = 0.25F;
 
     LayerRecording& recording() { return current_; }
     /// The part of the layer that the next picture records, given the part that is on screen.
@@ -147,6 +152,8 @@ private:
     Rect boxOf(const LayerRecording::Piece& piece, Rect seen) const;
     /// Puts boxes around the pieces of `plan.boxed`, and `more`.
     void box(Plan& plan, Rect seen, const std::vector<Rect>& more) const;
+    /// Sets `plan.within` when the canvases as they are differ little from those planned.
+    void narrow(Plan& plan, Rect seen) const;
 
     LayerRecording current_;
     LayerRecording last_;
@@ -156,8 +163,9 @@ private:
     /// A piece that a canvas shows.
     struct Kept {
         int canvas = 0;
-        Rect bounds;     ///< As the canvas shows it.
-        int seenAt = -1; ///< The last picture that held it.
+        Rect bounds;           ///< As the canvas shows it.
+        int seenAt = -1;       ///< The last picture that held it.
+        std::size_t order = 0; ///< Among the pieces of the picture in which the canvas was drawn.
     };
     std::unordered_map<Key, Kept, KeyHash> cached_;
     /// The pieces that have changed since they were first seen, even if they went for a while since, as a glow that

@@ -149,6 +149,8 @@ struct Renderer::Impl {
         DeviceTexture shown;
         bool pending = false; ///< `drawn` is newer than `shown`.
         int rowsCopied = 0;   ///< Of `drawn` into `shown`, while pending.
+        /// Where `drawn` has been drawn anew since: the layer shows these parts as usual until they are copied.
+        std::vector<SDL_Rect> stale;
 
         SDL_Texture* current() const { return pending || !shown ? drawn.get() : shown.get(); }
     };
@@ -319,6 +321,10 @@ struct Renderer::Impl {
                 continue;
             }
             Canvas& canvas = layer.canvases[which];
+            // Drawn anew only where it changes if its plain copy is whole: `drawn` is then never shown, and only the
+            // parts that change are copied.
+            const bool fresh = canvas.pending || !isTarget(canvas.drawn.get(), region.size()) ||
+                               !sized(canvas.shown.get(), region.size());
             try {
                 if (!isTarget(canvas.drawn.get(), region.size())) {
                     canvas.drawn.reset();
@@ -329,14 +335,34 @@ struct Renderer::Impl {
                 return false;
             }
             switchTarget(canvas.drawn.get());
-            clear(0);
-            for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
-                if (plan.canvasOf[index] == static_cast<int>(which)) {
-                    replay(recorded, recorded.pieces[index], -region.origin(), Rect({}, region.size()));
+            const auto drawPieces = [&](std::optional<Rect> part) {
+                for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
+                    const auto& piece = recorded.pieces[index];
+                    if (plan.canvasOf[index] == static_cast<int>(which) &&
+                        (!part || piece.bounds.moved(-region.origin()).intersects(*part))) {
+                        replay(recorded, piece, -region.origin(), Rect({}, region.size()), part);
+                    }
                 }
+            };
+            if (fresh || plan.within.empty()) {
+                clear(0);
+                drawPieces({});
+                canvas.stale.clear();
+                canvas.pending = true;
+                canvas.rowsCopied = 0;
+                continue;
             }
-            canvas.pending = true;
-            canvas.rowsCopied = 0;
+            for (const Rect& changed : plan.within) {
+                const Rect part = changed.intersection(region).moved(-region.origin());
+                if (part.empty()) {
+                    continue;
+                }
+                const SDL_Rect pixels{nearestPixel(part.x), nearestPixel(part.y), nearestPixel(part.w),
+                                      nearestPixel(part.h)};
+                clearPart(pixels);
+                drawPieces(part);
+                canvas.stale.push_back(pixels);
+            }
         }
         setTarget(below);
         return true;
@@ -349,6 +375,10 @@ struct Renderer::Impl {
         int pixelsLeft = PIXELS_A_PICTURE;
         for (auto& [key, layer] : layers) {
             for (Canvas& canvas : layer.canvases) {
+                // Parts drawn anew are copied at once: the layer draws them as usual until then.
+                for (const SDL_Rect& part : std::exchange(canvas.stale, {})) {
+                    copyInto(canvas.drawn.get(), canvas.shown.get(), part);
+                }
                 int width = 0;
                 int height = 0;
                 if (pixelsLeft <= 0 || !canvas.pending ||
@@ -489,6 +519,16 @@ struct Renderer::Impl {
             makeDeviceTexture(device, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
         return target;
+    }
+
+    /// Makes a part of the target clear.
+    void clearPart(const SDL_Rect& part) {
+        flush();
+        SDL_RenderSetClipRect(device, nullptr);
+        sentClip = SDL_Rect{};
+        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
+        SDL_RenderFillRect(device, &part);
     }
 
     void clear(std::uint8_t alpha) {

@@ -98,5 +98,47 @@ TEST(LayerCaching, SomethingSmallThatMovesUnderAStillBuildingIsDrawnInABoxAndThe
     EXPECT_LE(redraws, 1);
 }
 
+TEST(LayerCaching, ACanvasThatChangesALittleIsDrawnAnewOnlyWhereItChanges) {
+    const Rect seen(0, 0, 400, 400);
+    const std::array<char, 3> drawers{};
+    const void* ground = &drawers[0];
+    const void* building = &drawers[1];
+    const void* crate = &drawers[2];
+    struct Case {
+        Rect crate;
+        bool narrowed;
+    };
+    for (const Case& test : {Case{{100, 100, 100, 100}, true}, Case{{0, 0, 300, 300}, false}}) {
+        LayerCache cache;
+        std::vector<LayerCache::Plan> redraws;
+        for (int picture = 0; picture < 120; ++picture) {
+            auto& recording = cache.recording();
+            square(recording, ground, cache.regionFor(seen, false));
+            square(recording, building, {50, 50, 200, 200}, 200);
+            // It comes to rest after the canvas has been drawn.
+            if (picture >= 30) {
+                square(recording, crate, test.crate, 100);
+            }
+            auto plan = cache.plan(seen);
+            if (plan.redraw) {
+                redraws.push_back(plan);
+            }
+            cache.drawn(plan, true);
+        }
+        ASSERT_EQ(redraws.size(), 2U);
+        const auto& later = redraws.back();
+        EXPECT_NE(later.canvasOf.back(), LayerCache::LIVE);
+        if (!test.narrowed) {
+            EXPECT_TRUE(later.within.empty()) << "most of the canvas changes";
+            continue;
+        }
+        const Rect around = test.crate.grown(1);
+        ASSERT_EQ(later.within.size(), 1U);
+        EXPECT_EQ(later.within.front(), around);
+        EXPECT_TRUE(std::ranges::find(later.boxes, around) != later.boxes.end())
+            << "the old canvas is shown meanwhile, and must not be where it changes";
+    }
+}
+
 } // namespace
 } // namespace ironshoal

@@ -257,6 +257,32 @@ TEST_F(Drawing, ACachedLayerShowsWhatItWouldDrawWhileItMovesAndChanges) {
     EXPECT_GE(cached, 6);
 }
 
+TEST_F(Drawing, ACanvasDrawnAnewWhereALittleOfItChangesShowsWhatTheLayerWouldDraw) {
+    // Not quite opaque, so that a part drawn twice, or left as it was, would show.
+    const auto map = scene->add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(200));
+    const auto house = map->add<Sprite>(makeImage("house.png", COLOR_WHITE.withAlpha(128)));
+    house->setSize({300, 300});
+    house->setPosition({400, 500});
+    map->setPosition({-100, -100});
+    Ref<Sprite> crate;
+    int cached = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30) {
+            // It comes to rest over the house, and is then worth keeping with it.
+            crate = map->add<Sprite>(makeImage("crate.png", BLUE.withAlpha(60)));
+            crate->setSize({260, 160});
+            crate->setPosition({480, 560});
+        }
+        const Bitmap withCache = screen.capture(engine.director);
+        cached = screen.renderer().getCachedPieces();
+        map->setCachesPicture(false);
+        const Bitmap drawn = screen.capture(engine.director);
+        map->setCachesPicture(true);
+        ASSERT_TRUE(alike(withCache, drawn)) << "at frame " << frame;
+    }
+    EXPECT_EQ(cached, 3);
+}
+
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
     const auto hidden = scene->add<Node>();
     hidden->setVisible(false);
