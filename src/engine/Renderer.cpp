@@ -4,6 +4,8 @@
 #include "engine/DrawQueue.h"
 #include "engine/LayerCache.h"
 
+#include <SDL_opengl.h>
+
 #include <cmath>
 
 namespace ironshoal {
@@ -165,7 +167,12 @@ struct Renderer::Impl {
         bool broken = false;
     };
 
-    explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device) {}
+    explicit Impl(SDL_Renderer* device) : device(device), textures(device), glyphs(device) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(device, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+            deviceFlush = reinterpret_cast<DeviceFlush>(SDL_GL_GetProcAddress("glFlush"));
+        }
+    }
 
     /// Adds a rectangle of some space, which `toPixels` maps to the device. `sourceSize` is the texture's whole extent.
     void quad(Material wanted, const Transform& toPixels, Span x, Span y, Size sourceSize, SDL_Color color) {
@@ -435,11 +442,12 @@ struct Renderer::Impl {
         switchTarget(below);
     }
 
-    /// Shows the parts of a canvas that are seen, pixel for pixel, but for the boxes.
-    void show(SDL_Texture* canvas, const LayerCache::Canvas& layout, const std::vector<Rect>& boxes, Vec2 origin,
-              Rect screen) {
+    /// Shows the parts of a canvas that are seen, pixel for pixel, but for the boxes. Returns the pixels shown.
+    float show(SDL_Texture* canvas, const LayerCache::Canvas& layout, const std::vector<Rect>& boxes, Vec2 origin,
+               Rect screen) {
+        float shown = 0;
         if (!canvas) {
-            return;
+            return shown;
         }
         const SDL_Color white = vertexColor(COLOR_WHITE, {});
         setPixelClip(screen);
@@ -463,7 +471,23 @@ struct Renderer::Impl {
             };
             const std::array corners{corner(0, 0), corner(place.w, 0), corner(place.w, place.h), corner(0, place.h)};
             emit({canvas, over}, corners);
+            shown += place.w * place.h;
         }
+        return shown;
+    }
+
+    /// Without a graphics card the device draws on threads of its own, from when it is handed what waits until the
+    /// picture is read or shown. So a large canvas is handed over as soon as it is queued, once a picture: the device
+    /// draws it while the rest of the picture is prepared, rather than all of it at the end.
+    void startEarly(float pixelsShown) {
+        constexpr float LARGE_SHARE = 0.25F;
+        if (startedEarly || !deviceFlush || pixelsShown < pixels.w * pixels.h * LARGE_SHARE) {
+            return;
+        }
+        startedEarly = true;
+        flush();
+        SDL_RenderFlush(device);
+        deviceFlush();
     }
 
     /// Filtering is the dearest part of drawing without a graphics card. So a large image that has kept its size for a
@@ -541,7 +565,11 @@ struct Renderer::Impl {
 
     bool outsideClip(Rect box, const DrawState& state) const { return !state.transform.apply(box).intersects(clip); }
 
+    using DeviceFlush = void(APIENTRY*)();
+
     SDL_Renderer* device;
+    DeviceFlush deviceFlush = nullptr; ///< Null for a device that draws as it is asked.
+    bool startedEarly = false;         ///< In this picture.
     const SDL_BlendMode over = blendMode(SDL_BLENDFACTOR_ONE);
     const SDL_BlendMode erase = blendMode(SDL_BLENDFACTOR_ZERO);
     DeviceTextures textures;
@@ -590,6 +618,7 @@ void Renderer::begin(Size designSize, Size pixels) {
     }
     impl_->glyphs.beginFrame();
     impl_->cachedPieces = 0;
+    impl_->startedEarly = false;
     impl_->setClip({{}, designSize});
     impl_->clear(255);
 }
@@ -846,7 +875,8 @@ void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::
     for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
         const auto& piece = recorded.pieces[index];
         if (const int canvas = plan.startsOf[index]; canvas != LayerCache::LIVE) {
-            impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], plan.boxes, origin, screen);
+            impl.startEarly(
+                impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], plan.boxes, origin, screen));
         }
         if (plan.canvasOf[index] == LayerCache::LIVE) {
             impl.replay(recorded, piece, origin, screen);
