@@ -107,6 +107,74 @@ void withoutBox(Rect part, Rect box, std::vector<Rect>& into) {
     }
 }
 
+/// Which squares of a canvas hold only opaque pixels, as they are read back. Such a square is shown without blending,
+/// which costs the device less at every pixel than blending what is clear.
+class OpaqueSquares {
+public:
+    static constexpr int SIDE = 64;
+
+    /// Forgets all: no square is known to be opaque.
+    void reset(int width, int height) {
+        columns_ = (width + SIDE - 1) / SIDE;
+        rows_ = (height + SIDE - 1) / SIDE;
+        opaque_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+    }
+
+    /// `part`, grown to whole squares, but no further than `width` by `height`.
+    static SDL_Rect squaresAround(const SDL_Rect& part, int width, int height) {
+        const int left = part.x / SIDE * SIDE;
+        const int top = part.y / SIDE * SIDE;
+        const int right = std::min(width, (part.x + part.w + SIDE - 1) / SIDE * SIDE);
+        const int bottom = std::min(height, (part.y + part.h + SIDE - 1) / SIDE * SIDE);
+        return {left, top, right - left, bottom - top};
+    }
+
+    /// Takes the rows of pixels read back from the top of a row of squares, across whole squares from `left`.
+    void take(const std::uint8_t* pixels, int left, int top, int width, int height) {
+        const int row = top / SIDE;
+        for (int x = 0; x < width; x += SIDE) {
+            const int column = (left + x) / SIDE;
+            if (row >= rows_ || column >= columns_) {
+                continue;
+            }
+            const int across = std::min(SIDE, width - x);
+            bool opaque = true;
+            for (int y = 0; y < height && opaque; ++y) {
+                const std::uint8_t* pixel = pixels + (static_cast<std::size_t>(y) * width + x) * CHANNELS;
+                for (int step = 0; step < across; ++step) {
+                    opaque = opaque && pixel[step * CHANNELS + 3] == 255;
+                }
+            }
+            opaque_[static_cast<std::size_t>(row) * columns_ + column] = opaque;
+        }
+    }
+
+    /// Whether every square that a part of whole pixels reaches is opaque.
+    bool opaque(Rect part) const {
+        if (part.empty() || part.x < 0 || part.y < 0) {
+            return false;
+        }
+        const int lastColumn = static_cast<int>(std::ceil(part.right())) - 1;
+        const int lastRow = static_cast<int>(std::ceil(part.top())) - 1;
+        if (lastColumn / SIDE >= columns_ || lastRow / SIDE >= rows_) {
+            return false;
+        }
+        for (int row = static_cast<int>(part.y) / SIDE; row <= lastRow / SIDE; ++row) {
+            for (int column = static_cast<int>(part.x) / SIDE; column <= lastColumn / SIDE; ++column) {
+                if (!opaque_[static_cast<std::size_t>(row) * columns_ + column]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<bool> opaque_;
+    int columns_ = 0;
+    int rows_ = 0;
+};
+
 /// One side of a line, in pixels.
 struct HalfPlane {
     Vec2 origin;
@@ -153,6 +221,7 @@ struct Renderer::Impl {
         int rowsCopied = 0;   ///< Of `drawn` into `shown`, while pending.
         /// Where `drawn` has been drawn anew since: the layer shows these parts as usual until they are copied.
         std::vector<SDL_Rect> stale;
+        OpaqueSquares opaque; ///< Of `shown`.
 
         SDL_Texture* current() const { return pending || !shown ? drawn.get() : shown.get(); }
     };
@@ -382,14 +451,18 @@ struct Renderer::Impl {
         int pixelsLeft = PIXELS_A_PICTURE;
         for (auto& [key, layer] : layers) {
             for (Canvas& canvas : layer.canvases) {
-                // Parts drawn anew are copied at once: the layer draws them as usual until then.
-                for (const SDL_Rect& part : std::exchange(canvas.stale, {})) {
-                    copyInto(canvas.drawn.get(), canvas.shown.get(), part);
-                }
                 int width = 0;
                 int height = 0;
-                if (pixelsLeft <= 0 || !canvas.pending ||
-                    SDL_QueryTexture(canvas.drawn.get(), nullptr, nullptr, &width, &height) != 0) {
+                if (SDL_QueryTexture(canvas.drawn.get(), nullptr, nullptr, &width, &height) != 0) {
+                    continue;
+                }
+                // Parts drawn anew are copied at once: the layer draws them as usual until then. Around them, `drawn`
+                // and `shown` are alike, so whole squares are copied, and known anew.
+                for (const SDL_Rect& part : std::exchange(canvas.stale, {})) {
+                    copyInto(canvas.drawn.get(), canvas.shown.get(), OpaqueSquares::squaresAround(part, width, height),
+                             {}, &canvas.opaque);
+                }
+                if (pixelsLeft <= 0 || !canvas.pending) {
                     continue;
                 }
                 try {
@@ -398,8 +471,14 @@ struct Renderer::Impl {
                         canvas.shown = makeDeviceTexture(device, width, height, SDL_TEXTUREACCESS_STATIC);
                         SDL_SetTextureScaleMode(canvas.shown.get(), SDL_ScaleModeNearest);
                     }
-                    const int rows = std::min(std::max(1, pixelsLeft / width), height - canvas.rowsCopied);
-                    copyInto(canvas.drawn.get(), canvas.shown.get(), {0, canvas.rowsCopied, width, rows});
+                    if (canvas.rowsCopied == 0) {
+                        canvas.opaque.reset(width, height);
+                    }
+                    // In whole rows of squares, so that each is known once it is copied.
+                    const int squares = std::max(1, pixelsLeft / width / OpaqueSquares::SIDE);
+                    const int rows = std::min(squares * OpaqueSquares::SIDE, height - canvas.rowsCopied);
+                    copyInto(canvas.drawn.get(), canvas.shown.get(), {0, canvas.rowsCopied, width, rows}, {},
+                             &canvas.opaque);
                     pixelsLeft -= rows * width;
                     canvas.rowsCopied += rows;
                     canvas.pending = canvas.rowsCopied < height;
@@ -426,16 +505,21 @@ struct Renderer::Impl {
                access == SDL_TEXTUREACCESS_TARGET && Size(width, height) == size;
     }
 
-    /// Copies a part of what was drawn into one texture into a plain one, where it is moved by `offset`.
-    void copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect part, SDL_Point offset = {}) {
+    /// Copies a part of what was drawn into one texture into a plain one, where it is moved by `offset`. With
+    /// `opaque`, the part begins on a square and the squares it covers are known anew.
+    void copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect part, SDL_Point offset = {},
+                  OpaqueSquares* opaque = nullptr) {
         // In bands, through memory that is kept: memory touched for the first time costs more than the copy itself.
-        constexpr int BAND_ROWS = 64;
+        constexpr int BAND_ROWS = OpaqueSquares::SIDE;
         SDL_Texture* below = SDL_GetRenderTarget(device);
         switchTarget(drawn);
         band.resize(static_cast<std::size_t>(part.w) * BAND_ROWS * CHANNELS);
         for (int row = part.y; row < part.y + part.h; row += BAND_ROWS) {
             const SDL_Rect rows{part.x, row, part.w, std::min(BAND_ROWS, part.y + part.h - row)};
             SDL_RenderReadPixels(device, &rows, SDL_PIXELFORMAT_RGBA32, band.data(), part.w * CHANNELS);
+            if (opaque) {
+                opaque->take(band.data(), rows.x, rows.y, rows.w, rows.h);
+            }
             const SDL_Rect into{rows.x + offset.x, rows.y + offset.y, rows.w, rows.h};
             SDL_UpdateTexture(plain, &into, band.data(), part.w * CHANNELS);
         }
@@ -443,12 +527,14 @@ struct Renderer::Impl {
     }
 
     /// Shows the parts of a canvas that are seen, pixel for pixel, but for the boxes. Returns the pixels shown.
-    float show(SDL_Texture* canvas, const LayerCache::Canvas& layout, const std::vector<Rect>& boxes, Vec2 origin,
+    float show(const Canvas& kept, const LayerCache::Canvas& layout, const std::vector<Rect>& boxes, Vec2 origin,
                Rect screen) {
         float shown = 0;
+        SDL_Texture* const canvas = kept.current();
         if (!canvas) {
             return shown;
         }
+        const bool plain = canvas == kept.shown.get();
         const SDL_Color white = vertexColor(COLOR_WHITE, {});
         setPixelClip(screen);
         std::vector<Rect> parts = layout.parts;
@@ -470,7 +556,8 @@ struct Renderer::Impl {
                 return SDL_Vertex{{place.x + x, place.y + y}, white, {(from.x + x) / size.w, (from.y + y) / size.h}};
             };
             const std::array corners{corner(0, 0), corner(place.w, 0), corner(place.w, place.h), corner(0, place.h)};
-            emit({canvas, over}, corners);
+            const bool opaque = plain && kept.opaque.opaque(Rect(from, place.size()));
+            emit({canvas, opaque ? SDL_BLENDMODE_NONE : over}, corners);
             shown += place.w * place.h;
         }
         return shown;
@@ -875,8 +962,7 @@ void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::
     for (std::size_t index = 0; index < recorded.pieces.size(); ++index) {
         const auto& piece = recorded.pieces[index];
         if (const int canvas = plan.startsOf[index]; canvas != LayerCache::LIVE) {
-            impl.startEarly(
-                impl.show(layer.canvases[canvas].current(), plan.canvases[canvas], plan.boxes, origin, screen));
+            impl.startEarly(impl.show(layer.canvases[canvas], plan.canvases[canvas], plan.boxes, origin, screen));
         }
         if (plan.canvasOf[index] == LayerCache::LIVE) {
             impl.replay(recorded, piece, origin, screen);

@@ -283,6 +283,29 @@ TEST_F(Drawing, ACanvasDrawnAnewWhereALittleOfItChangesShowsWhatTheLayerWouldDra
     EXPECT_EQ(cached, 3);
 }
 
+TEST_F(Drawing, ACanvasShowsWhatLiesUnderItWhereverItIsNotOpaque) {
+    // Anything that a canvas shown without blending hid would change the picture.
+    scene->add<Layout>(Size(640, 960), Color{0, 160, 60});
+    const auto map = scene->add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(0));
+    // Plain fills, which are kept from the first: an opaque ground, and a tile that makes all that is seen opaque.
+    map->add<Layout>(Size(900, 2400), RED)->setPosition({-300, -600});
+    const auto tile = map->add<Layout>(Size(160, 2400), COLOR_WHITE);
+    tile->setPosition({600, -600});
+    for (int frame = 0; frame < 120; ++frame) {
+        map->setPosition({static_cast<float>(frame % 20), static_cast<float>(frame % 40)});
+        if (frame == 60) {
+            // Only the tile's part of the canvas is drawn anew, where what is seen of it is no longer opaque.
+            tile->removeFromParent();
+            map->add<Layout>(Size(160, 2400), BLUE.withAlpha(90))->setPosition({600, -600});
+        }
+        const Bitmap withCache = screen.capture(engine.director);
+        map->setCachesPicture(false);
+        const Bitmap drawn = screen.capture(engine.director);
+        map->setCachesPicture(true);
+        ASSERT_TRUE(alike(withCache, drawn)) << "at frame " << frame;
+    }
+}
+
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
     const auto hidden = scene->add<Node>();
     hidden->setVisible(false);
