@@ -37,6 +37,8 @@ constexpr auto SETTLING = 2s;
 
 /// A request that every commander may make and that changes nothing: whether the account is bound.
 constexpr int TELL_BINDING = 2;
+constexpr int BIND = 1;
+const std::string BOUND_USER = "ann@sea.org";
 
 double secondsSince(Moment start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -102,6 +104,16 @@ int together(int count, const std::function<void(int)>& work) {
     }
     threads.clear();
     return failures;
+}
+
+template <class Number>
+double percentile(std::vector<Number>& values, int percent) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(values.size() * percent / 100);
+    std::ranges::nth_element(values, place);
+    return *place;
 }
 
 void reportFailures(int failures, const char* what) {
@@ -194,9 +206,7 @@ BENCH(server_p99_ms) {
     for (const auto& some : waits) {
         all.insert(all.end(), some.begin(), some.end());
     }
-    const auto percentile = all.begin() + static_cast<std::ptrdiff_t>(all.size() * 99 / 100);
-    std::ranges::nth_element(all, percentile);
-    return all.empty() ? 0 : *percentile;
+    return percentile(all, 99);
 }
 
 /// A crowd of new visitors at once, each through the whole login: until the last one is in.
@@ -210,6 +220,64 @@ BENCH(server_logins_s) {
     });
     reportFailures(failures, "logins");
     return secondsSince(start);
+}
+
+/// Another player's slowest hundredth of answers while connections try wrong passwords for one account again and again.
+BENCH(server_flooded_ms) {
+    constexpr int FLOODERS = 8;
+    constexpr auto FLOOD = 5s;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient ann = bench.connect(*hosted);
+    ann.enter("Ann");
+    ann.ask(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one"));
+    RawClient bo = bench.connect(*hosted);
+    bo.enter("Bo");
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> flooders;
+    for (int index = 0; index < FLOODERS; ++index) {
+        flooders.emplace_back([&] {
+            while (isFlooding) {
+                bench.connect(*hosted).check(BOUND_USER + "|udid:a wrong one");
+            }
+        });
+    }
+    std::vector<double> waits;
+    for (const Moment start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < FLOOD;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        bo.ask(Port::Binding, body(TELL_BINDING));
+        waits.push_back(secondsSince(sent) * 1000);
+    }
+    isFlooding = false;
+    return percentile(waits, 99);
+}
+
+/// How long a wrong password takes for a mail address that no account has, over one for an address that has one.
+BENCH(server_unknown_user_ratio) {
+    // Within the tries that are free for one account, each from an address of its own.
+    constexpr int TRIES = 3;
+    Bench bench;
+    const ManualClock still;
+    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
+    RawClient ann(std::make_unique<MemoryWire>(server), server->publicKey());
+    ann.enter("Ann");
+    ann.ask(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one"));
+    int tries = 0;
+    const auto timeOf = [&](const std::string& user) {
+        ++tries;
+        return bench::millisecondsPer(1, [&] {
+            RawClient(std::make_unique<MemoryWire>(server, fmt::format("10.0.0.{}", tries)), server->publicKey())
+                .check(user + "|udid:a wrong one");
+        });
+    };
+    timeOf("first@sea.org");
+    double known = 0;
+    double unknown = 0;
+    for (int round = 0; round < TRIES; ++round) {
+        known += timeOf(BOUND_USER);
+        unknown += timeOf(fmt::format("nobody{}@sea.org", round));
+    }
+    return unknown / known;
 }
 
 /// A new account on a server that gives each the developed sample base, from the first request to the last.
