@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 using LimitsTest = ServerFixture;
 
 constexpr int BIND = 1;
+constexpr int CHANGE_PASSWORD = 3;
 
 void bind(RawClient& client, const std::string& user, const std::string& password) {
     ASSERT_EQ(client.resultOf(Port::Binding, body(BIND).writeUTF(user).writeUTF(password)), Result::Ok);
@@ -59,6 +60,20 @@ TEST_F(LimitsTest, FailedPasswordsMakeLaterTriesWaitLongerByAddressAndByAccount)
         EXPECT_FALSE(opens("10.0.0.4", "nobody@sea.org|udid:secret one"));
     }
     EXPECT_FALSE(opens("10.0.0.4", boRight));
+}
+
+TEST_F(LimitsTest, WrongOldPasswordsMakeLaterChangesWait) {
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    const auto change = [&](const std::string& old) {
+        return ann.resultOf(Port::Binding, body(CHANGE_PASSWORD).writeUTF(old).writeUTF("secret two"));
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_EQ(change("wrong"), Result::WrongPassword);
+    }
+    EXPECT_EQ(change("secret one"), Result::WrongPassword);
+    advance(1);
+    EXPECT_EQ(change("secret one"), Result::Ok);
 }
 
 TEST_F(LimitsTest, UnfinishedFramesShareABudgetThatClosingGivesBack) {
