@@ -126,9 +126,8 @@ private:
 };
 
 TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
-    const HostedServer hosted(tables, clock, options,
-                              {.maxConnections = 3, .silenceLimit = 500ms, .frameLimit = 500ms});
-    Chatter chatter(hosted, 1500ms);
+    const HostedServer hosted(tables, clock, options, {.maxConnections = 3, .silenceLimit = 1s, .frameLimit = 1s});
+    Chatter chatter(hosted, 2500ms);
     TcpWire silent(hosted.gameAddress(), 5s);
     TcpWire trickler(hosted.gameAddress(), 5s);
     TcpWire beyondTheCap(hosted.gameAddress(), 5s);
@@ -138,7 +137,7 @@ TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
 
     // Never silent, but its frame never ends.
     const Bytes frame = unfinishedFrame();
-    for (std::size_t sent = 0; sent < 40 && trickler.isOpen(); ++sent) {
+    for (std::size_t sent = 0; sent < 60 && trickler.isOpen(); ++sent) {
         trickler.send({frame[sent]});
         std::this_thread::sleep_for(50ms);
     }
