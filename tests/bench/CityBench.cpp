@@ -28,7 +28,7 @@ BENCH(frame_cpu_p99_ms) {
 BENCH(cpu_city_percent) {
     Driver game({.sample = true});
     game.login();
-    return bench::cpuPercent(game);
+    return bench::cpuPercent(game, "CityView");
 }
 BENCH_RATIO(cpu_city_floor_ratio, cpu_city_percent, cpu_floor_percent);
 BENCH_ALIAS(idle_cpu_percent, cpu_city_percent);
@@ -38,7 +38,7 @@ BENCH(cpu_island_percent) {
     game.login();
     Command::returnToMap(MainView::Production);
     game.settle();
-    return bench::cpuPercent(game);
+    return bench::cpuPercent(game, "ProductionView");
 }
 BENCH_RATIO(cpu_island_floor_ratio, cpu_island_percent, cpu_floor_percent);
 

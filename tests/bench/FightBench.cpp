@@ -52,7 +52,7 @@ BENCH(cpu_fight_percent) {
     Driver game({.sample = true});
     game.login();
     StagedFight{.rounds = std::vector(ROUNDS, everyWeapon())}.show(game);
-    return bench::cpuPercent(game);
+    return bench::cpuPercent(game, "fightScene");
 }
 BENCH_RATIO(cpu_fight_floor_ratio, cpu_fight_percent, cpu_floor_percent);
 

@@ -16,7 +16,7 @@ BENCH(cpu_guide_window_percent) {
     game.restart();
     game.login();
     guided::playTo(game, GuideSteps::CAMP_BUILD);
-    return bench::cpuPercent(game);
+    return bench::cpuPercent(game, "guide_target");
 }
 BENCH_RATIO(cpu_guide_window_floor_ratio, cpu_guide_window_percent, cpu_floor_percent);
 

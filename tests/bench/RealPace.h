@@ -7,6 +7,8 @@
 #include "framework/GlobalEnum.h"
 #include "support/Driver.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -49,8 +51,17 @@ inline double cpuPercent(const std::function<void()>& frame) {
     return percent;
 }
 
-inline double cpuPercent(Driver& game) {
-    return cpuPercent([&] { game.step(); });
+/// The same for a scene that the game plays by itself. Throws when the scene has not stayed, so that no figure is of
+/// another: when `shown` has gone, or another window has come over it, as the result of a fight that ended.
+inline double cpuPercent(Driver& game, std::string_view shown) {
+    const std::string window = game.topWindow();
+    const double percent = cpuPercent([&] { game.step(); });
+    if (!game.has(shown) || game.topWindow() != window) {
+        const std::string over = game.topWindow();
+        throw std::runtime_error(fmt::format("{} did not stay while it was measured (the window on top: {})", shown,
+                                             over.empty() ? "none" : over));
+    }
+    return percent;
 }
 
 } // namespace ironshoal::bench

@@ -30,7 +30,7 @@ BENCH(frame_map_ratio) {
 BENCH(cpu_world_percent) {
     Driver game({.sample = true});
     enterWorld(game);
-    return bench::cpuPercent(game);
+    return bench::cpuPercent(game, "WorldView");
 }
 BENCH_RATIO(cpu_world_floor_ratio, cpu_world_percent, cpu_floor_percent);
 
