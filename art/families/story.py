@@ -1,9 +1,10 @@
 """The three pictures of the opening story: the quiet night, the raid, and the answer at dawn."""
 
 from families.parts import faces
+from families.parts.raiders import raider
 from families.parts.scenery import BLAZE, DAWN, NIGHT, fire, island, meteor, scrim, seascape, wading
 from kit.assets import SCREEN_FOLDERS, image
-from kit.palette import AMBER, INK, RED, WHITE
+from kit.palette import AMBER, INK, WHITE
 from kit.svg import Picture, clipped, line, place, polygon, shadowed
 
 #: The two panels meet along a line that falls this much from right to left.
@@ -27,8 +28,8 @@ def raid(height):
         fire(235, horizon - 8, 18),
         meteor(90, 170, 110),
         meteor(300, 150, 90),
-        wading(370, horizon + 46, 1.05, 85, BLAZE, RED, 0.35),
-        wading(520, horizon + 150, 2.5, 80, BLAZE, RED, 0.08),
+        wading(370, horizon + 46, 1.05, 85, BLAZE, raider(), 0.35),
+        wading(520, horizon + 150, 2.5, 80, BLAZE, raider(), 0.08),
         scrim(0, 190, 0.8, 0.5, 0),
         scrim(height - 260, 260, 0, 0.6, 0.8)
     ]

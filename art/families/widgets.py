@@ -1,6 +1,7 @@
 """Plates, marks and small buttons that the windows' code names."""
 
 from families.parts import subjects
+from families.world.atlas import ISLAND_SIZE, resource_islands
 from kit.assets import frame, image
 from kit.controls import badge, glyph_button, switch, symbol, with_pressed
 from kit.glyphs import emblem
@@ -9,7 +10,7 @@ from kit.palette import (AMBER, BLUE, BRONZE, CYAN, EDGE, EDGE_LIT, GOLD, GREEN,
                          PURPLE, QUALITIES, RED, SILVER, WHITE, darken, lighten, mix)
 from kit.panels import (band, brackets, button, centre_caps, cut_box, divider, footer, header, inset, panel, slot,
                         tinted_panel)
-from kit.svg import Picture, across, circle, glowing, halo, line, linear, path, place, rect, text
+from kit.svg import Picture, across, circle, glowing, group, halo, line, linear, path, place, rect, text
 
 SHEET = "widgets"
 SLATE, DIAMOND_GOLD, LEAF, BRICK = "#2d5474", "#eaa922", "#47b02f", "#d63c33"
@@ -48,12 +49,20 @@ def buttons():
         yield frame(SHEET, name, glyph_button(shape, BLUE, 44, 44)(False))
     for name, shape, colour in (("world", "globe", BLUE), ("alliance", "alliance", LEAF)):
         yield frame(SHEET, f"chat_button_{name}", glyph_button(shape, colour, 76)(False))
-    for name, chosen, shape, colour in (("resource", "-actived", "crate", AMBER), ("enemy", "_active", "skull", RED),
-                                        ("friend", "_actived", "people", LIME)):
+    yield from bookmark_kinds()
+
+
+def bookmark_kinds():
+    """The kinds of bookmark, plain and chosen: a resource island is shown as the map shows it."""
+    for name, chosen, shape, colour in (("enemy", "_active", "skull", RED), ("friend", "_actived", "people", LIME)):
         plain = Picture(56, 56, emblem(shape, 28, 28, 42, mix(colour, GREY, 0.45)))
         yield frame(SHEET, f"favorite_{name}", plain)
         yield frame(SHEET, f"favorite_{name}{chosen}",
                     Picture(56, 56, halo(28, 28, 28, colour, 1), emblem(shape, 28, 28, 48, colour)))
+    scale = 60 / ISLAND_SIZE[0]
+    island = place(resource_islands()["coin"], -2, 28 - ISLAND_SIZE[1] * scale / 2 - 2, scale)
+    yield frame(SHEET, "favorite_resource", Picture(56, 56, group(island, opacity=0.6)))
+    yield frame(SHEET, "favorite_resource-actived", Picture(56, 56, halo(28, 30, 28, AMBER, 0.8), island))
 
 
 def strip(width, height, colour=BLUE):

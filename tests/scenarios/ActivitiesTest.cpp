@@ -2,6 +2,7 @@
 #include "app/data/activity/ActivityBox.h"
 #include "app/data/bundle/BundleList.h"
 #include "engine/Button.h"
+#include "engine/Text.h"
 #include "engine/TextAtlas.h"
 #include "server/alliance/Alliance.h"
 #include "server/equipment/Equipment.h"
@@ -28,6 +29,14 @@ protected:
     static Player& player() { return Player::getInstance(); }
     void close() { game.tap(game.topWindow() + "/btn_close"); }
     std::size_t count(std::string_view target) const { return game.findAll(target).size(); }
+    /// The bonus's figure on each row of a bonus window's list of what it gives.
+    std::vector<std::string> boosted() const {
+        std::vector<std::string> figures;
+        for (const auto& row : game.findAll("BonusGainRow")) {
+            figures.push_back(row->getChild<Text>("label_after")->getString());
+        }
+        return figures;
+    }
 
     std::ptrdiff_t readyClaims() const {
         return std::ranges::count_if(game.findAll("btn_claim"), &Node::isTouchEnabled);
@@ -170,6 +179,9 @@ TEST_F(Activities, TheDonationDriveLeadsAMemberToTheSciencesAndMultipliesADiamon
     openActivity(game, Donations);
     const int ratio = player().activitybox().getService(ALLIANCE_DONATE_ACTIVITY).value_or(0);
     EXPECT_TRUE(game.shows(std::to_string(ratio) + " times"));
+    const int points = gameTables().teamContribution_config.at(1).improvepoints;
+    ASSERT_FALSE(boosted().empty());
+    EXPECT_EQ(boosted().front(), "+" + std::to_string(points * ratio)) << "the window shows the first tier's gain";
     const int contribution = player().getStatus(LEGION_CONTRIBUTION);
     game.tap("btn_go");
     EXPECT_EQ(game.topWindow(), "teamScienceWindow");
@@ -177,7 +189,6 @@ TEST_F(Activities, TheDonationDriveLeadsAMemberToTheSciencesAndMultipliesADiamon
     game.advance(0.5);
     game.tap("btn_donate");
     game.tap("panel_diamond/btn_donation");
-    const int points = gameTables().teamContribution_config.at(1).improvepoints;
     EXPECT_EQ(player().getStatus(LEGION_CONTRIBUTION), contribution + points * ratio);
 }
 
@@ -205,11 +216,39 @@ TEST_F(Activities, TheDoubleSignInPaysTwiceOnTheDailyPage) {
         before.push_back(player().bundle().getPropCount(item.sid));
     }
     openActivity(game, DoubleSignIn);
+    std::vector<std::string> promised;
+    for (const SidCount& item : dayOne) {
+        promised.push_back("X" + std::to_string(2 * item.count));
+    }
+    EXPECT_EQ(boosted(), promised);
     game.tap("confirmBtn");
     game.tapBeside("Day 1", "btn_sign");
     for (std::size_t item = 0; item < dayOne.size(); ++item) {
         EXPECT_EQ(player().bundle().getPropCount(dayOne[item].sid), before[item] + 2 * dayOne[item].count);
     }
+    game.tap("MUIAlter");
+    game.waitUntil([&] { return !game.has("MUIAlter"); });
+    close();
+    close();
+    openActivity(game, DoubleSignIn);
+    EXPECT_TRUE(game.shows("Day 2")) << "once today is signed, tomorrow's reward is the one to look forward to";
+}
+
+TEST_F(Activities, TheSaleShowsThePricesThatTheShopCharges) {
+    openActivity(game, Sale);
+    const auto rows = game.findAll("BonusGainRow");
+    ASSERT_FALSE(rows.empty());
+    const std::string name = rows.front()->getChild<Text>("label_name")->getString();
+    const int shown = std::stoi(boosted().front());
+    EXPECT_LT(shown, std::stoi(rows.front()->getChild<Text>("label_before")->getString()));
+    game.tap("confirmBtn");
+    for (int tab = 1; !game.has(name) && game.has("second_" + std::to_string(tab)); ++tab) {
+        game.tap("second_" + std::to_string(tab));
+    }
+    const int diamonds = player().diamond();
+    game.tapBeside(name, "btn_buy");
+    game.tap("pop_confirm");
+    EXPECT_EQ(diamonds - player().diamond(), shown);
 }
 
 TEST_F(Activities, AGatheringGoalIsClaimedInThePopup) {

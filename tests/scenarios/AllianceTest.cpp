@@ -2,10 +2,13 @@
 #include "app/data/bundle/BundleList.h"
 #include "app/data/team/teamBox.h"
 #include "engine/Button.h"
+#include "engine/Sprite.h"
 #include "server/player/Directory.h"
 #include "support/AllianceStage.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace ironshoal {
 namespace {
@@ -147,6 +150,22 @@ TEST(Alliance, TheLeaderAdmitsWithoutSkippingPromotesAndEdits) {
     game.tapBeside(chosen->name, "btn_view");
     game.tap("btn_upgrade");
     EXPECT_EQ(onServer(game).member(chosen->id).position, server::Position::Officer);
+}
+
+TEST(Alliance, NeighboursInTheListWearDifferentEmblems) {
+    Driver game({.sample = true});
+    game.login();
+    display::showWindow(windows::teamManageWindow);
+    game.tap("button_page_3");
+    std::set<std::string> seen;
+    constexpr int ROWS = 10;
+    for (int row = 0; row < ROWS; ++row) {
+        game.tap("btn_action", row);
+        seen.insert(game.find<Sprite>("MUIAlter/emblem")->getImageName());
+        game.tap("MUIAlter");
+        game.waitUntil([&] { return !game.has("MUIAlter"); });
+    }
+    EXPECT_GE(seen.size(), 5U) << "ten alliances share too few emblems";
 }
 
 TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {

@@ -2,6 +2,7 @@
 
 from families.icons.items import leader_medal, star_crystal
 from families.icons.tiles import LAGOON, MOSS, OCHRE, RUST, SEA, SLATE, VIOLET, WINE, caption, corner, icon_files, inlay, tile
+from families.mechas import guns
 from families.parts import machines, subjects, treasures
 from families.parts.subjects import shrunk
 from kit.glyphs import emblem
@@ -16,6 +17,12 @@ def growth_chart():
         for index, height in enumerate((20, 32, 46, 64))
     ]
     return flatten([bars, line("M10 54L36 38L48 42L76 16", LIME, 7), path("M90 4L84 30L64 9Z", LIME)])
+
+
+def new_mecha():
+    """A mecha of the gun series, fresh from the line."""
+    osprey = guns.osprey()
+    return modelled((osprey.body + osprey.carriage(0)).turn(60))
 
 
 def arena():
@@ -35,6 +42,7 @@ def tasks():
                           emblem("upgrade", 50, 64, 70, GOLD) + faceted_star(50, 20, 20)),
         "task_equip": tile(SLATE, treasures.blueprint(emblem("gear", -10, 0, 48), emblem("wrench", 20, 6, 40, AMBER))),
         "task_alliance": tile(SEA, subjects.alliance_arms()),
+        "task_produce": tile(SEA, new_mecha(), corner("plus")),
         "daodan_3": tile(RUST, subjects.mecha_face(COBALT), corner("plus")),
         "task_choujiang": tile(OCHRE, modelled(treasures.chest(COBALT)), corner("search", WHITE)),
         "task_jingjichang": tile(WINE, arena(), burst=True),

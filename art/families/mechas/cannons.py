@@ -1,4 +1,4 @@
-"""The cannon series: low, broad and olive, a turret on tracks."""
+"""The cannon series: low and broad, a turret on tracks."""
 
 from families.mechas.anatomy import (BORE, RUBBER, TRIM, Mecha, antenna, axle, bore, both, fuselage, grille, head,
                                      joint, nozzle)
@@ -7,7 +7,9 @@ from families.parts.machines import tube
 from kit.model import Model, beam, box, cone, cylinder, dome, lathe, lit, polished, rod, slab, sphere, wedge
 from kit.palette import AMBER, BRONZE, GUNMETAL, HULL, IRON, LIME, RED, STEEL
 
+#: Each model has a colour key of its own: moss, desert tan, jade, arctic grey, and pine and gold.
 MOSS, FERN, PINE, SAND = "#93ad4c", "#74963e", "#3f6e4c", "#e4d6a4"
+TAN, JADE, FROST = "#c9a46a", "#2f9c86", "#8c9cab"
 ELEVATION = 6
 
 
@@ -79,12 +81,12 @@ def hermit():
                    cone(4.6, 10, BRONZE, 12).at(z=33))
     claw = Model(
         joint(4, 6).at(8, 17, 28), beam((8, 19, 28), (20, 24, 25), 5, 5, IRON, 1),
-        fuselage(MOSS, (18, 3, 21, 29), (25, 5, 19, 32), (36, 1.4, 26, 29)).at(y=24),
+        fuselage(TAN, (18, 3, 21, 29), (25, 5, 19, 32), (36, 1.4, 26, 29)).at(y=24),
         wedge(11, 4, 3.4, SAND, 1).at(30, 24, 19))
     stalk = rod((12, 7, 42), (14, 9, 51), 1.2, IRON, sides=6) + sphere(2.4, lit(LIME, 1.6), 8).at(14, 9, 52)
-    body = Model(fuselage(MOSS, (-10, 15, 21, 42), (12, 15, 21, 45), (23, 10, 27, 43)),
+    body = Model(fuselage(TAN, (-10, 15, 21, 42), (12, 15, 21, 45), (23, 10, 27, 43)),
                  whorls.pitch(30).at(-7, 0, 33), (claw + stalk).paired(), battery(muzzle, 34, 4.4, AMBER))
-    base = chassis(56, 20, 13, MOSS)
+    base = chassis(56, 20, 13, TAN)
     return Mecha(body, lambda phase: base, 34, (muzzle, ), both(-29, 20, 4))
 
 
@@ -92,20 +94,20 @@ def lobster():
     muzzle = (53, 0, 51)
     tail = [
         fuselage(colour, (x - 9, half - 2, z, z + half + 1), (x, half, z - 2, z + half + 4))
-        for x, half, z, colour in ((-11, 14, 28, FERN), (-19, 12, 32, SAND), (-26, 10, 37, FERN))
+        for x, half, z, colour in ((-11, 14, 28, JADE), (-19, 12, 32, SAND), (-26, 10, 37, JADE))
     ]
-    fan = [slab([(0, 0), (-13, 7), (-11, 12), (0, 5)], 6, FERN).turn(angle).at(-33, 0, 41) for angle in (-35, 0, 35)]
+    fan = [slab([(0, 0), (-13, 7), (-11, 12), (0, 5)], 6, JADE).turn(angle).at(-33, 0, 41) for angle in (-35, 0, 35)]
     claw = Model(
         joint(5.5, 9, SAND).at(2, 19, 36), beam((2, 23, 36), (13, 27, 30), 7, 6, IRON, 1),
-        fuselage(FERN, (11, 4, 25, 36), (20, 7, 23, 40), (29, 5.6, 31, 39), (41, 1.4, 31, 34)).at(y=27),
+        fuselage(JADE, (11, 4, 25, 36), (20, 7, 23, 40), (29, 5.6, 31, 39), (41, 1.4, 31, 34)).at(y=27),
         fuselage(SAND, (21, 4.6, 22, 29), (38, 1.2, 25, 28)).at(y=27),
         antenna(24, RED).at(-6, 11, 54))
-    body = Model(fuselage(FERN, (-13, 15, 22, 46), (10, 17, 22, 46), (24, 10, 26, 39)),
+    body = Model(fuselage(JADE, (-13, 15, 22, 46), (10, 17, 22, 46), (24, 10, 26, 39)),
                  eye(13).at(23, 0, 33),
                  fuselage(SAND, (-12, 10, 44, 54), (-5, 13, 43, 57), (12, 13, 43, 56), (18, 11, 43, 53)),
-                 box(19, 6, 1, FERN).at(3, 0, 56.3), tail, fan, claw.paired(),
+                 box(19, 6, 1, JADE).at(3, 0, 56.3), tail, fan, claw.paired(),
                  battery(muzzle, 40, 3.5, RED, (-5.4, 5.4)))
-    base = chassis(60, 22, 14, FERN)
+    base = chassis(60, 22, 14, JADE)
     return Mecha(body, lambda phase: base, 38, (muzzle, ), both(-31, 22, 4))
 
 
@@ -138,8 +140,8 @@ def walrus():
     tusk = rod((26, 10, 35), (37, 11, 27), 3.2, HULL, 2.4, 8) + rod((36.4, 11, 27.6), (42, 11, 16), 2.5, HULL, 0.3, 8)
     funnel = cylinder(4, 22, IRON, sides=10) + cylinder(4.5, 3, RED, sides=10).at(z=16) + cylinder(3, 0.3,
                                                                                                    BORE).at(z=22)
-    return dreadnought(FERN, SAND, (tusk + funnel.pitch(8).at(-21, 10, 44)).paired(),
-                       head(FERN, LIME).scaled(1.25).at(-1, 0, 58.5),
+    return dreadnought(FROST, SAND, (tusk + funnel.pitch(8).at(-21, 10, 44)).paired(),
+                       head(FROST, LIME).scaled(1.25).at(-1, 0, 58.5),
                        axle(2, 38, IRON, 8).at(-8, 0, 59))
 
 

@@ -1,4 +1,4 @@
-"""The gun series: upright, orange and white, a gun on each arm, skating on powered heels."""
+"""The gun series: upright, a gun on each arm, skating on powered heels."""
 
 from families.mechas.anatomy import (BORE, RUBBER, TRIM, Mecha, axle, bird_leg, bore, both, fuselage, grille, head,
                                      joint, nozzle)
@@ -7,7 +7,9 @@ from families.parts.machines import tube
 from kit.model import Model, beam, box, cylinder, lit, polished, slab, sphere, wedge
 from kit.palette import AMBER, CYAN, GUNMETAL, HULL, IRON, ORANGE, RED, STEEL
 
-YELLOW, TITANIUM, EMBER = "#f7a92a", "#8496b4", "#ec6420"
+#: Each model has a colour key of its own: yellow, white and charcoal, brown, orange, and navy and gold.
+YELLOW, TITANIUM, EMBER = "#f7b52a", "#8496b4", "#ec6420"
+CHARCOAL, UMBER, NAVY_BLUE = "#3b4456", "#9c6236", "#2e3b5c"
 GLASS = polished("#38b8e8")
 
 
@@ -109,20 +111,20 @@ def sandpiper():
 
 def tern():
     side = Model(arm(19, rifle(34, ORANGE)),
-                 pauldron(0.8, ORANGE, HULL).at(-1, 17, 62),
-                 pinion(26, HULL, ORANGE).pitch(20).roll(-24).at(-15, 6, 64))
-    body = Model(torso(ORANGE, HULL, 23), side.paired(), head(ORANGE, CYAN, 4).at(1, 0, 69.5))
-    return Mecha(body, legs(ORANGE, HULL, 0.85), 56, both(40, 19, 47), both(-10, 12, 5)).scaled(0.9)
+                 pauldron(0.8, CHARCOAL, ORANGE).at(-1, 17, 62),
+                 pinion(26, CHARCOAL, ORANGE).pitch(20).roll(-24).at(-15, 6, 64))
+    body = Model(torso(HULL, CHARCOAL, 23), side.paired(), head(CHARCOAL, CYAN, 4, ORANGE).at(1, 0, 69.5))
+    return Mecha(body, legs(HULL, CHARCOAL, 0.85, ORANGE), 56, both(40, 19, 47), both(-10, 12, 5)).scaled(0.9)
 
 
 def skua():
-    side = Model(arm(24, twin_gun(34, ORANGE)),
-                 pauldron(1.2, TITANIUM, ORANGE).at(-1, 22, 61),
+    side = Model(arm(24, twin_gun(34, UMBER)),
+                 pauldron(1.2, TITANIUM, UMBER).at(-1, 22, 61),
                  cylinder(2.6, 15, polished(STEEL), sides=8).at(-15, 7, 66),
                  cylinder(3.1, 3, GUNMETAL, sides=8).at(-15, 7, 79))
     collar = fuselage(TITANIUM, (-9, 10, 66, 77), (-3, 10, 66, 74), (9, 7, 66, 70.5))
-    body = Model(torso(ORANGE, TITANIUM, 31), collar, side.paired(), head(ORANGE, AMBER).at(3, 0, 69.5))
-    return Mecha(body, legs(ORANGE, TITANIUM, 1.12), 56, both(40, 24, 47), both(-13, 14, 5)).scaled(0.93)
+    body = Model(torso(UMBER, TITANIUM, 31), collar, side.paired(), head(UMBER, AMBER).at(3, 0, 69.5))
+    return Mecha(body, legs(UMBER, TITANIUM, 1.12), 56, both(40, 24, 47), both(-13, 14, 5)).scaled(0.93)
 
 
 def heavy_frame(colour, armour, trim, *extras):
@@ -149,8 +151,8 @@ def albatross():
         for index, (length, lean) in enumerate(((26, 24), (30, 46), (38, 68), (46, 88), (42, 106)))
     ])
     shoulder_gun = twin_gun(26, HULL).roll(90).scaled(0.62).at(-4, 23, 78)
-    return heavy_frame(EMBER, "#3d4660", TRIM,
-                       head(EMBER, CYAN, 7, TRIM).scaled(1.1).at(2, 0, 69.5),
+    return heavy_frame(NAVY_BLUE, HULL, TRIM,
+                       head(NAVY_BLUE, CYAN, 7, TRIM).scaled(1.1).at(2, 0, 69.5),
                        (wings.pitch(6).at(-15, 7, 65) + shoulder_gun).paired(),
                        slab([(8, 63), (12.6, 63), (12.6, 66), (7, 71)], 3, TRIM))
 

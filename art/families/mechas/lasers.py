@@ -1,4 +1,4 @@
-"""The laser series: sleek, white and blue, hovering on cushions of light."""
+"""The laser series: sleek, hovering on cushions of light."""
 
 import math
 
@@ -8,7 +8,9 @@ from families.parts.machines import tube
 from kit.model import Model, beam, box, cone, cylinder, hoop, lathe, lit, polished, rod, slab, sphere
 from kit.palette import AMBER, COBALT, CYAN, GUNMETAL, HULL, IRON, STEEL
 
+#: Each model has a colour key of its own: turquoise, yellow, slate, cobalt, and violet and gold.
 AZURE, INDIGO, CRYSTAL = "#3a9be8", "#3348b8", "#c9a0ff"
+TURQUOISE, SULPHUR, SLATE, VIOLET = "#1fb3bf", "#e8b626", "#3a4768", "#8a4fd8"
 
 
 def cushion(*jets, light=CYAN):
@@ -41,20 +43,20 @@ def fin(length, height, colour, edge):
 
 
 def lanternfish():
-    lens = Model(tube(12, 13, 10.5, GUNMETAL), tube(23, 3, 11.6, polished("#d9a548")), tube(25, 2, 8.6, lit(AZURE, 3)),
+    lens = Model(tube(12, 13, 10.5, GUNMETAL), tube(23, 3, 11.6, polished("#d9a548")), tube(25, 2, 8.6, lit(TURQUOISE, 3)),
                  tube(26, 2.4, 5.4, lit(CYAN, 3)), tube(28, 1.6, 2.6, lit("#ffffff", 2)))
     lure = Model(rod((0, 0, 14), (5, 0, 31), 1.1, STEEL, sides=6), rod((5, 0, 31), (19, 0, 34), 0.9, STEEL, sides=6),
-                 cone(3.4, 3, AZURE, 8).at(20, 0, 32),
+                 cone(3.4, 3, TURQUOISE, 8).at(20, 0, 32),
                  sphere(2.8, lit(AMBER, 4), 8).at(20, 0, 30))
     side = Model(
-        lift_jet(AZURE).at(-3, 20, -14), beam((-2, 10, -2), (-3, 20, -6), 6, 3, IRON),
-        fin(15, 11, HULL, AZURE).roll(-60).at(2, 15, 2),
+        lift_jet(TURQUOISE).at(-3, 20, -14), beam((-2, 10, -2), (-3, 20, -6), 6, 3, IRON),
+        fin(15, 11, HULL, TURQUOISE).roll(-60).at(2, 15, 2),
         joint(4.6, 3, lit(CYAN, 1)).at(6, 14.6, 5))
     hull = Model(fuselage(HULL, (-25, 3, -3, 5), (-11, 13, -12, 13), (4, 15, -14, 15), (16, 12, -12, 12), chamfer=0.6),
-                 fuselage(AZURE, (-20, 4, 4, 9), (-11, 9, 6, 14), (4, 10.5, 6, 16), (16.4, 8, 6, 13)),
-                 fin(16, 10, AZURE, HULL).at(-4, 0, 14),
-                 fin(15, 15, AZURE, HULL).at(-21, 0, 1),
-                 fin(13, 11, AZURE, HULL).scaled(1, 1, -1).at(-21, 0, 1))
+                 fuselage(TURQUOISE, (-20, 4, 4, 9), (-11, 9, 6, 14), (4, 10.5, 6, 16), (16.4, 8, 6, 13)),
+                 fin(16, 10, TURQUOISE, HULL).at(-4, 0, 14),
+                 fin(15, 15, TURQUOISE, HULL).at(-21, 0, 1),
+                 fin(13, 11, TURQUOISE, HULL).scaled(1, 1, -1).at(-21, 0, 1))
     return Mecha(Model(hull, lens, lure, side.paired()).at(z=33), cushion(*both(-3, 20, 19)), 33, ((31, 0, 33), ))
 
 
@@ -63,19 +65,19 @@ def moray():
              (-41, -1, 50))
     girths = (15, 17, 18, 17, 15, 12, 8)
     coils = [
-        Model(rod(start, end, girth * 0.54, HULL if index % 2 else COBALT, girth * 0.46, 8),
+        Model(rod(start, end, girth * 0.54, HULL if index % 2 else SULPHUR, girth * 0.46, 8),
               sphere(girth * 0.47, lit(CYAN, 1.2), 8).at(*start))
         for index, (start, end, girth) in enumerate(zip(spine, spine[1:], girths))
     ]
-    crest = [fin(15, 10, AZURE, HULL).pitch(tilt).at(*at) for tilt, at in ((0, (23, 0, 61)), (15, (9, 0, 58)))]
-    tail = fin(16, 15, AZURE, HULL).turn(-30).pitch(-50).at(-38, -1, 47)
-    skull = Model(fuselage(COBALT, (2, 8, 48, 61), (13, 10, 53, 63), (24, 8, 54, 61), (37, 3, 54, 57)),
+    crest = [fin(15, 10, SULPHUR, HULL).pitch(tilt).at(*at) for tilt, at in ((0, (23, 0, 61)), (15, (9, 0, 58)))]
+    tail = fin(16, 15, SULPHUR, HULL).turn(-30).pitch(-50).at(-38, -1, 47)
+    skull = Model(fuselage(SULPHUR, (2, 8, 48, 61), (13, 10, 53, 63), (24, 8, 54, 61), (37, 3, 54, 57)),
                   fuselage(HULL, (4, 8, 43, 51), (16, 8, 40, 46), (33, 3, 37, 40)),
                   tube(8, 16, 4.4, GUNMETAL, sides=8).at(z=49),
                   tube(20, 16, 2, lit(CYAN, 3), sides=8).at(z=49),
                   box(7, 1.4, 1.8, lit(AMBER, 1.5)).turn(-10).at(20, 8.4, 57).paired(),
                   cone(1.1, 4.6, HULL, 4).scaled(1, 1, -1).at(22, 6, 54.4).row(3, x=5, y=-1.8).paired())
-    side = Model(lift_jet(COBALT).at(y=18), beam((0, 4, 8), (0, 18, 6), 7, 3.4, IRON))
+    side = Model(lift_jet(SULPHUR).at(y=18), beam((0, 4, 8), (0, 18, 6), 7, 3.4, IRON))
     body = Model(coils, crest, tail, skull.at(9), side.paired().at(-3, -5, 18))
     return Mecha(body, cushion((-3, -23, 18), (-3, 13, 18)), 40, ((45, 0, 49), )).scaled(1.05)
 
@@ -85,17 +87,17 @@ def manta():
         box(15 - 2.6 * index, 1.6, 0.6, lit(CYAN, 1.3)).at(-6 - 1.6 * index, 11 + 5 * index, 1.6) for index in range(4)
     ]
     pinion = Model(wing([(19, 0), (-20, 0), (-18, 34), (-2, 34)], 3.4, HULL),
-                   wing([(20, 0), (13, 0), (-6, 34), (-1, 34)], 4.4, COBALT), vanes,
-                   wing([(-1, 0), (-18, 0), (-21, 16)], 2.6, COBALT).roll(32).at(y=33.4))
+                   wing([(20, 0), (13, 0), (-6, 34), (-1, 34)], 4.4, SLATE), vanes,
+                   wing([(-1, 0), (-18, 0), (-21, 16)], 2.6, SLATE).roll(32).at(y=33.4))
     side = Model(
         pinion.roll(10).at(0, 9, 38),
-        emitter(30, COBALT).at(31, 12, 33),
+        emitter(30, SLATE).at(31, 12, 33),
         lift_jet(IRON).at(-6, 24, 24),
         nozzle(3.6, CYAN).at(-23, 5, 39),
-        fin(16, 15, COBALT, HULL).roll(-18).at(-11, 7, 46))
+        fin(16, 15, SLATE, HULL).roll(-18).at(-11, 7, 46))
     hull = Model(fuselage(HULL, (-24, 8, 34, 44), (-8, 12, 29, 50), (9, 11, 29, 49), (24, 5, 35, 41)),
-                 fuselage(COBALT, (-22, 3, 40, 46), (-8, 5, 44, 51.4), (4, 5, 44, 51)),
-                 head(COBALT, CYAN, 4).scaled(1.15).at(8, 0, 46), rod((-22, 0, 42), (-48, 0, 52), 2.4, STEEL, 0.5, 6))
+                 fuselage(SLATE, (-22, 3, 40, 46), (-8, 5, 44, 51.4), (4, 5, 44, 51)),
+                 head(SLATE, CYAN, 4).scaled(1.15).at(8, 0, 46), rod((-22, 0, 42), (-48, 0, 52), 2.4, STEEL, 0.5, 6))
     return Mecha(hull + side.paired(), cushion(*both(-6, 24, 24)), 38, both(31, 12, 33))
 
 
@@ -142,9 +144,9 @@ def narwhal():
     lance = Model(cone(3.4, 46, polished(HULL), 8),
                   [cylinder(3.6 - 0.62 * index, 1.4, TRIM, sides=8).at(z=3 + 8 * index) for index in range(4)],
                   lathe([(0, 36), (2.2, 41), (0, 52)], lit(CRYSTAL, 3), 4))
-    return knight(INDIGO, TRIM, CYAN, nimbus.at(-15, 0, 61),
+    return knight(VIOLET, TRIM, CYAN, nimbus.at(-15, 0, 61),
                   lance.pitch(-84).at(16, 0, 29),
-                  head(INDIGO, CYAN, 7, TRIM).scaled(1.15).at(0, 0, 62))
+                  head(VIOLET, CYAN, 7, TRIM).scaled(1.15).at(0, 0, 62))
 
 
 def series():

@@ -1,4 +1,4 @@
-"""The missile series: tall red walkers that carry their launchers high."""
+"""The missile series: tall walkers that carry their launchers high."""
 
 from families.mechas.anatomy import (BORE, TRIM, Mecha, axle, bird_leg, fuselage, grille, joint, nozzle, rocket, stride)
 from families.mechas.frames import Series, series_assets
@@ -7,7 +7,9 @@ from kit.model import Model, beam, box, cone, cylinder, lathe, lit, rod, slab, s
 from kit.palette import AMBER, CYAN, GUNMETAL, HULL, IRON, RED
 from kit.svg import polar
 
+#: Each model has a colour key of its own: red, coral, ivory and umber, black and white, and plum and gold.
 CRIMSON, JET, IVORY = "#c42a3c", "#465070", "#f3e6d2"
+CORAL, UMBER, PLUM = "#f07656", "#9a5a34", "#7c2f7e"
 ELEVATION = 16
 
 
@@ -68,35 +70,35 @@ def urchin():
 def lionfish():
     quill = Model(
         beam((0, 0, 0), (0, 0, 27), 4, 2.4, IVORY),
-        box(4.6, 3, 3, RED).at(z=13).row(2, z=6),
+        box(4.6, 3, 3, CORAL).at(z=13).row(2, z=6),
         Model(tube(-9, 17, 3.7, IVORY, sides=8),
-              tube(-5, 3, 4, RED, sides=8).row(2, x=7),
-              rocket(2, 2.8, RED, GUNMETAL).at(8)).pitch(ELEVATION).at(z=29))
-    web = slab([(0, 0), (-5.4, 25), (5.4, 25)], 0.8, CRIMSON).turn(90)
+              tube(-5, 3, 4, CORAL, sides=8).row(2, x=7),
+              rocket(2, 2.8, CORAL, GUNMETAL).at(8)).pitch(ELEVATION).at(z=29))
+    web = slab([(0, 0), (-5.4, 25), (5.4, 25)], 0.8, UMBER).turn(90)
     fan = Model([quill.roll(25 * index) for index in range(-3, 4)],
                 [web.roll(25 * index + 12.5) for index in range(-3, 3)])
-    hull = Model(fuselage(RED, (-20, 4, 44, 52), (-9, 12, 37, 58), (8, 12, 37, 58), (21, 6, 40, 49)),
+    hull = Model(fuselage(CORAL, (-20, 4, 44, 52), (-9, 12, 37, 58), (8, 12, 37, 58), (21, 6, 40, 49)),
                  fuselage(IVORY, (-7, 12.5, 36.5, 58.5), (-3, 12.5, 36.5, 58.5)).row(2, x=9),
                  box(5, 9.4, 2.6, lit(CYAN, 1.6)).at(19, 0, 45),
                  nozzle(3.4).at(-19, 0, 48),
                  slab([(0, 0), (-16, -7), (-18, 5)], 1.4, IVORY).turn(-35).at(10, 12, 45).paired())
-    return Mecha(hull + fan.at(-3, 0, 55), biped((13, 38), RED, 1.1), 50)
+    return Mecha(hull + fan.at(-3, 0, 55), biped((13, 38), CORAL, 1.1), 50)
 
 
 def nautilus():
     chambers = []
     for index in range(11):
         radius, angle = 13 + 1.15 * index, 33 * index - 250
-        chamber = box(radius * 0.3, 13 + index * 0.5, radius, RED if index % 2 else IVORY, 1.4,
+        chamber = box(radius * 0.3, 13 + index * 0.5, radius, UMBER if index % 2 else IVORY, 1.4,
                       top=(radius * 0.62, 13 + index * 0.7))
         chambers.append(chamber.pitch(-angle))
     rounds = [axle(1.7, 21, AMBER, 6).at(z=9.6).pitch(45 * index) for index in range(8)]
-    drum = Model(chambers, axle(12.6, 19.4, GUNMETAL, 16), rounds, axle(5.4, 23, RED))
-    side = Model(pod(3, 2, 19, IVORY, RED).at(19, 22, 64), beam((6, 8, 42), (17, 22, 60), 7, 7, IRON, 1))
-    hull = Model(fuselage(RED, (-17, 11, 33, 44), (10, 15, 31, 48), (24, 8, 34, 43)),
+    drum = Model(chambers, axle(12.6, 19.4, GUNMETAL, 16), rounds, axle(5.4, 23, UMBER))
+    side = Model(pod(3, 2, 19, IVORY, UMBER).at(19, 22, 64), beam((6, 8, 42), (17, 22, 60), 7, 7, IRON, 1))
+    hull = Model(fuselage(UMBER, (-17, 11, 33, 44), (10, 15, 31, 48), (24, 8, 34, 43)),
                  box(4, 11, 2.6, lit(CYAN, 1.6)).at(22.6, 0, 38))
     return Mecha(Model(drum.scaled(1.12).at(-9, 0, 63), hull, side.paired()),
-                 crawler((45, 135, 225, 315), 38, 33, RED, IVORY), 52)
+                 crawler((45, 135, 225, 315), 38, 33, UMBER, IVORY), 52)
 
 
 def orca():
@@ -126,11 +128,11 @@ def kraken():
         x, y = polar(0, 0, reach, bearing + 90)
         elbow = (x * 0.92, y * 0.92, 46)
         return Model(rod((x * 0.3, y * 0.3, 40), elbow, 4, GUNMETAL, sides=6),
-                     sphere(5.6, TRIM, 8).at(*elbow), rod(elbow, (x, y, height - 4), 4.2, CRIMSON, 3.2, 6),
+                     sphere(5.6, TRIM, 8).at(*elbow), rod(elbow, (x, y, height - 4), 4.2, PLUM, 3.2, 6),
                      pod(2, 2, 17, JET, TRIM).scaled(0.82).at(x, y, height))
 
     towers = Model([tower(*place) for place in ((48, 37, 60), (84, 41, 66), (122, 35, 68), (160, 29, 72))])
-    mantle = Model(lathe([(13, 34), (19, 44), (19, 56), (13, 73), (0, 88)], CRIMSON, 10),
+    mantle = Model(lathe([(13, 34), (19, 44), (19, 56), (13, 73), (0, 88)], PLUM, 10),
                    cylinder(19.8, 2.4, TRIM, sides=10).at(z=55),
                    cylinder(19.6, 6, JET, sides=10).at(z=45),
                    [box(3, 7, 2.6, lit(AMBER, 2.4)).at(18, 0, 46.8).turn(angle) for angle in (-36, 0, 36)],
@@ -139,7 +141,7 @@ def kraken():
                            (18, 0, 60), (14, 0, 71), 1.6, 1.6, lit(AMBER, 1.4))).ring(5),
                    cylinder(13.6, 2, JET, top=12, sides=10).at(z=73),
                    cone(5, 13, TRIM, 4).pitch(-125).at(14, 0, 42))
-    return Mecha(mantle + towers.paired(), crawler((30, 90, 150, 210, 270, 330), 43, 33, CRIMSON, TRIM), 52)
+    return Mecha(mantle + towers.paired(), crawler((30, 90, 150, 210, 270, 330), 43, 33, PLUM, TRIM), 52)
 
 
 def series():

@@ -120,9 +120,9 @@ def island(x, y, scale, mood, haze=0.3):
         hazed(mix(mood.sky, mood.horizon, 0.25), haze, draw(seen_from(outpost(), EYE_LEVEL), x, y, scale, shadow=False))
 
 
-def wading(x, y, scale, heading, mood, colour=COBALT, haze=0.0):
-    """A mecha standing in the shallows."""
-    figure = draw(seen_from(champion(colour).turn(heading), EYE_LEVEL), x, y, scale, shadow=False)
+def wading(x, y, scale, heading, mood, mecha=None, haze=0.0):
+    """A mecha standing in the shallows: our champion unless another is given."""
+    figure = draw(seen_from((mecha or champion()).turn(heading), EYE_LEVEL), x, y, scale, shadow=False)
     ripples = [
         ellipse(x, y - 2 * scale, radius * scale, radius * scale / 6, "none", stroke=mood.sun, stroke_width=scale * 0.5,
                 opacity=opacity) for radius, opacity in ((34, 0.55), (45, 0.3), (58, 0.14))

@@ -2,7 +2,8 @@
 
 import random
 
-from families.parts.machines import champion, radar_dish
+from families.parts.machines import radar_dish
+from families.parts.raiders import raider
 from families.world import props
 from families.world.fittings import HAZARD, block, chimney, flag, lattice, mast, tank, turret, vault
 from families.world.terrain import (BASALT, DESERT, LAGOON, MARSH, MEADOW, SLATE, SNOW, Land, blob, boulder, patch,
@@ -38,7 +39,7 @@ def waking_shore(water):
         isle(MEADOW, water, 1),
         copse((-20, -2), (-42, 12), (2, -4), (-52, 28)),
         draw_crisp(props.lighthouse(), 40, 14, 1.2),
-        draw_crisp(champion(RED).turn(70), -8, 40, 0.55)
+        draw_crisp(raider().turn(70), -8, 40, 0.55)
     ]
 
 

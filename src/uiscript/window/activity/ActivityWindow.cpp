@@ -26,8 +26,8 @@ void ActivityWindow::setRichText(std::string_view name, std::string_view markup)
     content_->getChild<LabelElement>(name)->setString(markup);
 }
 
-void ActivityWindow::showEmblem() {
-    content_->getChild<Sprite>("emblem/icon")->loadTexture(activity_->getIcon());
+void ActivityWindow::showEmblem(std::string_view box) {
+    content_->getChild<Sprite>(std::string(box) + "/icon")->loadTexture(activity_->getIcon());
 }
 
 void ActivityWindow::showPicture(std::string_view box, std::string_view path) {

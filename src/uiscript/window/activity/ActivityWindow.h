@@ -27,8 +27,8 @@ protected:
     /// The layout's "listview".
     ListView& list() const;
     void setRichText(std::string_view name, std::string_view markup);
-    /// Puts the activity's icon into the layout's "emblem".
-    void showEmblem();
+    /// Puts the activity's icon into the layout's "emblem", or into another box of that style.
+    void showEmblem(std::string_view box = "emblem");
     /// Puts a large picture behind what the named box holds; it leaves memory with the window.
     void showPicture(std::string_view box, std::string_view path);
     /// When it begins and ends.

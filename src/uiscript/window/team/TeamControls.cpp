@@ -1,5 +1,6 @@
 #include "uiscript/window/team/TeamControls.h"
 
+#include "app/config/IconFolders.h"
 #include "app/data/player/Player.h"
 #include "app/data/team/teamBox.h"
 #include "engine/Widgets.h"
@@ -10,10 +11,13 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace ironshoal {
 namespace {
 
 constexpr std::string_view LIST = "listview_content";
+constexpr int EMBLEMS = 10;
 
 } // namespace
 
@@ -26,8 +30,13 @@ teamMemberInfo ownMember() {
     return member ? *member : teamMemberInfo{};
 }
 
+std::string allianceEmblem(int allianceId) {
+    return iconPath(fmt::format("alliance_emblem_{}_icon.png", (allianceId % EMBLEMS + EMBLEMS) % EMBLEMS + 1));
+}
+
 void showAllianceCard(const Node& panel, const AllianceHeader& alliance, std::string_view leader,
                       std::string_view members, std::string_view notice) {
+    panel.getChild<Sprite>("card/crest/emblem")->loadTexture(allianceEmblem(alliance.id));
     panel.getChild<Text>("card/label_name")->setString(alliance.name);
     panel.getChild<Text>("card/label_team")->setString(leader);
     panel.getChild<Text>("card/label_rank")->setString(std::to_string(alliance.ranking));

@@ -13,6 +13,8 @@ teamBox& ownTeam();
 /// The player as a member; an ordinary one without contribution, should the record be missing.
 teamMemberInfo ownMember();
 
+/// One of a set of emblems, chosen by the id, so that alliances that follow each other in a list differ.
+std::string allianceEmblem(int allianceId);
 /// Fills the layout style "allianceCard" and the notice below it.
 void showAllianceCard(const Node& panel, const AllianceHeader& alliance, std::string_view leader,
                       std::string_view members, std::string_view notice);

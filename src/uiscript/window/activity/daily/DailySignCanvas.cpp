@@ -32,16 +32,6 @@ constexpr int TEXT_DAYS_LEFT = 1222;
 constexpr int TEXT_BUY = 2200;
 constexpr int TEXT_CARD_OFFER = 2244;
 
-bool hasSigned() {
-    return Player::getInstance().getDailyStatus(DAILY_IS_SIGNED) != 0;
-}
-
-/// The day of the cycle that is to be signed today, or has been.
-int currentDay() {
-    const int lastSigned = Player::getInstance().getStatus(STATUS_DAILYSIGN_COUNT);
-    return hasSigned() ? lastSigned : nextSignDay(lastSigned);
-}
-
 class DailyAwardComponent : public Layout {
 public:
     DailyAwardComponent(const DailySignRow& row, Size size) : Layout(size), row_(row) {}
@@ -72,11 +62,11 @@ private:
     }
 
     void showState() {
-        const bool isToday = row_.day == currentDay();
+        const bool isToday = row_.day == currentSignDay();
         getChild("img_today")->setVisible(isToday);
-        getChild("btn_sign")->setVisible(isToday && !hasSigned());
-        getChild("stamp")->setVisible(isToday && hasSigned());
-        getChild("label_tomorrow")->setVisible(row_.day == nextSignDay(currentDay()));
+        getChild("btn_sign")->setVisible(isToday && !hasSignedToday());
+        getChild("stamp")->setVisible(isToday && hasSignedToday());
+        getChild("label_tomorrow")->setVisible(row_.day == nextSignDay(currentSignDay()));
     }
 
     void sign() { ConnectManager::connect<DailysignConnect>(handler(this, &DailyAwardComponent::showResult)); }
@@ -93,6 +83,15 @@ private:
 };
 
 } // namespace
+
+bool hasSignedToday() {
+    return Player::getInstance().getDailyStatus(DAILY_IS_SIGNED) != 0;
+}
+
+int currentSignDay() {
+    const int lastSigned = Player::getInstance().getStatus(STATUS_DAILYSIGN_COUNT);
+    return hasSignedToday() ? lastSigned : nextSignDay(lastSigned);
+}
 
 void DailySignCanvas::init() {
     Page::init();

@@ -5,6 +5,10 @@
 
 namespace ironshoal {
 
+bool hasSignedToday();
+/// The day of the cycle that is to be signed today, or has been.
+int currentSignDay();
+
 class DailySignCanvas : public Page {
 public:
     DailySignCanvas() : Page("dailySignCanvas") {}
