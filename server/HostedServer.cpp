@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
+
+#include <malloc.h>
 
 namespace ironshoal::server {
 namespace {
@@ -19,10 +22,19 @@ using namespace std::chrono_literals;
 constexpr auto TICK = 100ms;
 constexpr std::size_t READ_SIZE = 16 * 1024;
 constexpr std::size_t HTTP_THREADS = 4;
+constexpr int PASSWORD_THREADS = 2;
+/// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
+constexpr std::size_t TRIM_SIZE = 4 << 20;
+constexpr auto TRIM_PAUSE = 1s;
 
-ServerOptions withFaultsOnStderr(ServerOptions options) {
+using Moment = std::chrono::steady_clock::time_point;
+
+ServerOptions hosted(ServerOptions options) {
     if (!options.onFault) {
         options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
+    }
+    if (options.passwordThreads == 0) {
+        options.passwordThreads = PASSWORD_THREADS;
     }
     return options;
 }
@@ -33,21 +45,28 @@ struct Link {
     Bytes received = Bytes(READ_SIZE);
     /// Not empty while a write is under way.
     Bytes sending;
+    Moment lastHeard = std::chrono::steady_clock::now();
+    /// When an unfinished frame was first seen, and how many frames had been read by then.
+    std::optional<Moment> frameSeen;
+    std::uint64_t framesBefore = 0;
 };
 
 /// Carries the sessions of a server over TCP. Everything happens in the thread that runs `io`.
 class GameListener {
 public:
     GameListener(asio::io_context& io, Server& server, const HostOptions& host)
-        : server_(server), acceptor_(io), timer_(io) {
+        : io_(io), server_(server), host_(host), acceptor_(io), timer_(io) {
         try {
             acceptor_ = {io, {asio::ip::make_address(host.bind), static_cast<asio::ip::port_type>(host.gamePort)}};
         } catch (const std::system_error& error) {
             throw std::runtime_error(
                 fmt::format("cannot listen on {} port {}: {}", host.bind, host.gamePort, error.code().message()));
         }
+        server_.setWaker([this] { pumpSoon(); });
         tick();
     }
+
+    ~GameListener() { server_.setWaker({}); }
 
     int port() const { return acceptor_.local_endpoint().port(); }
 
@@ -57,6 +76,8 @@ private:
     void tick() {
         accept();
         pump();
+        enforceDeadlines();
+        giveBackMemory();
         timer_.expires_after(TICK);
         timer_.async_wait([this](std::error_code) { tick(); });
     }
@@ -68,11 +89,18 @@ private:
         }
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             isAccepting_ = false;
-            if (!error) {
-                socket.set_option(tcp::no_delay(true), error);
-                read(*links_.insert(std::make_shared<Link>(std::move(socket), server_.open())).first);
-                accept();
+            if (error) {
+                return;
             }
+            if (std::ssize(links_) >= host_.maxConnections) {
+                socket.close(error);
+            } else {
+                socket.set_option(tcp::no_delay(true), error);
+                const auto peer = socket.remote_endpoint(error);
+                const SessionId session = server_.open(error ? "" : peer.address().to_string());
+                read(links_.emplace(session, std::make_shared<Link>(std::move(socket), session)).first->second);
+            }
+            accept();
         });
     }
 
@@ -83,16 +111,60 @@ private:
                                              drop(link);
                                              return;
                                          }
+                                         link->lastHeard = std::chrono::steady_clock::now();
                                          server_.feed(link->session, std::span(link->received).first(size));
                                          read(link);
-                                         pump();
+                                         pumpSoon();
                                      });
+    }
+
+    /// Once for all the reads that are ready now, rather than once for each.
+    void pumpSoon() {
+        if (!pumpIsDue_.exchange(true)) {
+            asio::post(io_, [this] {
+                pumpIsDue_ = false;
+                pump();
+            });
+        }
     }
 
     void pump() {
         server_.poll();
-        for (const auto links = links_; const LinkRef& link : links) {
-            write(link);
+        for (const SessionId session : server_.takeReady()) {
+            if (const auto link = links_.find(session); link != links_.end()) {
+                write(LinkRef(link->second));
+            }
+        }
+    }
+
+    void enforceDeadlines() {
+        const Moment now = std::chrono::steady_clock::now();
+        std::vector<LinkRef> late;
+        for (const auto& [session, link] : links_) {
+            const auto [unfinished, framesRead] = server_.progress(session);
+            if (unfinished == 0 || !link->frameSeen || framesRead != link->framesBefore) {
+                link->frameSeen = unfinished == 0 ? std::nullopt : std::optional(now);
+                link->framesBefore = framesRead;
+            }
+            if (now - link->lastHeard > host_.silenceLimit ||
+                (link->frameSeen && now - *link->frameSeen > host_.frameLimit)) {
+                late.push_back(link);
+            }
+        }
+        std::ranges::for_each(late, [this](const LinkRef& link) { drop(link); });
+    }
+
+    /// The allocator keeps what large frames held, unless told to give it back.
+    void giveBackMemory() {
+        const std::size_t held = server_.heldFrameBytes();
+        mostHeld_ = std::max(mostHeld_, held);
+        const Moment now = std::chrono::steady_clock::now();
+        if (mostHeld_ - held >= TRIM_SIZE && now - lastTrim_ >= TRIM_PAUSE) {
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            mostHeld_ = held;
+            lastTrim_ = now;
         }
     }
 
@@ -115,15 +187,21 @@ private:
     void drop(const LinkRef& link) {
         std::error_code ignored;
         link->socket.close(ignored);
-        server_.close(link->session);
-        links_.erase(link);
+        if (links_.erase(link->session) > 0) {
+            server_.close(link->session);
+        }
     }
 
+    asio::io_context& io_;
     Server& server_;
+    const HostOptions host_;
     tcp::acceptor acceptor_;
     asio::steady_timer timer_;
-    std::set<LinkRef> links_;
+    std::map<SessionId, LinkRef> links_;
     bool isAccepting_ = false;
+    std::atomic<bool> pumpIsDue_ = false;
+    std::size_t mostHeld_ = 0;
+    Moment lastTrim_;
 };
 
 class ServiceListener {
@@ -182,8 +260,8 @@ std::string hostName(const HostOptions& host) {
 class HostedServer::Host {
 public:
     Host(const GameTables& tables, const Clock& clock, ServerOptions options, const HostOptions& host)
-        : server_(tables, clock, withFaultsOnStderr(std::move(options))), game_(io_, server_, host),
-          services_(server_, host), gameAddress(fmt::format("tcp://{}:{}", hostName(host), game_.port())),
+        : server_(tables, clock, hosted(std::move(options))), game_(io_, server_, host), services_(server_, host),
+          gameAddress(fmt::format("tcp://{}:{}", hostName(host), game_.port())),
           servicesUrl(fmt::format("http://{}:{}/", hostName(host), services_.port())), publicKey(server_.publicKey()) {
         server_.setAddresses(gameAddress, servicesUrl);
         services_.start();

@@ -3,6 +3,7 @@
 
 #include "server/ServerOptions.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,12 @@ struct HostOptions {
     /// A port of 0 takes any that is free.
     int gamePort = 0;
     int servicesPort = 0;
+    /// Game connections beyond this many are closed as soon as they are accepted.
+    int maxConnections = 3000;
+    /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),
+    /// or when a frame that it has begun is not whole within the second limit.
+    std::chrono::milliseconds silenceLimit = std::chrono::minutes(2);
+    std::chrono::milliseconds frameLimit = std::chrono::seconds(30);
 };
 
 /// Listens from its construction to its destruction.

@@ -27,15 +27,12 @@ Server::Server(const GameTables& tables, const Clock& clock, ServerOptions optio
 
 Server::~Server() = default;
 
-SessionId Server::open() {
-    return parts_->reception.open();
+SessionId Server::open(std::string address) {
+    return parts_->reception.open(std::move(address));
 }
 
 void Server::feed(SessionId id, std::span<const std::uint8_t> bytes) {
-    if (Session* session = parts_->reception.find(id); session && session->isOpen) {
-        session->incoming.feed(bytes);
-        session->hasUnreadBytes = true;
-    }
+    parts_->reception.feed(id, bytes);
 }
 
 void Server::poll() {
@@ -53,6 +50,23 @@ Bytes Server::take(SessionId id) {
 bool Server::isOpen(SessionId id) const {
     const Session* session = parts_->reception.find(id);
     return session && session->isOpen;
+}
+
+std::vector<SessionId> Server::takeReady() {
+    return parts_->reception.takeReady();
+}
+
+std::pair<std::size_t, std::uint64_t> Server::progress(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session ? std::pair(session->unreadSize, session->framesRead) : std::pair<std::size_t, std::uint64_t>();
+}
+
+std::size_t Server::heldFrameBytes() const {
+    return parts_->reception.largeUnread();
+}
+
+void Server::setWaker(std::function<void()> waker) {
+    parts_->reception.passwordChecks().setOnDone(std::move(waker));
 }
 
 void Server::close(SessionId id) {

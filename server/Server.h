@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ironshoal {
 class Clock;
@@ -34,9 +35,11 @@ public:
     Server(const GameTables& tables, const Clock& clock, ServerOptions options = {});
     ~Server();
 
-    /// A client has connected.
-    SessionId open();
-    /// Bytes from the client, cut up in any way. They are only stored: no answer is made before the next `poll`.
+    /// A client has connected, from an IP address, or from the same process when there is none. Failed logins are
+    /// limited by address.
+    SessionId open(std::string address = {});
+    /// Bytes from the client, cut up in any way. They are only stored: no answer is made before the next `poll`. The
+    /// session ends when they would take the unfinished frames of all sessions past what they may hold together.
     void feed(SessionId session, std::span<const std::uint8_t> bytes);
     /// Answers all that was fed and does the work that the clock has made due. Cheap when there is none.
     void poll();
@@ -44,11 +47,21 @@ public:
     Bytes take(SessionId session);
     /// False once the server has ended the session: deliver what `take` still gives, then `close` it.
     bool isOpen(SessionId session) const;
+    /// The sessions that may have bytes to take, or may have ended, since the last call.
+    std::vector<SessionId> takeReady();
+    /// How far a session's reading has come, for deadlines: the bytes of a frame that has begun but not ended, and how
+    /// many frames have been read in all.
+    std::pair<std::size_t, std::uint64_t> progress(SessionId session) const;
+    /// The bytes that unfinished frames hold, but for the small part of each session.
+    std::size_t heldFrameBytes() const;
     /// The client has gone; the session is forgotten.
     void close(SessionId session);
 
     /// The key, in hex, to which the user check is sealed.
     std::string publicKey() const;
+
+    /// Called from another thread when a password check has ended, to have `poll` called soon. May be empty.
+    void setWaker(std::function<void()> waker);
 
     /// Where the HTTP services say that this server is: "tcp://host:port" and "http://host:port/".
     void setAddresses(std::string gameAddress, std::string servicesUrl);

@@ -32,6 +32,8 @@ struct ServerOptions {
     bool guided = false;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
+    /// The threads that compare passwords. With none, the game's own thread does, as tests on a turned clock want.
+    int passwordThreads = 0;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;
     /// The client version that is current.

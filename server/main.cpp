@@ -13,6 +13,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace ironshoal;
@@ -71,6 +73,12 @@ void serve(Arguments& arguments) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // So that the cap on connections, rather than the process's share of descriptors, decides how many it takes.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     arguments.server.edition = parseEdition(arguments.edition).value();
     loadPackages(arguments.server, arguments.packageFiles);
     const Resources resources({programFolder()});
@@ -110,6 +118,8 @@ void describeServing(CLI::App& app, Arguments& arguments) {
     app.add_option("--port", arguments.host.gamePort, "The game's port; 0 for any")->check(CLI::Range(0, LAST_PORT));
     app.add_option("--services-port", arguments.host.servicesPort, "The HTTP services' port; 0 for any")
         ->check(CLI::Range(0, LAST_PORT));
+    app.add_option("--max-connections", arguments.host.maxConnections, "Game connections beyond this are closed")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", arguments.server.seed, "Decides a new world");
     app.add_option("--edition", arguments.edition, "The language of the server's own letters and notices")
         ->check(CLI::IsMember({"sc", "tc", "en", "fr"}));

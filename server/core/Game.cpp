@@ -154,11 +154,11 @@ Outcome Game::run(int commanderId, const Handler& work) {
 }
 
 std::optional<Outcome> Game::runDueWork() {
-    const auto first = std::ranges::min_element(agenda_, {}, [](const auto& entry) { return entry.second.time; });
-    if (first == agenda_.end() || first->second.time > clock_.now()) {
+    if (timeline_.empty() || timeline_.begin()->first > clock_.now()) {
         return std::nullopt;
     }
-    const auto [commanderId, appointment] = *first;
+    const int commanderId = timeline_.begin()->second;
+    const Appointment appointment = agenda_.at(commanderId);
     try {
         return keep(commanderId, appointment);
     } catch (const Refusal& refused) {
@@ -166,7 +166,7 @@ std::optional<Outcome> Game::runDueWork() {
     } catch (const std::exception& error) {
         reportFault(error.what());
     }
-    agenda_[commanderId].time = clock_.now() + RETRY_SECONDS;
+    appoint(commanderId, {clock_.now() + RETRY_SECONDS, agenda_.at(commanderId).timer});
     return Outcome{};
 }
 
@@ -213,7 +213,18 @@ void Game::schedule(int commanderId) {
             next = {*due, &timer};
         }
     }
-    agenda_[commanderId] = next;
+    appoint(commanderId, next);
+}
+
+void Game::appoint(int commanderId, Appointment appointment) {
+    auto& kept = agenda_[commanderId];
+    if (kept.timer) {
+        timeline_.erase({kept.time, commanderId});
+    }
+    kept = appointment;
+    if (kept.timer) {
+        timeline_.emplace(kept.time, commanderId);
+    }
 }
 
 void Game::reportFault(std::string_view message) const {

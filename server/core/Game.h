@@ -31,6 +31,7 @@ public:
     std::string text(int textId, const std::vector<std::string>& arguments = {}) const;
 
     const GameTables& tables() const { return tables_; }
+    Timestamp now() const { return clock_.now(); }
     const ServerOptions& options() const { return options_; }
     const Rules& rules() const { return rules_; }
     Store& store() { return store_; }
@@ -53,6 +54,7 @@ private:
     Outcome keep(int commanderId, const Appointment& appointment);
     std::set<int> commit(Transaction& transaction);
     void schedule(int commanderId);
+    void appoint(int commanderId, Appointment appointment);
 
     const GameTables& tables_;
     const Clock& clock_;
@@ -61,8 +63,9 @@ private:
     Store store_;
     TextTable texts_;
     std::map<std::type_index, std::any> derived_;
-    /// The next timed work of the world and of each commander.
+    /// The next timed work of the world and of each commander, and the same in the order of time.
     std::map<int, Appointment> agenda_;
+    std::set<std::pair<Timestamp, int>> timeline_;
     /// The time of the latest transaction. Timed work never runs earlier, even if it is found to be overdue.
     Timestamp reached_ = 0;
     /// Whose timed work ran last, and how often in a row within the same second.

@@ -39,7 +39,13 @@ std::set<int> Store::commit() {
     }
     std::set<int> changed;
     for (auto& row : rows) {
-        entry(row.kind, row.id).saved = std::move(row.bytes);
+        Entry& saved = entry(row.kind, row.id);
+        saved.saved = std::move(row.bytes);
+        if (const auto indexes = indexes_.find(row.kind); indexes != indexes_.end()) {
+            for (const auto& [tag, index] : indexes->second) {
+                index->update(row.id, saved);
+            }
+        }
         changed.insert(row.id);
     }
     endTransaction();

@@ -7,6 +7,8 @@
 
 #include "server/core/Fields.h"
 
+#include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +18,27 @@
 namespace ironshoal::server {
 
 class Database;
+
+/// What a key of `Store::idsWhere` reads, a field or a function of a stored struct, and from which struct.
+template <class Getter>
+struct KeyTraits;
+
+template <class T, class Field>
+struct KeyTraits<Field T::*> {
+    using Record = T;
+    using Value = Field;
+};
+
+template <class T, class Result>
+struct KeyTraits<Result (*)(const T&)> {
+    using Record = T;
+    using Value = std::remove_cvref_t<Result>;
+};
+
+template <class Getter>
+using KeyedType = typename KeyTraits<Getter>::Record;
+template <class Getter>
+using KeyOf = typename KeyTraits<Getter>::Value;
 
 class Store {
 public:
@@ -45,6 +68,25 @@ public:
     template <class T>
     std::vector<int> ids() const {
         return idsOf(T::KIND);
+    }
+
+    /// The ids, in ascending order, of the records whose `key` is `value`, as this transaction sees them. An index of
+    /// the saved records, made at the first call, spares reading every record of the kind.
+    template <auto key, class T = KeyedType<decltype(key)>>
+    std::vector<int> idsWhere(const KeyOf<decltype(key)>& value) const {
+        auto& slot = indexes_[T::KIND][&IndexOf<key, T>::TAG];
+        if (!slot) {
+            slot = std::make_unique<IndexOf<key, T>>(*this);
+        }
+        std::set<int> candidates = static_cast<IndexOf<key, T>&>(*slot).idsOf(value);
+        for (auto touched = touched_.lower_bound({T::KIND, INT_MIN});
+             touched != touched_.end() && touched->first == T::KIND; ++touched) {
+            candidates.insert(touched->second);
+        }
+        std::vector<int> ids;
+        std::ranges::copy_if(candidates, std::back_inserter(ids),
+                             [&](int id) { return exists(T::KIND, id) && std::invoke(key, read<T>(id)) == value; });
+        return ids;
     }
 
     template <class T>
@@ -86,6 +128,51 @@ private:
 
     using Key = std::pair<std::string_view, int>;
 
+    /// The saved records of one kind by one key. Commits keep it up to date; a rollback leaves it alone.
+    struct Index {
+        virtual ~Index() = default;
+        virtual void update(int id, const Entry& entry) = 0;
+    };
+
+    template <auto key, class T>
+    struct IndexOf final : Index {
+        using Value = KeyOf<decltype(key)>;
+        static constexpr char TAG = 0;
+
+        explicit IndexOf(const Store& store) {
+            for (const auto& [id, entry] : store.entriesOf(T::KIND)) {
+                add(id, entry);
+            }
+        }
+
+        void update(int id, const Entry& entry) override {
+            if (const auto known = values.find(id); known != values.end()) {
+                ids[known->second].erase(id);
+                values.erase(known);
+            }
+            add(id, entry);
+        }
+
+        /// From what is saved, since the live value may hold changes that are yet to be committed.
+        void add(int id, const Entry& entry) {
+            if (entry.saved) {
+                T record{};
+                FieldReader(*entry.saved).read(record);
+                Value value = std::invoke(key, record);
+                ids[value].insert(id);
+                values.emplace(id, std::move(value));
+            }
+        }
+
+        std::set<int> idsOf(const Value& value) const {
+            const auto found = ids.find(value);
+            return found != ids.end() ? found->second : std::set<int>();
+        }
+
+        std::map<Value, std::set<int>> ids;
+        std::map<int, Value> values;
+    };
+
     template <class T>
     static T& valueOf(Entry& entry) {
         if (!entry.live) {
@@ -111,6 +198,8 @@ private:
     /// The entries that were made only to be read, and those that may have changed.
     mutable std::vector<Key> improvised_;
     std::set<Key> touched_;
+    /// By kind, then by the key's own tag.
+    mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
 };
 
 } // namespace ironshoal::server

@@ -18,14 +18,10 @@ constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
 constexpr std::size_t MAX_PASSWORD_LENGTH = 64;
 constexpr std::size_t MAX_ADDRESS_SIZE = 254;
 
-template <class Field>
-std::optional<int> accountWith(const Store& store, Field Account::*field, const Field& value) {
-    for (const int id : store.ids<Account>()) {
-        if (store.read<Account>(id).*field == value) {
-            return id;
-        }
-    }
-    return std::nullopt;
+template <auto field>
+std::optional<int> accountWith(const Store& store, const auto& value) {
+    const std::vector<int> ids = store.idsWhere<field>(value);
+    return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
 /// The credential holds the visitor id twice, with a colon between.
@@ -35,7 +31,7 @@ std::optional<int> openAsVisitor(Store& store, std::string_view twice) {
         return std::nullopt;
     }
     const std::string digest = digestOf(visitorId);
-    if (const auto known = accountWith(store, &Account::visitorDigest, digest)) {
+    if (const auto known = accountWith<&Account::visitorDigest>(store, digest)) {
         return known;
     }
     const int id = store.nextNumber("accounts");
@@ -43,13 +39,8 @@ std::optional<int> openAsVisitor(Store& store, std::string_view twice) {
     return id;
 }
 
-std::optional<int> openWithPassword(const Store& store, std::string_view user, std::string_view password) {
-    const auto id = user.empty() ? std::nullopt : accountWith(store, &Account::user, folded(user));
-    return id && matchesPassword(store.read<Account>(*id).passwordHash, password) ? id : std::nullopt;
-}
-
 Account& ownAccount(Context& context) {
-    return context.store().edit<Account>(accountWith(context.store(), &Account::commanderId, context.id()).value());
+    return context.store().edit<Account>(accountWith<&Account::commanderId>(context.store(), context.id()).value());
 }
 
 /// Which also keeps it from being taken for any other part of a credential.
@@ -74,7 +65,7 @@ void bind(Context& context) {
     Account& account = ownAccount(context);
     require(account.user.empty(), Result::AlreadyBound);
     require(looksLikeAddress(address), Result::BadAddress);
-    require(!accountWith(context.store(), &Account::user, address), Result::AddressTaken);
+    require(!accountWith<&Account::user>(context.store(), address), Result::AddressTaken);
     account.user = address;
     setPassword(context, account, password);
 }
@@ -96,14 +87,23 @@ void tellBinding(Context& context) {
 } // namespace
 
 std::optional<int> openAccount(Context& world, std::string_view credential) {
-    if (credential.starts_with(VISITOR_MARK)) {
-        return openAsVisitor(world.store(), credential.substr(VISITOR_MARK.size()));
-    }
-    const auto mark = credential.find(PASSWORD_MARK);
-    if (mark == credential.npos) {
+    if (!credential.starts_with(VISITOR_MARK)) {
         return std::nullopt;
     }
-    return openWithPassword(world.store(), credential.substr(0, mark), credential.substr(mark + PASSWORD_MARK.size()));
+    return openAsVisitor(world.store(), credential.substr(VISITOR_MARK.size()));
+}
+
+std::optional<PasswordCredential> passwordCredential(std::string_view credential) {
+    const auto mark = credential.find(PASSWORD_MARK);
+    if (credential.starts_with(VISITOR_MARK) || mark == credential.npos || mark == 0) {
+        return std::nullopt;
+    }
+    return PasswordCredential{folded(credential.substr(0, mark)),
+                              std::string(credential.substr(mark + PASSWORD_MARK.size()))};
+}
+
+std::optional<int> accountOfUser(const Store& store, std::string_view user) {
+    return accountWith<&Account::user>(store, std::string(user));
 }
 
 void addAccountRules(Rules& rules) {

@@ -16,7 +16,19 @@ struct Account {
     STORED_FIELDS(visitorDigest, user, passwordHash, commanderId)
 };
 
-/// The id of the account that a credential opens. A visitor id that is not known gets a new account.
+/// The id of the account that a visitor's credential opens: a visitor id that is not known gets a new account. Nothing
+/// for a credential of any other form.
 std::optional<int> openAccount(Context& world, std::string_view credential);
+
+struct PasswordCredential {
+    /// Folded.
+    std::string user;
+    std::string password;
+};
+
+/// The user and password of a credential of that form.
+std::optional<PasswordCredential> passwordCredential(std::string_view credential);
+/// The account bound to a folded mail address.
+std::optional<int> accountOfUser(const Store& store, std::string_view user);
 
 } // namespace ironshoal::server

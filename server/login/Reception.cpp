@@ -13,6 +13,11 @@ namespace {
 using Stage = Session::Stage;
 
 constexpr std::uint8_t VERSION_REQUEST = 5;
+/// What the unfinished frame of each session may hold before it counts against the budget of them all. The client's
+/// requests are far smaller.
+constexpr std::size_t FREE_UNREAD = 16 * 1024;
+/// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
+constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
 constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 
 struct ServerKeys {
@@ -63,9 +68,13 @@ void appointOperators(Context& world) {
     }
 }
 
+std::size_t largePart(std::size_t unread) {
+    return unread > FREE_UNREAD ? unread - FREE_UNREAD : 0;
+}
+
 } // namespace
 
-Reception::Reception(Game& game) : game_(game) {
+Reception::Reception(Game& game) : game_(game), checks_(game.options().passwordThreads, game.options().cheapHashing) {
     startCryptography();
     // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
     Transaction opening(game_, 0);
@@ -82,8 +91,10 @@ std::string Reception::publicKey() const {
     return toHex(publicHalf(sealingKey_));
 }
 
-SessionId Reception::open() {
-    return sessions_.try_emplace(SessionId{++lastSessionId_}).first->first;
+SessionId Reception::open(std::string address) {
+    const auto [place, isNew] = sessions_.try_emplace(SessionId{++lastSessionId_});
+    place->second.address = std::move(address);
+    return place->first;
 }
 
 Session* Reception::find(SessionId id) {
@@ -91,31 +102,87 @@ Session* Reception::find(SessionId id) {
     return session != sessions_.end() ? &session->second : nullptr;
 }
 
-void Reception::close(SessionId id) {
-    sessions_.erase(id);
-    countWhoIsOnline();
+void Reception::feed(SessionId id, std::span<const std::uint8_t> bytes) {
+    Session* session = find(id);
+    if (!session || !session->isOpen) {
+        return;
+    }
+    const std::size_t unread = session->unreadSize + bytes.size();
+    const std::size_t growth = largePart(unread) - largePart(session->unreadSize);
+    if (growth > 0 && largeUnread_ + growth > LARGE_UNREAD_BUDGET) {
+        session->isOpen = false;
+        session->incoming = {};
+        setUnreadSize(*session, 0);
+        note(id, *session);
+        return;
+    }
+    session->incoming.feed(bytes);
+    session->readerGrew = session->readerGrew || unread > FREE_UNREAD;
+    setUnreadSize(*session, unread);
+    queueUnread(id, *session);
 }
 
-void Reception::answerAll() {
-    for (auto& [id, session] : sessions_) {
-        if (!std::exchange(session.hasUnreadBytes, false)) {
-            continue;
-        }
-        try {
-            for (std::optional<Frame> frame; session.isOpen && (frame = session.incoming.next());) {
-                receive(session, *frame);
-            }
-        } catch (const WireError&) {
-            session.isOpen = false;
-        } catch (const std::exception& error) {
-            game_.reportFault(error.what());
-            session.isOpen = false;
-        }
-        countWhoIsOnline();
+void Reception::setUnreadSize(Session& session, std::size_t size) {
+    largeUnread_ = largeUnread_ - largePart(session.unreadSize) + largePart(size);
+    session.unreadSize = size;
+}
+
+void Reception::queueUnread(SessionId id, Session& session) {
+    if (!std::exchange(session.hasUnreadBytes, true)) {
+        unread_.push_back(id);
     }
 }
 
-void Reception::receive(Session& session, const Frame& frame) {
+void Reception::close(SessionId id) {
+    if (Session* session = find(id)) {
+        session->isOpen = false;
+        setUnreadSize(*session, 0);
+        note(id, *session);
+        sessions_.erase(id);
+        ready_.erase(id);
+    }
+}
+
+std::vector<SessionId> Reception::takeReady() {
+    std::vector<SessionId> ready(ready_.begin(), ready_.end());
+    ready_.clear();
+    return ready;
+}
+
+void Reception::answerAll() {
+    do {
+        for (const SessionId id : std::exchange(unread_, {})) {
+            if (Session* session = find(id)) {
+                session->hasUnreadBytes = false;
+                answer(id, *session);
+            }
+        }
+    } while (endPasswordChecks());
+}
+
+void Reception::answer(SessionId id, Session& session) {
+    try {
+        for (std::optional<Frame> frame;
+             session.isOpen && !session.passwordCheck && (frame = session.incoming.next());) {
+            setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
+            ++session.framesRead;
+            receive(id, session, *frame);
+        }
+    } catch (const WireError&) {
+        session.isOpen = false;
+    } catch (const std::exception& error) {
+        game_.reportFault(error.what());
+        session.isOpen = false;
+    }
+    // Gives back the room of a large frame once it has been read.
+    if (session.readerGrew && session.unreadSize == 0) {
+        session.incoming = {};
+        session.readerGrew = false;
+    }
+    note(id, session);
+}
+
+void Reception::receive(SessionId id, Session& session, const Frame& frame) {
     if (frame.kind == FrameKind::KeepAlive) {
         constexpr std::size_t BEFORE_CLOCK = 8;
         ByteBuffer ping(frame.body);
@@ -124,12 +191,12 @@ void Reception::receive(Session& session, const Frame& frame) {
         return;
     }
     expect(frame.kind == FrameKind::Request, "only a server sends such a frame");
-    if (!answerLoginStep(session, frame)) {
+    if (!answerLoginStep(id, session, frame)) {
         answerGameRequest(session, frame);
     }
 }
 
-bool Reception::answerLoginStep(Session& session, const Frame& frame) {
+bool Reception::answerLoginStep(SessionId id, Session& session, const Frame& frame) {
     if (asksFor(frame, Port::Settings, VERSION_REQUEST)) {
         session.reply(frame, success().writeUTF(game_.options().version));
         return true;
@@ -140,14 +207,14 @@ bool Reception::answerLoginStep(Session& session, const Frame& frame) {
         session.reply(frame, ByteBuffer().writeInt(*session.certifyCode));
         break;
     case Port::VisitorId: session.reply(frame, success().writeUTF(randomToken())); break;
-    case Port::UserCheck: checkUser(session, frame); break;
+    case Port::UserCheck: checkUser(id, session, frame); break;
     case Port::RandomName:
         expect(session.stage >= Stage::Checked, "no user check");
         deliver(game_.attempt(WORLD, [](Context& world) { world.reply().writeUTF(freeName(world, "")); }), session,
                 frame);
         break;
     case Port::NewCommander: createCommander(session, frame); break;
-    case Port::Login: logIn(session, frame); break;
+    case Port::Login: logIn(id, session, frame); break;
     case Port::LoginRecord: sendLoginRecord(session, frame); break;
     default: return false;
     }
@@ -162,34 +229,86 @@ void Reception::answerGameRequest(Session& session, const Frame& frame) {
     }
 }
 
-void Reception::checkUser(Session& session, const Frame& frame) {
+void Reception::checkUser(SessionId id, Session& session, const Frame& frame) {
     const auto content = unseal(frame.body, sealingKey_);
     expect(content.has_value(), "not sealed to this server");
     ByteBuffer check(*content);
     expect(check.readInt() == std::exchange(session.certifyCode, std::nullopt), "wrong certify code");
     const std::string credential = check.readUTF();
+    session.stage = Stage::Greeting;
+    session.commanderId = 0;
+    auto withPassword = passwordCredential(credential);
+    if (!withPassword) {
+        admit(session, frame, [&](Context& world) { return openAccount(world, credential); });
+        return;
+    }
+    // A limited name is turned away at once, whether it exists or not.
+    const Timestamp now = game_.now();
+    if (!addressTries_.allows(session.address, now) || !accountTries_.allows(withPassword->user, now)) {
+        turnAway(session, frame);
+        return;
+    }
+    const auto accountId = accountOfUser(game_.store(), withPassword->user);
+    std::string hash = accountId ? game_.store().read<Account>(*accountId).passwordHash : "";
+    session.passwordCheck = {Frame{frame.kind, frame.port, frame.serial, {}}, accountId, withPassword->user, hash};
+    checks_.check(static_cast<int>(id), std::move(hash), std::move(withPassword->password));
+}
+
+bool Reception::endPasswordChecks() {
+    const auto done = checks_.takeDone();
+    for (const auto& [ticket, matches] : done) {
+        const SessionId id{ticket};
+        Session* session = find(id);
+        if (!session || !session->passwordCheck) {
+            continue;
+        }
+        const Session::PasswordCheck check = *std::exchange(session->passwordCheck, std::nullopt);
+        const Timestamp now = game_.now();
+        // The password may have changed while it was compared.
+        const auto accountId = accountOfUser(game_.store(), check.user);
+        if (matches && accountId == check.accountId &&
+            game_.store().read<Account>(*accountId).passwordHash == check.hash) {
+            accountTries_.succeed(check.user);
+            admit(*session, check.request, [&](Context&) { return accountId; });
+        } else {
+            addressTries_.fail(session->address, now);
+            accountTries_.fail(check.user, now);
+            turnAway(*session, check.request);
+        }
+        if (session->unreadSize > 0) {
+            queueUnread(id, *session);
+        }
+        note(id, *session);
+    }
+    return !done.empty();
+}
+
+void Reception::admit(Session& session, const Frame& request, const std::function<std::optional<int>(Context&)>& open) {
     std::optional<int> accountId;
     Account account;
     deliver(game_.run(WORLD, [&](Context& world) {
-        accountId = openAccount(world, credential);
+        accountId = open(world);
         if (accountId && world.options().sample && world.store().read<Account>(*accountId).commanderId == 0) {
             enlist(game_, world, *accountId, freeName(world, "Aurora"), PORTRAITS[2]);
         }
         account = world.store().read<Account>(accountId.value_or(0));
     }));
     if (!accountId) {
-        const std::string text = game_.text(RESULT_TEXTS + static_cast<int>(Result::WrongPassword));
-        session.send({FrameKind::ErrorText, frame.port, frame.serial, ByteBuffer().writeUTF(text).bytes()});
-        session.isOpen = false;
+        turnAway(session, request);
         return;
     }
     session.stage = Stage::Checked;
     session.accountId = *accountId;
-    session.commanderId = 0;
     session.loginCode = randomToken();
     ByteBuffer answer;
     answer.writeUTF("").writeUTF("").writeUTF(session.loginCode).writeInt(account.commanderId).writeUTF(account.user);
-    session.reply(frame, answer);
+    session.reply(request, answer);
+}
+
+void Reception::turnAway(Session& session, const Frame& request) {
+    const std::string text = game_.text(RESULT_TEXTS + static_cast<int>(Result::WrongPassword));
+    session.send({FrameKind::ErrorText, request.port, request.serial, ByteBuffer().writeUTF(text).bytes()});
+    session.isOpen = false;
 }
 
 void Reception::createCommander(Session& session, const Frame& frame) {
@@ -207,17 +326,20 @@ void Reception::createCommander(Session& session, const Frame& frame) {
     deliver(game_.attempt(WORLD, create), session, frame);
 }
 
-void Reception::logIn(Session& session, const Frame& frame) {
+void Reception::logIn(SessionId id, Session& session, const Frame& frame) {
     ByteBuffer request(frame.body);
     expectLoginCode(session, request);
     const int commanderId = game_.store().read<Account>(session.accountId).commanderId;
     expect(commanderId != 0, "no commander yet");
-    if (Session* earlier = sessionOf(commanderId)) {
-        earlier->dismiss(Dismissal::LoggedInElsewhere);
+    if (const auto earlier = byCommander_.find(commanderId); earlier != byCommander_.end()) {
+        const SessionId earlierId = earlier->second;
+        Session& earlierSession = *find(earlierId);
+        earlierSession.dismiss(Dismissal::LoggedInElsewhere);
+        note(earlierId, earlierSession);
     }
     session.stage = Stage::LoggedIn;
     session.commanderId = commanderId;
-    countWhoIsOnline();
+    note(id, session);
     session.reply(frame, {});
 }
 
@@ -246,36 +368,41 @@ void Reception::deliver(const Outcome& outcome, Session& asker, const Frame& req
 void Reception::finishDelivery(const Outcome& outcome) {
     push(outcome.afterReply);
     for (const auto& [commanderId, reason] : outcome.dismissals) {
-        if (Session* session = sessionOf(commanderId)) {
-            session->dismiss(reason);
-            countWhoIsOnline();
+        if (const auto listed = byCommander_.find(commanderId); listed != byCommander_.end()) {
+            const SessionId id = listed->second;
+            Session& session = *find(id);
+            session.dismiss(reason);
+            note(id, session);
         }
     }
 }
 
 void Reception::push(const std::deque<PendingPush>& pushes) {
     for (const PendingPush& pending : pushes) {
-        if (Session* session = sessionOf(pending.commanderId)) {
-            session->push(pending.channel, pending.body);
+        if (const auto listed = byCommander_.find(pending.commanderId); listed != byCommander_.end()) {
+            const SessionId id = listed->second;
+            Session& session = *find(id);
+            session.push(pending.channel, pending.body);
+            note(id, session);
         }
     }
 }
 
-Session* Reception::sessionOf(int commanderId) {
-    for (auto& [id, session] : sessions_) {
-        if (session.isOpen && session.stage >= Stage::LoggedIn && session.commanderId == commanderId) {
-            return &session;
+void Reception::note(SessionId id, Session& session) {
+    ready_.insert(id);
+    const bool isOnline = session.isOpen && session.stage >= Stage::LoggedIn;
+    if (session.listedAs != 0 && (!isOnline || session.listedAs != session.commanderId)) {
+        if (const auto listed = byCommander_.find(session.listedAs);
+            listed != byCommander_.end() && listed->second == id) {
+            byCommander_.erase(listed);
+            game_.online.erase(session.listedAs);
         }
+        session.listedAs = 0;
     }
-    return nullptr;
-}
-
-void Reception::countWhoIsOnline() {
-    game_.online.clear();
-    for (const auto& [id, session] : sessions_) {
-        if (session.isOpen && session.stage >= Stage::LoggedIn) {
-            game_.online.insert(session.commanderId);
-        }
+    if (isOnline && session.listedAs == 0) {
+        byCommander_[session.commanderId] = id;
+        game_.online.insert(session.commanderId);
+        session.listedAs = session.commanderId;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "server/Server.h"
 #include "server/core/Game.h"
+#include "server/login/PasswordChecks.h"
 #include "server/login/Session.h"
 
 namespace ironshoal::server {
@@ -11,38 +12,61 @@ class Reception {
 public:
     explicit Reception(Game& game);
 
-    SessionId open();
+    SessionId open(std::string address);
     /// Null once it is closed.
     Session* find(SessionId id);
+    /// Stores the bytes, unless they would take the unfinished frames of all sessions past what they may hold.
+    void feed(SessionId id, std::span<const std::uint8_t> bytes);
     void close(SessionId id);
 
-    /// Answers all that has arrived.
+    /// Answers all that has arrived, and ends the user checks whose passwords have been compared meanwhile.
     void answerAll();
+    /// The sessions that may have something to send, or have ended, since the last call.
+    std::vector<SessionId> takeReady();
+    /// The bytes of unfinished frames beyond the small part that each session holds freely, over all sessions.
+    std::size_t largeUnread() const { return largeUnread_; }
+    PasswordChecks& passwordChecks() { return checks_; }
     /// Pushes what came of work that no client asked for.
     void deliver(const Outcome& outcome);
 
     std::string publicKey() const;
 
 private:
-    void receive(Session& session, const Frame& frame);
-    bool answerLoginStep(Session& session, const Frame& frame);
+    void answer(SessionId id, Session& session);
+    void receive(SessionId id, Session& session, const Frame& frame);
+    bool answerLoginStep(SessionId id, Session& session, const Frame& frame);
     void answerGameRequest(Session& session, const Frame& frame);
 
-    void checkUser(Session& session, const Frame& frame);
+    void checkUser(SessionId id, Session& session, const Frame& frame);
+    /// Ends the user checks whose passwords have been compared. False when there were none.
+    bool endPasswordChecks();
+    void admit(Session& session, const Frame& request, const std::function<std::optional<int>(Context&)>& open);
+    void turnAway(Session& session, const Frame& request);
     void createCommander(Session& session, const Frame& frame);
-    void logIn(Session& session, const Frame& frame);
+    void logIn(SessionId id, Session& session, const Frame& frame);
     void sendLoginRecord(Session& session, const Frame& frame);
 
     void deliver(const Outcome& outcome, Session& asker, const Frame& request);
     void push(const std::deque<PendingPush>& pushes);
     void finishDelivery(const Outcome& outcome);
-    Session* sessionOf(int commanderId);
-    void countWhoIsOnline();
+    /// After anything that may have ended a session or changed its stage: the list of who is online follows.
+    void note(SessionId id, Session& session);
+    void setUnreadSize(Session& session, std::size_t size);
+    void queueUnread(SessionId id, Session& session);
 
     Game& game_;
     Bytes sealingKey_;
     std::map<SessionId, Session> sessions_;
     int lastSessionId_ = 0;
+    /// The open sessions of those who are logged in.
+    std::map<int, SessionId> byCommander_;
+    std::vector<SessionId> unread_;
+    std::set<SessionId> ready_;
+    /// The bytes of unfinished frames beyond what each session may hold freely, over all sessions.
+    std::size_t largeUnread_ = 0;
+    PasswordChecks checks_;
+    TryLimit addressTries_;
+    TryLimit accountTries_;
 };
 
 } // namespace ironshoal::server

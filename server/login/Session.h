@@ -24,10 +24,30 @@ struct Session {
     void startListening();
     void dismiss(Dismissal reason);
 
+    /// A user check that waits for its password to be compared, and holds up the frames after it.
+    struct PasswordCheck {
+        Frame request;
+        std::optional<int> accountId;
+        /// Folded.
+        std::string user;
+        std::string hash;
+    };
+
     Stage stage = Stage::Greeting;
     bool isOpen = true;
+    /// The peer's IP address, or nothing for one in the same process.
+    std::string address;
     FrameReader incoming;
+    /// Whether it waits in the queue of those with bytes to read.
     bool hasUnreadBytes = false;
+    /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
+    std::size_t unreadSize = 0;
+    std::uint64_t framesRead = 0;
+    /// Whether the reader has held a large frame, whose room it keeps.
+    bool readerGrew = false;
+    std::optional<PasswordCheck> passwordCheck;
+    /// The commander under whom the reception lists it as online.
+    int listedAs = 0;
     Bytes outgoing;
     Bytes heldPushes;
     std::optional<int> certifyCode;

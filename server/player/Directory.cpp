@@ -105,12 +105,18 @@ std::vector<int> allCommanders(const Context& context) {
     return ids;
 }
 
+namespace {
+
+std::string foldedName(const Profile& profile) {
+    return folded(profile.name);
+}
+
+} // namespace
+
 std::optional<int> commanderNamed(const Context& context, std::string_view name) {
     const std::string wanted = folded(name);
-    for (const int id : context.store().ids<Profile>()) {
-        if (folded(context.store().read<Profile>(id).name) == wanted) {
-            return id;
-        }
+    if (const auto ids = context.store().idsWhere<foldedName>(wanted); !ids.empty()) {
+        return ids.front();
     }
     const auto& idsByName = context.derived<Rivals>().idsByName;
     const auto rival = idsByName.find(wanted);

@@ -67,12 +67,8 @@ std::optional<int> residentOf(const Context& context, Cell cell) {
     if (const auto rival = owners.find(cell); rival != owners.end()) {
         return rival->second;
     }
-    for (const int id : context.store().ids<Home>()) {
-        if (context.store().read<Home>(id).cell == cell) {
-            return id;
-        }
-    }
-    return std::nullopt;
+    const auto ids = context.store().idsWhere<&Home::cell>(cell);
+    return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
 std::optional<MapNode> islandAt(const Context& context, Cell cell) {

@@ -1,14 +1,19 @@
 #include "framework/Format.h"
 
 #include "base/Utf8.h"
+#include "framework/Language.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace ironshoal {
 namespace {
+
+// French sets the same narrow no-break space between groups of digits and before a percent sign.
+constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
 
 struct MoneyUnit {
     std::uint64_t size;
@@ -22,13 +27,13 @@ std::uint64_t magnitude(std::int64_t number) {
 }
 
 // Cuts digits rather than a quotient, which as a double would make 4,100 into 4.09k.
-std::string inUnits(std::uint64_t amount, MoneyUnit unit) {
+std::string inUnits(std::uint64_t amount, MoneyUnit unit, char decimalMark) {
     constexpr std::size_t SIGNIFICANT_DIGITS = 3;
     const auto whole = std::to_string(amount / unit.size);
     auto decimals = fmt::format("{:02}", amount % unit.size / (unit.size / 100));
     decimals.resize(SIGNIFICANT_DIGITS - std::min(whole.size(), SIGNIFICANT_DIGITS));
     decimals.erase(decimals.find_last_not_of('0') + 1);
-    return whole + (decimals.empty() ? "" : ".") + decimals + unit.letter;
+    return decimals.empty() ? whole + unit.letter : whole + decimalMark + decimals + unit.letter;
 }
 
 int takeWidth(std::string_view& text) {
@@ -38,22 +43,56 @@ int takeWidth(std::string_view& text) {
 
 } // namespace
 
-std::string moneyFormat(std::int64_t amount) {
+NumberStyle NumberStyle::of(Edition edition) {
+    return edition == Edition::French ? NumberStyle(NARROW_NO_BREAK_SPACE, ',', NARROW_NO_BREAK_SPACE)
+                                      : NumberStyle(",", '.', "");
+}
+
+NumberStyle NumberStyle::running() {
+    return of(LanguageTranform::hasInstance() ? LanguageTranform::getInstance().edition() : Edition::English);
+}
+
+std::string NumberStyle::money(std::int64_t amount) const {
     for (const auto unit : MONEY_UNITS) {
         if (magnitude(amount) >= unit.size) {
-            return (amount < 0 ? "-" : "") + inUnits(magnitude(amount), unit);
+            return (amount < 0 ? "-" : "") + inUnits(magnitude(amount), unit, decimalMark_);
         }
     }
     return std::to_string(amount);
 }
 
-std::string thousandsFormat(std::int64_t number) {
+std::string NumberStyle::thousands(std::int64_t number) const {
     constexpr std::size_t GROUP = 3;
     auto digits = std::to_string(magnitude(number));
     for (auto end = digits.size(); end > GROUP; end -= GROUP) {
-        digits.insert(end - GROUP, 1, ',');
+        digits.insert(end - GROUP, groupMark_);
     }
     return (number < 0 ? "-" : "") + digits;
+}
+
+std::string NumberStyle::decimal(double number) const {
+    return withDecimalMark(fmt::format("{:.14g}", number));
+}
+
+std::string NumberStyle::fixed(double number, int decimals) const {
+    return withDecimalMark(fmt::format("{:.{}f}", number, decimals));
+}
+
+std::string NumberStyle::percent(double number) const {
+    return decimal(number) + std::string(percentMark_) + "%";
+}
+
+std::string NumberStyle::withDecimalMark(std::string text) const {
+    std::ranges::replace(text, '.', decimalMark_);
+    return text;
+}
+
+std::string moneyFormat(std::int64_t amount) {
+    return NumberStyle::running().money(amount);
+}
+
+std::string thousandsFormat(std::int64_t number) {
+    return NumberStyle::running().thousands(number);
 }
 
 std::string timeFormat(std::int64_t seconds) {

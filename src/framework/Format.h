@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/Edition.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +14,39 @@ inline constexpr int SECONDS_PER_MINUTE = 60;
 inline constexpr int SECONDS_PER_HOUR = 60 * SECONDS_PER_MINUTE;
 inline constexpr int SECONDS_PER_DAY = 24 * SECONDS_PER_HOUR;
 
-/// "999", "1.23k", "12.3m": three digits at most, cut and never rounded.
+/// How an edition writes numbers. French groups thousands with a narrow no-break space and writes a decimal comma,
+/// as "1 234 567" and "8,5 %"; the other editions write "1,234,567" and "8.5%".
+class NumberStyle {
+public:
+    static NumberStyle of(Edition edition);
+    /// That of the edition whose texts are shown; English while none are.
+    static NumberStyle running();
+
+    /// "999", "1.23k", "12.3m": three digits at most, cut and never rounded.
+    std::string money(std::int64_t amount) const;
+    /// "1,234,567".
+    std::string thousands(std::int64_t number) const;
+    /// The shortest form that keeps 14 significant digits: "2.5", "0.04", "3".
+    std::string decimal(double number) const;
+    /// With that many decimals, rounded: "0.0".
+    std::string fixed(double number, int decimals) const;
+    /// "8.5%".
+    std::string percent(double number) const;
+
+private:
+    NumberStyle(std::string_view groupMark, char decimalMark, std::string_view percentMark)
+        : groupMark_(groupMark), decimalMark_(decimalMark), percentMark_(percentMark) {}
+
+    std::string withDecimalMark(std::string text) const;
+
+    std::string_view groupMark_;
+    char decimalMark_;
+    std::string_view percentMark_;
+};
+
+/// The running edition's `NumberStyle::money`.
 std::string moneyFormat(std::int64_t amount);
-/// "1,234,567".
+/// The running edition's `NumberStyle::thousands`.
 std::string thousandsFormat(std::int64_t number);
 
 /// The two largest units: "1d1h", "1h0m", "1m1s", "59s".

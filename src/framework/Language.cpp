@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Resources.h"
 #include "base/Strings.h"
+#include "framework/Format.h"
 
 #include <fmt/format.h>
 
@@ -23,12 +24,13 @@ TextId::TextId(std::string_view text)
     : number_(text.starts_with(ID_MARK) ? parseInteger(text.substr(ID_MARK.size())) : std::nullopt),
       plainText_(number_ ? "" : text) {}
 
-TextArgument::TextArgument(double number) : text(fmt::format("{:.14g}", number)) {}
+TextArgument::TextArgument(double number) : text(NumberStyle::running().decimal(number)) {}
 
-LanguageTranform::LanguageTranform(Edition edition) : texts_(loadTexts(edition)) {}
+LanguageTranform::LanguageTranform(Edition edition) : edition_(edition), texts_(loadTexts(edition)) {}
 
 void LanguageTranform::setLanguage(Edition edition) {
     texts_ = loadTexts(edition);
+    edition_ = edition;
 }
 
 std::string LanguageTranform::missing(std::int64_t id) const {

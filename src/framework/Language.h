@@ -34,6 +34,7 @@ private:
 /// A text or a number as it fills a placeholder.
 struct TextArgument {
     TextArgument(std::integral auto number) : text(std::to_string(number)) {}
+    /// Written as the running edition writes decimals.
     TextArgument(double number);
     TextArgument(std::string_view text) : text(text) {}
     TextArgument(const char* text) : text(text) {}
@@ -48,6 +49,7 @@ public:
     explicit LanguageTranform(Edition edition);
 
     void setLanguage(Edition edition);
+    Edition edition() const { return edition_; }
 
     /// Fills "#1", "#2" and so on, in that order. A missing id is a fault, and shows as its digits.
     std::string transform(const TextId& id, const std::vector<TextArgument>& arguments = {}) const;
@@ -56,6 +58,7 @@ public:
 private:
     std::string missing(std::int64_t id) const;
 
+    Edition edition_;
     TextTable texts_;
 };
 

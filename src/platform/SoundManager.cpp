@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fmt/core.h>
 
 #include <map>
 
@@ -24,6 +26,11 @@ std::string fileOf(const std::string& path) {
     return file.value_or("");
 }
 
+// The sound library's own lines on a machine without a device would only repeat, in its words, the one line that
+// the game prints itself.
+void quietly(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {
+}
+
 } // namespace
 
 /// The open sound device and what has been loaded for it.
@@ -34,8 +41,10 @@ public:
         constexpr int STEREO = 2;
         constexpr int BUFFER_SAMPLES = 1024;
         constexpr int VOICES = 16;
+        snd_lib_error_set_handler(quietly);
         if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
             ASSERT(std::string("<SoundManager> playing silently: ") + Mix_GetError(), DEBUG_WARN);
+            fmt::print(stderr, "ironshoal: there is no sound device, so the game plays silently\n");
             return nullptr;
         }
         Mix_AllocateChannels(VOICES);

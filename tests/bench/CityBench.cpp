@@ -1,4 +1,6 @@
 #include "bench/DraggedFrames.h"
+#include "bench/RealPace.h"
+#include "command/Jump.h"
 
 namespace ironshoal {
 namespace {
@@ -21,5 +23,23 @@ BENCH(frame_cpu_p99_ms) {
     std::ranges::sort(frames);
     return frames[frames.size() * 99 / 100];
 }
+
+/// The sample base's city left alone, where only its ambient motion moves: the screen a player spends most time on.
+BENCH(cpu_city_percent) {
+    Driver game({.sample = true});
+    game.login();
+    return bench::cpuPercent(game);
+}
+BENCH_RATIO(cpu_city_floor_ratio, cpu_city_percent, cpu_floor_percent);
+BENCH_ALIAS(idle_cpu_percent, cpu_city_percent);
+
+BENCH(cpu_island_percent) {
+    Driver game({.sample = true});
+    game.login();
+    Command::returnToMap(MainView::Production);
+    game.settle();
+    return bench::cpuPercent(game);
+}
+BENCH_RATIO(cpu_island_floor_ratio, cpu_island_percent, cpu_floor_percent);
 
 } // namespace ironshoal

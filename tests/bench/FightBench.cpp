@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/RealPace.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
 #include "support/StagedFight.h"
@@ -6,9 +7,8 @@
 namespace ironshoal {
 namespace {
 
-/// The mean frame, logic included, of a round in which each side fires every kind of weapon.
-double fightFrameMilliseconds() {
-    constexpr int FRAMES = 20 * 60;
+/// A round in which each side fires every kind of weapon.
+std::vector<StagedFight::Attack> everyWeapon() {
     constexpr int RIGHT = StagedFight::RIGHT;
     std::vector<StagedFight::Attack> round;
     for (const auto& [own, enemy] : {std::pair{0, RIGHT}, {RIGHT, 0}}) {
@@ -17,9 +17,15 @@ double fightFrameMilliseconds() {
         round.push_back({own + 3, {{enemy + 3}, {enemy + 6}}});
         round.push_back({own + 4, {{enemy + 1}, {enemy + 2}, {enemy + 3}, {enemy + 4}, {enemy + 5}, {enemy + 6}}});
     }
+    return round;
+}
+
+/// The mean frame, logic included, of such a round.
+double fightFrameMilliseconds() {
+    constexpr int FRAMES = 20 * 60;
     Driver game({.sample = true});
     game.login();
-    StagedFight{.rounds = {round, round}}.show(game);
+    StagedFight{.rounds = {everyWeapon(), everyWeapon()}}.show(game);
     const auto frame = [&] {
         game.step();
         game.screen().present(Director::getInstance());
@@ -39,5 +45,15 @@ double fightFrameMilliseconds() {
 BENCH(frame_fight_ratio) {
     return fightFrameMilliseconds() / bench::figure("frame_floor_ms");
 }
+
+/// Such rounds played from the start at the real pace, long enough to last the measurement.
+BENCH(cpu_fight_percent) {
+    constexpr int ROUNDS = 4;
+    Driver game({.sample = true});
+    game.login();
+    StagedFight{.rounds = std::vector(ROUNDS, everyWeapon())}.show(game);
+    return bench::cpuPercent(game);
+}
+BENCH_RATIO(cpu_fight_floor_ratio, cpu_fight_percent, cpu_floor_percent);
 
 } // namespace ironshoal

@@ -1,6 +1,7 @@
 #include "app/data/map/MapGrid.h"
 #include "bench/DraggedFrames.h"
 #include "bench/Measures.h"
+#include "bench/RealPace.h"
 #include "command/Jump.h"
 #include "uiscript/view/world/WorldView.h"
 
@@ -24,6 +25,14 @@ BENCH(frame_map_ratio) {
     enterWorld(game);
     return bench::dragInCircles(game, 500).ratio();
 }
+
+/// The map around the sample's base, where one of its fleets sails and another gathers.
+BENCH(cpu_world_percent) {
+    Driver game({.sample = true});
+    enterWorld(game);
+    return bench::cpuPercent(game);
+}
+BENCH_RATIO(cpu_world_floor_ratio, cpu_world_percent, cpu_floor_percent);
 
 /// From the north-west corner to the south-east one, with a frame drawn after every stroke.
 BENCH(map_rss_growth_mb) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace ironshoal {
 namespace {
 
@@ -26,6 +28,44 @@ TEST(Format, AmountsAreCutNotRounded) {
     }
     EXPECT_EQ(thousandsFormat(-123456), "-123,456");
     EXPECT_EQ(thousandsFormat(1234567), "1,234,567");
+}
+
+// French groups with a narrow no-break space (written here as "_") and writes a decimal comma.
+TEST(Format, EachEditionWritesNumbersItsOwnWay) {
+    struct Case {
+        std::int64_t whole;
+        double decimal;
+        const char* money;
+        const char* thousands;
+        const char* decimalText;
+        const char* fixed;
+        const char* percent;
+    };
+    const Case english[] = {{999, 8.5, "999", "999", "8.5", "8.5", "8.5%"},
+                            {1234, 0.04, "1.23k", "1,234", "0.04", "0.0", "0.04%"},
+                            {-2602000, -2.26, "-2.6m", "-2,602,000", "-2.26", "-2.3", "-2.26%"},
+                            {1000000, 3, "1m", "1,000,000", "3", "3.0", "3%"}};
+    const Case french[] = {{999, 8.5, "999", "999", "8,5", "8,5", "8,5_%"},
+                           {1234, 0.04, "1,23k", "1_234", "0,04", "0,0", "0,04_%"},
+                           {-2602000, -2.26, "-2,6m", "-2_602_000", "-2,26", "-2,3", "-2,26_%"},
+                           {1000000, 3, "1m", "1_000_000", "3", "3,0", "3_%"}};
+    const auto shown = [](std::string text) {
+        for (std::size_t at; (at = text.find("\u202F")) != std::string::npos;) {
+            text.replace(at, std::string_view("\u202F").size(), "_");
+        }
+        return text;
+    };
+    for (const Edition edition : EDITIONS) {
+        SCOPED_TRACE(editionCode(edition));
+        const auto style = NumberStyle::of(edition);
+        for (const Case& expected : edition == Edition::French ? std::span(french) : std::span(english)) {
+            EXPECT_EQ(shown(style.money(expected.whole)), expected.money);
+            EXPECT_EQ(shown(style.thousands(expected.whole)), expected.thousands);
+            EXPECT_EQ(shown(style.decimal(expected.decimal)), expected.decimalText);
+            EXPECT_EQ(shown(style.fixed(expected.decimal, 1)), expected.fixed);
+            EXPECT_EQ(shown(style.percent(expected.decimal)), expected.percent);
+        }
+    }
 }
 
 TEST(Format, DurationsAndDates) {
@@ -74,6 +114,18 @@ TEST_F(Device, TextsAreLookedUpAndFilled) {
     EXPECT_EQ(trans(7), "sept");
     EXPECT_EQ(trans(8), "Texte 8");
     EXPECT_EQ(faults, 1);
+}
+
+TEST_F(Device, NumbersFollowTheEditionOfTheTexts) {
+    write("res/text/a.json", R"({
+"7": {"en": "#1 of #2", "fr": "#1 sur #2"}
+})");
+    LanguageTranform language(Edition::English);
+    EXPECT_EQ(trans(7, 2.5, thousandsFormat(2500)), "2.5 of 2,500");
+    EXPECT_EQ(moneyFormat(1234), "1.23k");
+    language.setLanguage(Edition::French);
+    EXPECT_EQ(trans(7, 2.5, thousandsFormat(2500)), "2,5 sur 2\u202F500");
+    EXPECT_EQ(moneyFormat(1234), "1,23k");
 }
 
 TEST_F(Device, KeysOutlastTheRunAndADamagedFile) {

@@ -59,7 +59,7 @@ protected:
 
     /// Taps the first word that can be tapped in the last line of the chat, or its last.
     void tapLastLine(bool onName) {
-        auto links = game.find<ListView>("listview")->getItems().back()->getChildren();
+        auto links = game.find<ListView>("listview")->getItems().back()->getChild("label_line")->getChildren();
         std::erase_if(links, [](const auto& piece) { return !piece->isTouchEnabled(); });
         game.tap(onName ? links.front() : links.back());
     }

@@ -135,6 +135,38 @@ TEST_F(Update, IsAppliedInOrderTakesEffectAtOnceAndLasts) {
     EXPECT_THAT(game.server().fetched, ElementsAre(EndsWith("port=4")));
 }
 
+TEST_F(Update, ThatIsOlderThanTheInstalledDataIsPassedOverAndTheGameGoesOn) {
+    std::string olderEntry;
+    game.server().tamper = [&](const std::string& url, Answer& answer) {
+        if (const std::string& list = answer->body; url.ends_with("version=1.1.3")) {
+            olderEntry = list.substr(list.find('{'), list.find('}') + 1 - list.find('{'));
+        }
+    };
+    game.start();
+    game.waitFor("second");
+    ASSERT_THAT(olderEntry, testing::HasSubstr("1.1.4"));
+
+    game.restart();
+    // The plain services are in other hands now: they claim a newer version and offer the older package for it.
+    game.server().tamper = [&](const std::string& url, Answer& answer) {
+        if (url.ends_with("port=4")) {
+            answer->body = "1.1.6";
+        } else if (url.ends_with("version=1.1.5")) {
+            answer->body = "[" + olderEntry + "]";
+        }
+    };
+    Scope owner;
+    std::vector<std::string> lines;
+    Log::getInstance().written.addEventListener(
+        handler(&owner, [&](std::string_view line, LogLevel) { lines.emplace_back(line); }));
+    game.start();
+    reachLoginScene(game);
+    EXPECT_EQ(getVersion(), "1.1.5");
+    EXPECT_EQ(display::trans(CHANGED_TEXT), "second");
+    EXPECT_EQ(std::ranges::count_if(lines, [](std::string_view line) { return line.find("not newer") != line.npos; }),
+              1);
+}
+
 TEST_F(Update, ThatWasTamperedWithOrBrokeOffChangesNothingAndIsFetchedAgain) {
     const std::string shipped = display::trans(CHANGED_TEXT);
     game.server().tamper = [](const std::string&, Answer& answer) {

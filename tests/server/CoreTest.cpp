@@ -57,6 +57,43 @@ TEST(StoreTest, RecordsOutliveARestartAndAChangeOfTheirFields) {
     EXPECT_EQ(store.ids<Newer>(), std::vector{5});
 }
 
+struct Badge {
+    static constexpr auto KIND = "badge";
+    std::string holder;
+    STORED_FIELDS(holder)
+};
+
+/// The index serves the saved records, and what the transaction has changed is looked at on top of it.
+TEST(StoreTest, ALookupByKeySeesTheTransactionAndSurvivesRollbacks) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/db";
+    {
+        Store store(file);
+        store.edit<Badge>(1).holder = "ann";
+        store.edit<Badge>(2).holder = "bo";
+        store.edit<Badge>(3).holder = "ann";
+        store.commit();
+        EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{1, 3}));
+
+        store.edit<Badge>(1).holder = "cy";
+        store.erase<Badge>(3);
+        store.edit<Badge>(4).holder = "ann";
+        EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), std::vector{4});
+        EXPECT_EQ(store.idsWhere<&Badge::holder>("cy"), std::vector{1});
+        store.rollback();
+        EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{1, 3}));
+        EXPECT_TRUE(store.idsWhere<&Badge::holder>("cy").empty());
+
+        store.edit<Badge>(2).holder = "ann";
+        store.erase<Badge>(1);
+        store.commit();
+        EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{2, 3}));
+        EXPECT_TRUE(store.idsWhere<&Badge::holder>("bo").empty());
+    }
+    const Store store(file);
+    EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{2, 3}));
+}
+
 struct Diary {
     static constexpr auto KIND = "diary";
     std::vector<Timestamp> alarms;

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "Wires.h"
 #include "base/Strings.h"
 #include "base/TempFolder.h"
 #include "server/HostedServer.h"
@@ -6,7 +7,6 @@
 #include "server/core/Secrets.h"
 #include "server/player/Assets.h"
 
-#include <asio.hpp>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -18,28 +18,6 @@ namespace ironshoal::server {
 namespace {
 
 using HostingTest = ServerFixture;
-
-class TcpWire final : public Wire {
-public:
-    explicit TcpWire(const std::string& address) {
-        socket_.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(findnmb(address).back())});
-    }
-
-    void send(const Bytes& bytes) override { asio::write(socket_, asio::buffer(bytes), error_); }
-
-    Bytes receive() override {
-        Bytes bytes(4096);
-        bytes.resize(socket_.read_some(asio::buffer(bytes), error_));
-        return bytes;
-    }
-
-    bool isOpen() override { return !error_; }
-
-private:
-    asio::io_context io_;
-    asio::ip::tcp::socket socket_{io_};
-    std::error_code error_;
-};
 
 /// The program itself, killed without warning when the object goes.
 class ServerProcess {

@@ -1,35 +1,8 @@
 #include "ServerFixture.h"
 
+#include "Wires.h"
+
 namespace ironshoal::server {
-namespace {
-
-class MemoryWire final : public Wire {
-public:
-    explicit MemoryWire(const std::shared_ptr<Server>& server) : server_(server), session_(server->open()) {}
-
-    ~MemoryWire() override {
-        if (const auto server = server_.lock()) {
-            server->close(session_);
-        }
-    }
-
-    void send(const Bytes& bytes) override { running().feed(session_, bytes); }
-
-    Bytes receive() override {
-        running().poll();
-        return running().take(session_);
-    }
-
-    bool isOpen() override { return !server_.expired() && running().isOpen(session_); }
-
-private:
-    Server& running() { return *std::shared_ptr(server_); }
-
-    std::weak_ptr<Server> server_;
-    SessionId session_;
-};
-
-} // namespace
 
 ServerFixture::ServerFixture() {
     options.cheapHashing = true;
@@ -44,9 +17,9 @@ Server& ServerFixture::server() {
     return *server_;
 }
 
-RawClient ServerFixture::connect() {
+RawClient ServerFixture::connect(std::string address) {
     std::string key = server().publicKey();
-    return {std::make_unique<MemoryWire>(server_), std::move(key)};
+    return {std::make_unique<MemoryWire>(server_, std::move(address)), std::move(key)};
 }
 
 RawClient ServerFixture::enter(const std::string& name) {

@@ -21,7 +21,8 @@ protected:
     /// All clients lose their connection. With a database file, the next `server()` finds what was saved.
     void stopServer() { server_.reset(); }
 
-    RawClient connect();
+    /// From an IP address, or from the same process.
+    RawClient connect(std::string address = {});
     /// Logged in, as a new commander the first time that a name is used.
     RawClient enter(const std::string& name = "Ann");
     /// Before any other client: turns `options.sample` on.

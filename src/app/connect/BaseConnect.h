@@ -1,7 +1,7 @@
 /// The bases of every request. A request writes its body as it is constructed, and reads and applies its reply.
 #pragma once
 
-#include "app/connect/Port.h"
+#include "app/connect/RequestTypes.h"
 #include "base/ByteBuffer.h"
 #include "base/Callback.h"
 
@@ -16,7 +16,6 @@ enum class Wait {
     IsNotice,       ///< Not at all: no reply is asked for and no callback is called.
 };
 
-inline constexpr std::optional<int> NO_TYPE;
 inline constexpr int RESULT_OK = 0;
 
 class BaseConnect {
@@ -24,8 +23,12 @@ public:
     /// The text of a result code has this id plus the code.
     static constexpr int tips = 50000;
 
-    /// `type` is the body's first byte.
-    explicit BaseConnect(Port port, std::optional<int> type = NO_TYPE, Wait wait = Wait::ShowLoading);
+    /// A request of a port that has no other, whose body has no type byte.
+    explicit BaseConnect(Port port, Wait wait = Wait::ShowLoading) : BaseConnect(port, std::nullopt, wait) {}
+    /// A request of a port that has several: the body begins with the type, and the port is the type's.
+    template <RequestType Type>
+    explicit BaseConnect(Type type, Wait wait = Wait::ShowLoading)
+        : BaseConnect(portOf(type), static_cast<int>(type), wait) {}
     virtual ~BaseConnect() = default;
 
     /// Shows the failure text of a result code as a toast.
@@ -42,6 +45,8 @@ protected:
 
 private:
     friend class ConnectManager;
+
+    BaseConnect(Port port, std::optional<int> type, Wait wait);
 
     /// Reads the reply, then calls the callback.
     virtual void callFun(ByteBuffer& reply) = 0;

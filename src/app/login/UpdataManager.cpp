@@ -164,8 +164,11 @@ void UpdataManager::close() {
 }
 
 void UpdataManager::downloadPackage(const PackageEntry& package, DownloadManager::Handlers handlers) {
-    PackageOrder order{package.url, package.version, settings_.updateKey,
-                       SystemManager::getInstance().getDownloadDir()};
+    PackageOrder order{.url = package.url,
+                       .version = package.version,
+                       .signerKey = settings_.updateKey,
+                       .folder = SystemManager::getInstance().getDownloadDir(),
+                       .installedVersion = getVersion()};
     if (!package.version.empty()) {
         order.companions[std::string(VERSION_FILE)] = package.version;
     }
@@ -174,6 +177,11 @@ void UpdataManager::downloadPackage(const PackageEntry& package, DownloadManager
         handlers.onSuccess();
     };
     const auto onError = [handlers](DownloadError error) {
+        if (error == DownloadError::Outdated) {
+            // Nothing was written, and the data at hand is newer: the start goes on with it.
+            handlers.onSuccess();
+            return;
+        }
         ASSERT(fmt::format("<UpdataManager>:download failed error = {}", static_cast<int>(error)), DEBUG_WARN);
         handlers.onError(error);
     };

@@ -5,6 +5,7 @@
 #include "framework/SceneChild.h"
 #include "framework/mComponent/LabelArea.h"
 #include "framework/mComponent/Placement.h"
+#include "framework/mComponent/PopupTitle.h"
 
 #include <utility>
 
@@ -23,12 +24,6 @@ constexpr float BARE_CONTENT_HEIGHT = 240;
 constexpr float BARE_TITLE_ROOM = 64;
 constexpr float BUTTON_ROOM = 84;
 constexpr float CONTENT_HEIGHT = 180;
-
-constexpr float TITLE_HEIGHT = 66;
-constexpr float TITLE_SIZE = 30;
-constexpr Vec2 TITLE_TEXT_AT{69, 29};
-constexpr float TITLE_SHIFT = -10;
-constexpr float TITLE_MAX_WIDTH = 480;
 
 constexpr float TEXT_WIDTH = 590;
 constexpr float TEXT_MAX_HEIGHT = 650;
@@ -103,7 +98,7 @@ void MUIAlter::init() {
     }
     const auto* text = std::get_if<TextId>(&options_.info);
     y += text ? addText(*text, y, leastHeight) : addWidget(std::get<Ref<Node>>(options_.info), y, leastHeight);
-    panel_->setSize({PANEL_WIDTH, y + (bare ? BARE_TITLE_ROOM : TITLE_HEIGHT)});
+    panel_->setSize({PANEL_WIDTH, y + (bare ? BARE_TITLE_ROOM : POPUP_TITLE_HEIGHT)});
 
     addTitle();
     if (options_.mask) {
@@ -209,19 +204,7 @@ float MUIAlter::addWidget(const Ref<Node>& widget, float bottom, float leastHeig
 }
 
 void MUIAlter::addTitle() {
-    const auto holder = panel_->add<Node>();
-    holder->add<Sprite>("pop_tittle_icon_tips.png")->setAnchorPoint(ANCHOR_BOTTOM_LEFT);
-
-    const auto title = holder->add<Text>(display::trans(options_.title), TITLE_SIZE);
-    title->setName("pop_title");
-    title->setBold(true);
-    title->enableShadow();
-    title->setMaxWidth(TITLE_MAX_WIDTH);
-    title->setAnchorPoint(ANCHOR_CENTER_LEFT);
-    title->setPosition(TITLE_TEXT_AT);
-
-    holder->setPosition(
-        {PANEL_CENTER - title->getBoundingBox().right() / 2 + TITLE_SHIFT, panel_->getSize().h - TITLE_HEIGHT});
+    addPopupTitle(*panel_, display::trans(options_.title));
 }
 
 void MUIAlter::addMask() {

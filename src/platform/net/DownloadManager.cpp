@@ -1,7 +1,9 @@
 #include "platform/net/DownloadManager.h"
 
 #include "base/ByteBuffer.h"
+#include "base/Log.h"
 #include "base/Resources.h"
+#include "base/Strings.h"
 #include "platform/Crypto.h"
 
 #include <fcntl.h>
@@ -40,6 +42,11 @@ std::optional<std::string_view> signedArchive(std::string_view package, const Pa
         return std::nullopt;
     }
     return content.substr(version.size());
+}
+
+/// A package with no version leaves the installed one as it is, so it is never a step back.
+bool leadsForward(const PackageOrder& order) {
+    return order.version.empty() || findnmb(order.version) > findnmb(order.installedVersion);
 }
 
 Archive openArchive(std::string_view bytes) {
@@ -136,6 +143,13 @@ bool install(const Files& files, const std::string& folder) {
 
 std::optional<DownloadError> applyPackage(std::string_view package, const PackageOrder& order) {
     const auto archive = signedArchive(package, order);
+    if (archive && !leadsForward(order)) {
+        ASSERT(fmt::format("<DownloadManager>: refused the package for version {}, which is not newer than the "
+                           "installed {}",
+                           order.version, order.installedVersion),
+               DEBUG_WARN);
+        return DownloadError::Outdated;
+    }
     auto files = archive ? unpack(*archive) : std::nullopt;
     if (!files) {
         return DownloadError::Refused;

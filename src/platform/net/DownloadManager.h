@@ -10,7 +10,8 @@ namespace ironshoal {
 enum class DownloadError {
     Storage = 0, ///< The device could not take the files.
     Network = 1,
-    Refused = 2, ///< The package is not ours, or holds what no package may.
+    Refused = 2,  ///< The package is not ours, or holds what no package may.
+    Outdated = 3, ///< The package leads to the installed version or an older one, and is left as it is.
 };
 
 struct PackageOrder {
@@ -22,9 +23,13 @@ struct PackageOrder {
     std::string folder;
     /// Files of the client's own, by path, that take effect together with the package.
     std::map<std::string, std::string> companions;
+    /// The version of the data that is installed now; empty where none is known.
+    std::string installedVersion;
 };
 
-/// Applies a package in the form that docs/protocol.md gives. Nothing is returned when it was applied.
+/// Applies a package in the form that docs/protocol.md gives. Nothing is returned when it was applied. A package signed
+/// for a version is applied only over an older one: the list that names it comes over plain HTTP, and an old package,
+/// however well signed, would take the data back.
 std::optional<DownloadError> applyPackage(std::string_view package, const PackageOrder& order);
 
 class DownloadManager : public Owner {

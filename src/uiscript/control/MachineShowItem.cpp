@@ -14,8 +14,10 @@ namespace {
 /// Guns and cannons stand still.
 constexpr int FIRST_ANIMATED_SERIES = 3;
 
-/// The art build writes each model's outline beside its picture, as pairs of numbers.
+} // namespace
+
 std::vector<Vec2> readOutline(int sid) {
+    // Pairs of numbers, as the art build writes them beside the picture.
     const auto numbers = findnmb(Resources::getInstance().read(fmt::format("res/outlines/{}.txt", sid)).value_or(""));
     std::vector<Vec2> points;
     for (std::size_t index = 1; index < numbers.size(); index += 2) {
@@ -23,8 +25,6 @@ std::vector<Vec2> readOutline(int sid) {
     }
     return points;
 }
-
-} // namespace
 
 MachineShowItem::MachineShowItem(int sid, int count, MachineShowLook look)
     : mecha_(std::make_shared<macheInfo>(sid, count)), look_(look) {}

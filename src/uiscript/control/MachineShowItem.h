@@ -7,6 +7,9 @@ namespace ironshoal {
 
 class macheInfo;
 
+/// The model's outline within its picture, from the bottom left, as the art build writes it; empty when it has none.
+std::vector<Vec2> readOutline(int sid);
+
 struct MachineShowLook {
     bool touchable = false;
     bool animated = false;

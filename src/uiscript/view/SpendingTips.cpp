@@ -8,6 +8,7 @@
 #include "app/data/player/Player.h"
 #include "app/data/player/island.h"
 #include "command/windows/ActivityWindows.h"
+#include "framework/Format.h"
 #include "framework/display.h"
 
 namespace ironshoal {
@@ -40,7 +41,9 @@ auto opensVipWindow() {
 void offerRecharge(std::int64_t cost, std::optional<PopOptions> own) {
     const auto shortfall = cost - Player::getInstance().diamond();
     PopOptions dialog = own.value_or(
-        PopOptions{.info = display::trans(DIAMONDS_SHORT, cost, shortfall), .flag = PopButtons::Both, .mask = true});
+        PopOptions{.info = display::trans(DIAMONDS_SHORT, thousandsFormat(cost), thousandsFormat(shortfall)),
+                   .flag = PopButtons::Both,
+                   .mask = true});
     dialog.priority = TOP_PRIORITY;
     dialog.callback = {};
     dialog.onConfirm = always([] { display::showWindow(windows::rachargeWindow); });

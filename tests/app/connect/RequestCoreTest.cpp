@@ -7,7 +7,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct SlotConnect : ResultConnect {
-    explicit SlotConnect(int slot, Wait wait = Wait::ShowLoading) : ResultConnect(Port::BUILD, 2, wait) {
+    explicit SlotConnect(int slot, Wait wait = Wait::ShowLoading) : ResultConnect(BuildRequest::UPGRADE, wait) {
         writeData().writeByte(slot);
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/net/DownloadManager.h"
 
+#include "base/Log.h"
 #include "base/Resources.h"
 #include "base/TempFolder.h"
 #include "server/Packages.h"
@@ -14,6 +15,9 @@ namespace ironshoal {
 namespace {
 
 using Files = std::map<std::string, std::string>;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class UpdatePackage : public testing::Test {
 protected:
@@ -35,9 +39,11 @@ protected:
         return text(server::signArchive("1.1.4", archive, keys.secretKey));
     }
 
-    std::optional<DownloadError> apply(const std::string& package, const std::string& version = "1.1.4") const {
-        return applyPackage(package,
-                            {"", version, keys.publicKey, folder, {{"src/version", std::to_string(package.size())}}});
+    std::optional<DownloadError> apply(const std::string& package, const std::string& version = "1.1.4",
+                                       const std::string& installed = "") const {
+        return applyPackage(
+            package,
+            {"", version, keys.publicKey, folder, {{"src/version", std::to_string(package.size())}}, installed});
     }
 
     Files contents(const std::string& root) const {
@@ -90,6 +96,28 @@ TEST_F(UpdatePackage, ChangesNothingUnlessAllOfItIsSound) {
     EXPECT_EQ(apply(pack({{"res/a", "new"}, {"res/kept/under-a-file", "x"}})), DownloadError::Storage);
     EXPECT_EQ(contents(data.path()), before);
     EXPECT_FALSE(apply(forge(SIZE_FIELD, 100))) << "the forgeries fail for their faults alone";
+}
+
+TEST_F(UpdatePackage, ThatLeadsNoFurtherThanTheInstalledDataIsRefusedWithOneLineAndChangesNothing) {
+    Log log;
+    Scope owner;
+    std::vector<std::string> lines;
+    log.written.addEventListener(handler(&owner, [&](std::string_view line, LogLevel) { lines.emplace_back(line); }));
+    const Files before = contents(data.path());
+    const std::string package = pack({{"res/a", "new"}});
+
+    for (const std::string installed : {"1.1.4", "1.1.04", "1.1.5", "1.2.0", "2.0.0"}) {
+        lines.clear();
+        EXPECT_EQ(apply(package, "1.1.4", installed), DownloadError::Outdated) << installed;
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("1.1.4"), HasSubstr(installed))));
+    }
+    EXPECT_EQ(apply(package, "", "1.1.5"), DownloadError::Refused) << "the list cannot strip the signed version";
+    EXPECT_EQ(contents(data.path()), before);
+
+    EXPECT_FALSE(apply(text(server::makePackage("", {{"res/a", "unversioned"}}, keys.secretKey)), "", "1.1.5"))
+        << "a package without a version takes nothing back";
+    EXPECT_FALSE(apply(package, "1.1.4", "1.1.3"));
+    EXPECT_EQ(contents(folder).at("res/a"), "new");
 }
 
 TEST_F(UpdatePackage, LeavesTheOldFilesWhenTheProgramIsKilledHalfWay) {

@@ -5,14 +5,8 @@
 #include "base/ByteBuffer.h"
 
 namespace ironshoal {
-namespace {
-
-enum Type { COMPLETE = 1 };
-
-} // namespace
-
 achievementCompleteConnect::achievementCompleteConnect(int sid)
-    : SuccessConnect(Port::ACHIEVEMENT, COMPLETE), sid_(sid) {
+    : SuccessConnect(AchievementRequest::COMPLETE), sid_(sid) {
     writeData().writeShort(sid);
 }
 

@@ -7,32 +7,26 @@
 #include "engine/Scheduler.h"
 
 namespace ironshoal {
-namespace {
-
-enum Type { LIST = 1, AWARD, DETAIL, DYNAMIC_INFO, ACTION };
-
-} // namespace
-
-AllActivitiesInfoConnect::AllActivitiesInfoConnect() : ResultConnect(Port::ACTIVITY_PORT, LIST, Wait::NotShowLoading) {}
+AllActivitiesInfoConnect::AllActivitiesInfoConnect() : ResultConnect(ActivityRequest::LIST, Wait::NotShowLoading) {}
 
 void AllActivitiesInfoConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().activitybox().bytesRead(reply);
 }
 
 GetActivityAwardConnect::GetActivityAwardConnect(int activityId, int index)
-    : ResultConnect(Port::ACTIVITY_PORT, AWARD), activityId_(activityId) {
+    : ResultConnect(ActivityRequest::AWARD), activityId_(activityId) {
     writeData().writeInt(activityId).writeByte(index);
 }
 
 GetActivityAwardConnect::GetActivityAwardConnect(int activityId, GrowPlanAction action, int index)
-    : ResultConnect(Port::ACTIVITY_PORT, AWARD), activityId_(activityId), buysPlan_(action == GrowPlanAction::Buy) {
+    : ResultConnect(ActivityRequest::AWARD), activityId_(activityId), buysPlan_(action == GrowPlanAction::Buy) {
     writeData().writeInt(activityId).writeByte(static_cast<int>(action));
     if (!buysPlan_) {
         writeData().writeByte(index);
     }
 }
 
-GetActivityAwardConnect::GetActivityAwardConnect(const Farmdata& goals) : ResultConnect(Port::ACTIVITY_PORT, AWARD) {
+GetActivityAwardConnect::GetActivityAwardConnect(const Farmdata& goals) : ResultConnect(ActivityRequest::AWARD) {
     goals.bytesWrite(writeData());
 }
 
@@ -47,7 +41,7 @@ void GetActivityAwardConnect::onSuccess(ByteBuffer&) {
 }
 
 ActivityDetailConnect::ActivityDetailConnect(Ref<Activity> activity)
-    : ResultConnect(Port::ACTIVITY_PORT, DETAIL), activity_(std::move(activity)) {
+    : ResultConnect(ActivityRequest::DETAIL), activity_(std::move(activity)) {
     activity_->bytesWrite(writeData());
 }
 
@@ -56,7 +50,7 @@ void ActivityDetailConnect::onSuccess(ByteBuffer& reply) {
 }
 
 ActivityDynamicInfoConnect::ActivityDynamicInfoConnect(Ref<Activity> activity)
-    : ResultConnect(Port::ACTIVITY_PORT, DYNAMIC_INFO), activity_(std::move(activity)) {
+    : ResultConnect(ActivityRequest::DYNAMIC_INFO), activity_(std::move(activity)) {
     activity_->bytesWrite(writeData());
 }
 
@@ -65,7 +59,7 @@ void ActivityDynamicInfoConnect::onSuccess(ByteBuffer& reply) {
 }
 
 ActivityBackParmsConnect::ActivityBackParmsConnect(Ref<Activity> activity)
-    : SuccessConnect(Port::ACTIVITY_PORT, ACTION), activity_(std::move(activity)) {
+    : SuccessConnect(ActivityRequest::ACTION), activity_(std::move(activity)) {
     activity_->bytesBackInfoWrite(writeData());
 }
 

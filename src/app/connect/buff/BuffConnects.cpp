@@ -5,7 +5,8 @@
 
 namespace ironshoal {
 
-BuffOverConnect::BuffOverConnect(int buffId) : QuietConnect(Port::BUFF_PORT, 1, Wait::NotShowLoading), buffId_(buffId) {
+BuffOverConnect::BuffOverConnect(int buffId)
+    : QuietConnect(BuffRequest::REPORT_END, Wait::NotShowLoading), buffId_(buffId) {
     writeData().writeShort(buffId);
 }
 

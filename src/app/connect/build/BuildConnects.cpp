@@ -32,12 +32,12 @@ bool mayInterrupt() {
 
 } // namespace
 
-BuildConnect::BuildConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 1) {
+BuildConnect::BuildConnect(const Ref<Building>& building) : ResultConnect(BuildRequest::BUILD) {
     building->bytesWrite(writeData());
 }
 
 BuildLevelupConnect::BuildLevelupConnect(Ref<Building> building)
-    : Connect(Port::BUILD, 2), building_(std::move(building)) {
+    : Connect(BuildRequest::UPGRADE), building_(std::move(building)) {
     writeData().writeByte(building_->index);
 }
 
@@ -47,11 +47,11 @@ void BuildLevelupConnect::readData(ByteBuffer& reply) {
     }
 }
 
-BuildCancelConnect::BuildCancelConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 3) {
+BuildCancelConnect::BuildCancelConnect(const Ref<Building>& building) : ResultConnect(BuildRequest::CANCEL) {
     writeData().writeByte(building->index);
 }
 
-BuildRemoveConnect::BuildRemoveConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 4) {
+BuildRemoveConnect::BuildRemoveConnect(const Ref<Building>& building) : ResultConnect(BuildRequest::REMOVE) {
     writeData().writeByte(building->index);
 }
 
@@ -60,7 +60,7 @@ void BuildRemoveConnect::onSuccess(ByteBuffer&) {
 }
 
 BuildCompleteConnect::BuildCompleteConnect(Ref<Building> building)
-    : QuietConnect(Port::BUILD, 5, Wait::NotShowLoading), building_(std::move(building)) {
+    : QuietConnect(BuildRequest::COMPLETE, Wait::NotShowLoading), building_(std::move(building)) {
     writeData().writeByte(building_->index);
 }
 
@@ -70,16 +70,16 @@ void BuildCompleteConnect::onSuccess(ByteBuffer&) {
     }
 }
 
-BuildSpeedupConnect::BuildSpeedupConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 6) {
+BuildSpeedupConnect::BuildSpeedupConnect(const Ref<Building>& building) : ResultConnect(BuildRequest::SPEED_UP) {
     writeData().writeByte(building->index);
 }
 
-MachineProductConnect::MachineProductConnect(const Product& order) : ResultConnect(Port::BUILD, 7) {
+MachineProductConnect::MachineProductConnect(const Product& order) : ResultConnect(BuildRequest::ORDER_MECHAS) {
     order.machineProductBytesWrite(writeData());
 }
 
 TechnologyProductConnect::TechnologyProductConnect(const Product& order)
-    : ResultConnect(Port::BUILD, 8), technologySid_(order.sid) {
+    : ResultConnect(BuildRequest::ORDER_RESEARCH), technologySid_(order.sid) {
     order.technologyProductBytesWrite(writeData());
 }
 
@@ -87,16 +87,16 @@ void TechnologyProductConnect::onSuccess(ByteBuffer&) {
     toastTechnology(TEXT_RESEARCH_ORDERED, technologySid_);
 }
 
-ProductPropConnect::ProductPropConnect(const Product& order) : ResultConnect(Port::BUILD, 9) {
+ProductPropConnect::ProductPropConnect(const Product& order) : ResultConnect(BuildRequest::ORDER_ITEMS) {
     order.propProductBytesWrite(writeData());
 }
 
-ProductDeleteConnect::ProductDeleteConnect(const Product& order) : ResultConnect(Port::BUILD, 10) {
+ProductDeleteConnect::ProductDeleteConnect(const Product& order) : ResultConnect(BuildRequest::DELETE_ORDER) {
     writeData().writeByte(order.buildindex).writeByte(order.sortIndex);
 }
 
 ProductCompleteConnect::ProductCompleteConnect(const Product& order)
-    : QuietConnect(Port::BUILD, 11, Wait::NotShowLoading), order_(order) {
+    : QuietConnect(BuildRequest::ORDER_COMPLETE, Wait::NotShowLoading), order_(order) {
     writeData().writeByte(order.buildindex);
 }
 
@@ -112,39 +112,41 @@ void ProductCompleteConnect::onSuccess(ByteBuffer&) {
     }
 }
 
-ProductSpeedupConnect::ProductSpeedupConnect(const Product& order) : ResultConnect(Port::BUILD, 12) {
+ProductSpeedupConnect::ProductSpeedupConnect(const Product& order) : ResultConnect(BuildRequest::ORDER_SPEED_UP) {
     writeData().writeByte(order.buildindex);
 }
 
-buildPort::SourceConnect::SourceConnect() : ResultConnect(Port::BUILD, 13, Wait::IsNotice) {}
+buildPort::SourceConnect::SourceConnect() : ResultConnect(BuildRequest::SETTLE_RESOURCES, Wait::IsNotice) {}
 
-sourcePort::SourceConnect::SourceConnect() : ResultConnect(Port::SOURCE_PORT, 1, Wait::IsNotice) {}
+sourcePort::SourceConnect::SourceConnect() : ResultConnect(SourceRequest::SETTLE_RESOURCES, Wait::IsNotice) {}
 
-BuildOneKeyNewConnect::BuildOneKeyNewConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 14) {
+BuildOneKeyNewConnect::BuildOneKeyNewConnect(const Ref<Building>& building)
+    : ResultConnect(BuildRequest::BUILD_AT_ONCE) {
     building->bytesWrite(writeData());
 }
 
-BuildOneKeyUplevelConnect::BuildOneKeyUplevelConnect(const Ref<Building>& building) : ResultConnect(Port::BUILD, 15) {
+BuildOneKeyUplevelConnect::BuildOneKeyUplevelConnect(const Ref<Building>& building)
+    : ResultConnect(BuildRequest::UPGRADE_AT_ONCE) {
     writeData().writeByte(building->index);
 }
 
 MachineProductOneKeyConnect::MachineProductOneKeyConnect(const macheInfo& mecha, int count, int slot)
-    : ResultConnect(Port::BUILD, 16) {
+    : ResultConnect(BuildRequest::PRODUCE_AT_ONCE) {
     writeData().writeShort(mecha.sid).writeShort(count).writeByte(slot);
 }
 
 MachineRemouldOneKeyConnect::MachineRemouldOneKeyConnect(const macheInfo& mecha, int count, int slot)
-    : ResultConnect(Port::BUILD, 17) {
+    : ResultConnect(BuildRequest::REMOULD_AT_ONCE) {
     writeData().writeShort(mecha.sid).writeShort(count).writeByte(slot);
 }
 
-BuyBuildQueueConnect::BuyBuildQueueConnect() : ResultConnect(Port::BUILD, 18) {}
+BuyBuildQueueConnect::BuyBuildQueueConnect() : ResultConnect(BuildRequest::BUY_QUEUE) {}
 
 void BuyBuildQueueConnect::onSuccess(ByteBuffer&) {
     showToast(TEXT_QUEUE_BOUGHT);
     Player::getInstance().addBuildCount();
 }
 
-AutoBuildSwitchConnect::AutoBuildSwitchConnect() : ResultConnect(Port::BUILD, 19) {}
+AutoBuildSwitchConnect::AutoBuildSwitchConnect() : ResultConnect(BuildRequest::SWITCH_AUTO_BUILD) {}
 
 } // namespace ironshoal

@@ -13,8 +13,6 @@
 namespace ironshoal {
 namespace {
 
-enum HistoryType { WORLD_HISTORY = 5, ALLIANCE_HISTORY = 7 };
-
 constexpr int PAUSE_AFTER_REPLY = 5;
 
 constexpr int RESULT_NO_SUCH_PLAYER = 59;
@@ -50,7 +48,7 @@ void ChatSendConnect::settlePrivate(int result) const {
     }
 }
 
-ChatHistoryConnect::ChatHistoryConnect(int type) : Connect(Port::PLAYER_PORT, type, Wait::NotShowLoading) {}
+ChatHistoryConnect::ChatHistoryConnect(PlayerRequest type) : Connect(type, Wait::NotShowLoading) {}
 
 void ChatHistoryConnect::readData(ByteBuffer& reply) {
     if (reply.readUnsignedShort() == RESULT_OK) {
@@ -58,12 +56,12 @@ void ChatHistoryConnect::readData(ByteBuffer& reply) {
     }
 }
 
-ChatCacheConnect::ChatCacheConnect() : ChatHistoryConnect(WORLD_HISTORY) {}
+ChatCacheConnect::ChatCacheConnect() : ChatHistoryConnect(PlayerRequest::WORLD_CHAT_LOG) {}
 
-AllianceChatCacheConnect::AllianceChatCacheConnect() : ChatHistoryConnect(ALLIANCE_HISTORY) {}
+AllianceChatCacheConnect::AllianceChatCacheConnect() : ChatHistoryConnect(PlayerRequest::ALLIANCE_CHAT_LOG) {}
 
 GMToolConnect::GMToolConnect(std::int64_t command, std::span<const std::int64_t> arguments)
-    : Connect(Port::GM_TOOL, static_cast<std::uint8_t>(command)) {
+    : Connect(static_cast<OperatorCommand>(command)) {
     for (const auto argument : arguments) {
         writeData().writeInt(argument);
     }

@@ -26,7 +26,7 @@ private:
 /// The base of the two requests that put a channel's history into the chat cache. A failure shows nothing.
 class ChatHistoryConnect : public Connect<> {
 protected:
-    explicit ChatHistoryConnect(int type);
+    explicit ChatHistoryConnect(PlayerRequest type);
 
 private:
     void readData(ByteBuffer& reply) override;

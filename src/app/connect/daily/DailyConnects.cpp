@@ -7,13 +7,7 @@
 #include "framework/api/NoticeCenter.h"
 
 namespace ironshoal {
-namespace {
-
-enum Type { SIGN = 1, ONLINE_AWARD };
-
-} // namespace
-
-DailysignConnect::DailysignConnect() : ResultConnect(Port::DAILY_SIGN, SIGN) {}
+DailysignConnect::DailysignConnect() : ResultConnect(DailySignRequest::SIGN) {}
 
 void DailysignConnect::onSuccess(ByteBuffer& reply) {
     auto& player = Player::getInstance();
@@ -22,7 +16,7 @@ void DailysignConnect::onSuccess(ByteBuffer& reply) {
     sendEvent(COMMAND_DAILYSIGN_UPDATE);
 }
 
-OnlineAwardGetConnect::OnlineAwardGetConnect() : ResultConnect(Port::DAILY_SIGN, ONLINE_AWARD) {}
+OnlineAwardGetConnect::OnlineAwardGetConnect() : ResultConnect(DailySignRequest::ONLINE_AWARD) {}
 
 void OnlineAwardGetConnect::onSuccess(ByteBuffer& reply) {
     const int taken = reply.readByte();
@@ -33,12 +27,12 @@ void OnlineAwardGetConnect::onSuccess(ByteBuffer& reply) {
     OnlineAwardBox::getInstance().init();
 }
 
-TreasureConnect::TreasureConnect(Draw draw) : ValueConnect(Port::LOTTERY_PORT, static_cast<int>(draw)), draw_(draw) {}
+TreasureConnect::TreasureConnect(LotteryRequest draw) : ValueConnect(draw), draw_(draw) {}
 
 Award TreasureConnect::readValue(ByteBuffer& reply) {
     const int draws = reply.readByte();
     Award treasure;
-    if (draw_ == Draw::Ten) {
+    if (draw_ == LotteryRequest::SEARCH_TEN_TIMES) {
         treasure.mostBytesRead(reply);
     } else {
         treasure.bytesRead(reply);

@@ -27,26 +27,24 @@ private:
 /// The base of the three draws. The callback gets the treasure.
 class TreasureConnect : public ValueConnect<Award> {
 protected:
-    enum class Draw { Single = 1, Ten, LuckyCoin };
-
-    explicit TreasureConnect(Draw draw);
+    explicit TreasureConnect(LotteryRequest draw);
 
 private:
     Award readValue(ByteBuffer& reply) override;
 
-    Draw draw_;
+    LotteryRequest draw_;
 };
 
 struct DailyLotteryConnect : TreasureConnect {
-    DailyLotteryConnect() : TreasureConnect(Draw::Single) {}
+    DailyLotteryConnect() : TreasureConnect(LotteryRequest::SEARCH_ONCE) {}
 };
 
 struct LotteryForTenConnect : TreasureConnect {
-    LotteryForTenConnect() : TreasureConnect(Draw::Ten) {}
+    LotteryForTenConnect() : TreasureConnect(LotteryRequest::SEARCH_TEN_TIMES) {}
 };
 
 struct DailyLotteryUseLuckycoinConnect : TreasureConnect {
-    DailyLotteryUseLuckycoinConnect() : TreasureConnect(Draw::LuckyCoin) {}
+    DailyLotteryUseLuckycoinConnect() : TreasureConnect(LotteryRequest::SEARCH_FOR_COIN) {}
 };
 
 } // namespace ironshoal

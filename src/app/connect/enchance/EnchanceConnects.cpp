@@ -7,7 +7,7 @@
 namespace ironshoal {
 
 MechaEnchanceLevelupConnect::MechaEnchanceLevelupConnect(Ref<Enhancement> line)
-    : ResultConnect(Port::MECHA_ENCHANCE, 1), line_(std::move(line)) {
+    : ResultConnect(EnhanceRequest::RAISE_LINE), line_(std::move(line)) {
     writeData().writeShort(line_->sid).writeByte(line_->level + 1);
 }
 

@@ -47,7 +47,7 @@ AwardList collect(ByteBuffer& reply, int count) {
 } // namespace
 
 AttachMacheEquipConnect::AttachMacheEquipConnect(Ref<Equip> equip, int slot)
-    : ValueConnect(Port::EQUIP_PORT, 1), placement_{std::move(equip), slot} {
+    : ValueConnect(EquipRequest::PUT_ON), placement_{std::move(equip), slot} {
     writeData().writeInt(placement_.equip->id).writeInt(wornId(slot)).writeByte(slot);
 }
 
@@ -55,7 +55,7 @@ Ref<Equip> AttachMacheEquipConnect::readValue(ByteBuffer&) {
     return worn().attachEquip(placement_.equip, placement_.slot);
 }
 
-DetachMacheEquipConnect::DetachMacheEquipConnect(int slot) : ResultConnect(Port::EQUIP_PORT, 2), slot_(slot) {
+DetachMacheEquipConnect::DetachMacheEquipConnect(int slot) : ResultConnect(EquipRequest::TAKE_OFF), slot_(slot) {
     writeData().writeInt(wornId(slot)).writeByte(slot);
 }
 
@@ -64,7 +64,7 @@ void DetachMacheEquipConnect::onSuccess(ByteBuffer&) {
 }
 
 BatchAttachMacheEquipConnect::BatchAttachMacheEquipConnect(int series, std::vector<EquipPlacement> placements)
-    : ResultConnect(Port::EQUIP_PORT, 3), placements_(std::move(placements)) {
+    : ResultConnect(EquipRequest::PUT_ON_SEVERAL), placements_(std::move(placements)) {
     writeData().writeByte(series).writeByte(std::ssize(placements_));
     for (const EquipPlacement& placement : placements_) {
         writeData().writeInt(placement.equip->id);
@@ -76,7 +76,7 @@ void BatchAttachMacheEquipConnect::onSuccess(ByteBuffer&) {
 }
 
 EquipLevelupConnect::EquipLevelupConnect(Ref<Equip> equip, LevelupAid aid)
-    : ValueConnect(Port::EQUIP_PORT, 4), equip_(std::move(equip)), aid_(aid) {
+    : ValueConnect(EquipRequest::LEVEL_UP), equip_(std::move(equip)), aid_(aid) {
     writeReference(writeData(), *equip_);
     writeData().writeByte(static_cast<int>(aid));
 }
@@ -96,7 +96,7 @@ bool EquipLevelupConnect::readValue(ByteBuffer& reply) {
 }
 
 EquipEnhcenmentConnect::EquipEnhcenmentConnect(Ref<Equip> equip, EquipList materials)
-    : ResultConnect(Port::EQUIP_PORT, 5), equip_(std::move(equip)), materials_(std::move(materials)) {
+    : ResultConnect(EquipRequest::ENHANCE), equip_(std::move(equip)), materials_(std::move(materials)) {
     writeReference(writeData(), *equip_);
     writeData().writeShort(std::ssize(materials_));
     for (const auto& material : materials_) {
@@ -117,7 +117,7 @@ void EquipEnhcenmentConnect::onSuccess(ByteBuffer& reply) {
 }
 
 EquipFreeLotteryConnect::EquipFreeLotteryConnect(EquipLottery lottery)
-    : ResultConnect(Port::EQUIP_PORT, 6), lottery_(lottery) {
+    : ResultConnect(EquipRequest::FREE_DRAW), lottery_(lottery) {
     writeData().writeByte(static_cast<int>(lottery));
 }
 
@@ -128,7 +128,7 @@ void EquipFreeLotteryConnect::onSuccess(ByteBuffer& reply) {
     announceAwards(std::move(drawn));
 }
 
-EquipLotteryConnect::EquipLotteryConnect(EquipLottery lottery) : ResultConnect(Port::EQUIP_PORT, 7) {
+EquipLotteryConnect::EquipLotteryConnect(EquipLottery lottery) : ResultConnect(EquipRequest::PAID_DRAW) {
     writeData().writeByte(static_cast<int>(lottery));
 }
 
@@ -136,7 +136,7 @@ void EquipLotteryConnect::onSuccess(ByteBuffer& reply) {
     announceAwards(collect(reply, 1));
 }
 
-EquipSuperLotteryConnect::EquipSuperLotteryConnect() : ResultConnect(Port::EQUIP_PORT, 8) {}
+EquipSuperLotteryConnect::EquipSuperLotteryConnect() : ResultConnect(EquipRequest::SUPER_DRAW) {}
 
 void EquipSuperLotteryConnect::onSuccess(ByteBuffer& reply) {
     AwardList drawn = collect(reply, SUPER_LOTTERY_PIECES);

@@ -8,14 +8,12 @@
 namespace ironshoal {
 namespace {
 
-enum Type { ADD = 1, MODIFY };
-
 constexpr int TEXT_SAVED = 10025;
 constexpr int TEXT_ADDED = 10026;
 
 } // namespace
 
-FavoriteAddConnect::FavoriteAddConnect(const Favorite& favorite) : ResultConnect(Port::FAVORITE_PORT, ADD) {
+FavoriteAddConnect::FavoriteAddConnect(const Favorite& favorite) : ResultConnect(FavoriteRequest::ADD) {
     favorite.bytesWrite(writeData());
 }
 
@@ -24,7 +22,7 @@ void FavoriteAddConnect::onSuccess(ByteBuffer&) {
 }
 
 FavoriteModifiConnect::FavoriteModifiConnect()
-    : ResultConnect(Port::FAVORITE_PORT, MODIFY, Wait::NotShowLoading),
+    : ResultConnect(FavoriteRequest::MODIFY, Wait::NotShowLoading),
       batch_(Player::getInstance().favoriteBox().excute(writeData())) {}
 
 void FavoriteModifiConnect::onSuccess(ByteBuffer&) {

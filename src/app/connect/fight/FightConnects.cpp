@@ -20,12 +20,13 @@ Ref<FightScene> FightConnect::readValue(ByteBuffer& reply) {
     return readFight(reply, false);
 }
 
-fightEnterConnect::fightEnterConnect(const Formation& formation, int battleSid) : FightConnect(Port::FIGHT_PORT, 1) {
+fightEnterConnect::fightEnterConnect(const Formation& formation, int battleSid)
+    : FightConnect(FightRequest::FIGHT_BATTLE) {
     writeFormation(writeData().writeShort(battleSid), formation);
 }
 
 UniverseCopiesFightConnect::UniverseCopiesFightConnect(const Formation& formation, int copySid)
-    : FightConnect(Port::FIGHT_PORT, 2) {
+    : FightConnect(FightRequest::FIGHT_COPY) {
     writeFormation(writeData().writeShort(copySid), formation);
 }
 
@@ -38,32 +39,32 @@ Ref<FightScene> UniverseCopiesFightConnect::readValue(ByteBuffer& reply) {
     return fight;
 }
 
-UniverserFightIntervalResetConnect::UniverserFightIntervalResetConnect() : ResultConnect(Port::FIGHT_PORT, 3) {}
+UniverserFightIntervalResetConnect::UniverserFightIntervalResetConnect() : ResultConnect(FightRequest::END_COOLDOWN) {}
 
 void UniverserFightIntervalResetConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().setDailyStatus(DAILY_UNIVERSECOPY_DATE, 0);
 }
 
-fightNewGuideConnect::fightNewGuideConnect() : FightConnect(Port::FIGHT_ENTER, 1) {}
+fightNewGuideConnect::fightNewGuideConnect() : FightConnect(FightEnterRequest::GUIDE_FIGHT) {}
 
 Ref<FightScene> fightNewGuideConnect::readValue(ByteBuffer& reply) {
     return readFight(reply, true);
 }
 
-fightEnterTestConnect::fightEnterTestConnect() : FightConnect(Port::FIGHT_ENTER, 1) {}
+fightEnterTestConnect::fightEnterTestConnect() : FightConnect(FightEnterRequest::GUIDE_FIGHT) {}
 
-FightTest::FightTest() : Connect(Port::FIGHT_ENTER, 1, Wait::NotShowLoading) {}
+FightTest::FightTest() : Connect(FightEnterRequest::GUIDE_FIGHT, Wait::NotShowLoading) {}
 
-fightAwardConnect::fightAwardConnect(const FightScene& fight) : ResultConnect(Port::FIGHT_ENTER, 3) {
+fightAwardConnect::fightAwardConnect(const FightScene& fight) : ResultConnect(FightEnterRequest::CLAIM_AWARD) {
     writeData().writeInt(fight.getId());
 }
 
-fightMapConnect::fightMapConnect(const Formation& formation, Cell target) : ResultConnect(Port::MAPFIGHT_PORT, 1) {
+fightMapConnect::fightMapConnect(const Formation& formation, Cell target) : ResultConnect(MapFightRequest::SEND) {
     writeFormation(writeData().writeShort(target.x).writeShort(target.y), formation);
 }
 
-FleetReturnConnect::FleetReturnConnect(int type, const fleet& returning)
-    : SuccessConnect(Port::MAPFIGHT_PORT, type), cell_(returning.cell()) {
+FleetReturnConnect::FleetReturnConnect(MapFightRequest type, const fleet& returning)
+    : SuccessConnect(type), cell_(returning.cell()) {
     writeData().writeByte(returning.id);
 }
 
@@ -71,8 +72,10 @@ void FleetReturnConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().noticeAttack().deletebyposition(cell_);
 }
 
-fightMapQuickBackConnect::fightMapQuickBackConnect(const fleet& returning) : FleetReturnConnect(2, returning) {}
+fightMapQuickBackConnect::fightMapQuickBackConnect(const fleet& returning)
+    : FleetReturnConnect(MapFightRequest::SPEED_UP, returning) {}
 
-fightMapBackConnect::fightMapBackConnect(const fleet& returning) : FleetReturnConnect(3, returning) {}
+fightMapBackConnect::fightMapBackConnect(const fleet& returning)
+    : FleetReturnConnect(MapFightRequest::RECALL, returning) {}
 
 } // namespace ironshoal

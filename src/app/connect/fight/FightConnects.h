@@ -63,7 +63,7 @@ struct fightMapConnect : ResultConnect {
 /// The base of the two ways home. A fleet that leaves its cell takes the warnings for that cell with it.
 class FleetReturnConnect : public SuccessConnect {
 protected:
-    FleetReturnConnect(int type, const fleet& returning);
+    FleetReturnConnect(MapFightRequest type, const fleet& returning);
 
 private:
     void onSuccess(ByteBuffer& reply) override;

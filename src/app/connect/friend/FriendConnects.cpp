@@ -8,8 +8,6 @@
 namespace ironshoal {
 namespace {
 
-enum SearchType { BY_NAME = 5, BY_ID };
-
 constexpr int TEXT_FRIEND_ADDED = 10038;
 constexpr int TEXT_BLACKLISTED = 10039;
 constexpr int TEXT_FRIEND_REMOVED = 10040;
@@ -17,8 +15,8 @@ constexpr int TEXT_FORGIVEN = 10041;
 
 } // namespace
 
-RelationConnect::RelationConnect(Change change, Ref<PlayerClub> player)
-    : ResultConnect(Port::FRIEND_PORT, static_cast<int>(change)), change_(change), player_(std::move(player)) {
+RelationConnect::RelationConnect(FriendRequest change, Ref<PlayerClub> player)
+    : ResultConnect(change), change_(change), player_(std::move(player)) {
     player_->byteWrite(writeData());
 }
 
@@ -28,15 +26,16 @@ void RelationConnect::onSuccess(ByteBuffer&) {
         showToast(text, player_->name);
     };
     switch (change_) {
-    case Change::AddFriend: return apply(&FriendBox::addFriend, TEXT_FRIEND_ADDED);
-    case Change::RemoveFriend: return apply(&FriendBox::removeFriend, TEXT_FRIEND_REMOVED);
-    case Change::AddBlack: return apply(&FriendBox::addBlack, TEXT_BLACKLISTED);
-    case Change::RemoveBlack: return apply(&FriendBox::removeBlack, TEXT_FORGIVEN);
+    case FriendRequest::ADD_FRIEND: return apply(&FriendBox::addFriend, TEXT_FRIEND_ADDED);
+    case FriendRequest::REMOVE_FRIEND: return apply(&FriendBox::removeFriend, TEXT_FRIEND_REMOVED);
+    case FriendRequest::ADD_BLACK: return apply(&FriendBox::addBlack, TEXT_BLACKLISTED);
+    case FriendRequest::REMOVE_BLACK: return apply(&FriendBox::removeBlack, TEXT_FORGIVEN);
+    default: return;
     }
 }
 
 FuzzySearchPlayerClub::FuzzySearchPlayerClub(std::string name)
-    : ValueConnect(Port::FRIEND_PORT, BY_NAME), player_(std::make_shared<PlayerClub>(std::move(name))) {
+    : ValueConnect(FriendRequest::BY_NAME), player_(std::make_shared<PlayerClub>(std::move(name))) {
     player_->byteWriteByName(writeData());
 }
 
@@ -46,7 +45,7 @@ Ref<PlayerClub> FuzzySearchPlayerClub::readValue(ByteBuffer& reply) {
 }
 
 PreciseSearchPlayerClub::PreciseSearchPlayerClub(Ref<PlayerClub> player)
-    : ResultConnect(Port::FRIEND_PORT, BY_ID), player_(std::move(player)) {
+    : ResultConnect(FriendRequest::BY_ID), player_(std::move(player)) {
     player_->byteWrite(writeData());
 }
 

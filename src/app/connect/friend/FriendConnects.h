@@ -10,31 +10,32 @@ namespace ironshoal {
 /// The base of the four requests that change a list and say so in a toast.
 class RelationConnect : public ResultConnect {
 protected:
-    enum class Change { AddFriend = 1, RemoveFriend, AddBlack, RemoveBlack };
-
-    RelationConnect(Change change, Ref<PlayerClub> player);
+    /// One of the four changes of `FriendRequest`.
+    RelationConnect(FriendRequest change, Ref<PlayerClub> player);
 
 private:
     void onSuccess(ByteBuffer& reply) override;
 
-    Change change_;
+    FriendRequest change_;
     Ref<PlayerClub> player_;
 };
 
 struct FriendAddConnect : RelationConnect {
-    explicit FriendAddConnect(Ref<PlayerClub> player) : RelationConnect(Change::AddFriend, std::move(player)) {}
+    explicit FriendAddConnect(Ref<PlayerClub> player) : RelationConnect(FriendRequest::ADD_FRIEND, std::move(player)) {}
 };
 
 struct FriendRemoveConnect : RelationConnect {
-    explicit FriendRemoveConnect(Ref<PlayerClub> player) : RelationConnect(Change::RemoveFriend, std::move(player)) {}
+    explicit FriendRemoveConnect(Ref<PlayerClub> player)
+        : RelationConnect(FriendRequest::REMOVE_FRIEND, std::move(player)) {}
 };
 
 struct BlackAddConnect : RelationConnect {
-    explicit BlackAddConnect(Ref<PlayerClub> player) : RelationConnect(Change::AddBlack, std::move(player)) {}
+    explicit BlackAddConnect(Ref<PlayerClub> player) : RelationConnect(FriendRequest::ADD_BLACK, std::move(player)) {}
 };
 
 struct BlackRemoveConnect : RelationConnect {
-    explicit BlackRemoveConnect(Ref<PlayerClub> player) : RelationConnect(Change::RemoveBlack, std::move(player)) {}
+    explicit BlackRemoveConnect(Ref<PlayerClub> player)
+        : RelationConnect(FriendRequest::REMOVE_BLACK, std::move(player)) {}
 };
 
 /// Finds a player by name. The callback gets the player's summary.

@@ -9,9 +9,9 @@ constexpr int TEXT_ENERGY_BOUGHT = 10064;
 
 } // namespace
 
-GingerUpdataConnect::GingerUpdataConnect() : ResultConnect(Port::ENERGY_PORT, 1, Wait::NotShowLoading) {}
+GingerUpdataConnect::GingerUpdataConnect() : ResultConnect(EnergyRequest::REFRESH, Wait::NotShowLoading) {}
 
-BuyGingerConnect::BuyGingerConnect() : ResultConnect(Port::ENERGY_PORT, 2) {}
+BuyGingerConnect::BuyGingerConnect() : ResultConnect(EnergyRequest::BUY) {}
 
 void BuyGingerConnect::onSuccess(ByteBuffer&) {
     showToast(TEXT_ENERGY_BOUGHT);

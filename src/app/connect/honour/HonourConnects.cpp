@@ -15,7 +15,7 @@ constexpr int TEXT_PROMOTED = 10122;
 
 } // namespace
 
-GetMedalConnect::GetMedalConnect() : ResultConnect(Port::HONOUR, 1) {}
+GetMedalConnect::GetMedalConnect() : ResultConnect(HonourRequest::DAILY_MEDALS) {}
 
 void GetMedalConnect::onSuccess(ByteBuffer& reply) {
     const int medals = reply.readInt();
@@ -35,7 +35,7 @@ void PromotionConnect::onSuccess(ByteBuffer&) {
 }
 
 honourPort::MailitaryRankLevelupConnect::MailitaryRankLevelupConnect(const MilitaryRank& next)
-    : PromotionConnect(Port::HONOUR, 2, next) {}
+    : PromotionConnect(HonourRequest::PROMOTE, next) {}
 
 void honourPort::MailitaryRankLevelupConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().bundle().operateProp(ITEM_HONOUR_MEDAL, -next_.row.medal);
@@ -43,16 +43,16 @@ void honourPort::MailitaryRankLevelupConnect::onSuccess(ByteBuffer& reply) {
 }
 
 playerPort::MailitaryRankLevelupConnect::MailitaryRankLevelupConnect(const MilitaryRank& next)
-    : PromotionConnect(Port::PLAYER_PORT, 9, next) {}
+    : PromotionConnect(PlayerRequest::PROMOTE, next) {}
 
-HonourShopConnect::HonourShopConnect() : ResultConnect(Port::HONOUR, 3) {}
+HonourShopConnect::HonourShopConnect() : ResultConnect(HonourRequest::LIST_GOODS) {}
 
 void HonourShopConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().shop().honourShopBytesRead(reply);
 }
 
 BuyHonourGoodsConnect::BuyHonourGoodsConnect(Ref<HonourGoods> goods)
-    : ResultConnect(Port::HONOUR, 4), goods_(std::move(goods)) {
+    : ResultConnect(HonourRequest::BUY), goods_(std::move(goods)) {
     writeData().writeInt(goods_->id);
 }
 

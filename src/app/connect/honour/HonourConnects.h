@@ -18,7 +18,8 @@ struct GetMedalConnect : ResultConnect {
 /// The base of the two promotions, which both cost defence glory.
 class PromotionConnect : public ResultConnect {
 protected:
-    PromotionConnect(Port port, int type, const MilitaryRank& next) : ResultConnect(port, type), next_(next) {}
+    template <RequestType Type>
+    PromotionConnect(Type type, const MilitaryRank& next) : ResultConnect(type), next_(next) {}
 
     void onSuccess(ByteBuffer& reply) override;
 

@@ -20,7 +20,7 @@ void VisitorIDConnect::onFailure(int result, ByteBuffer&) {
 
 VertifyUserpaswConnect::VertifyUserpaswConnect(std::string_view user, std::string_view password,
                                                std::string_view visitorID, int certifyCode)
-    : Connect(Port::VERIFY_USER_PORT, NO_TYPE, Wait::NotShowLoading) {
+    : Connect(Port::VERIFY_USER_PORT, Wait::NotShowLoading) {
     const std::string credential = user.empty() && password.empty() ? fmt::format("@uid@{0}:{0}", visitorID)
                                                                     : fmt::format("{}|udid:{}", user, password);
     PortServerInstance::getInstance().encode(writeData(), credential, certifyCode);
@@ -37,7 +37,7 @@ void PlayerLoadingConnect::readData(ByteBuffer& reply) {
 }
 
 NewPalyerConnect::NewPalyerConnect(std::string_view name, std::string_view headId)
-    : ResultConnect(Port::NEWPLAYER, NO_TYPE, Wait::NotShowLoading) {
+    : ResultConnect(Port::NEWPLAYER, Wait::NotShowLoading) {
     writeData().writeUTF(LoginManager::getInstance().getCertifycode()).writeUTF(name).writeUTF(headId);
 }
 
@@ -46,7 +46,7 @@ void NewPalyerConnect::onFailure(int result, ByteBuffer& reply) {
 }
 
 MailBindContent::MailBindContent(std::string mail, std::string password)
-    : SuccessConnect(Port::BINGMAIL, 1), mail_(std::move(mail)), password_(std::move(password)) {
+    : SuccessConnect(BindingRequest::BIND), mail_(std::move(mail)), password_(std::move(password)) {
     writeData().writeUTF(mail_).writeUTF(password_);
 }
 
@@ -56,7 +56,7 @@ void MailBindContent::onSuccess(ByteBuffer&) {
 }
 
 MailUpdateBindContent::MailUpdateBindContent(std::string_view oldPassword, std::string newPassword)
-    : SuccessConnect(Port::BINGMAIL, 3), newPassword_(std::move(newPassword)) {
+    : SuccessConnect(BindingRequest::CHANGE_PASSWORD), newPassword_(std::move(newPassword)) {
     writeData().writeUTF(oldPassword).writeUTF(newPassword_);
 }
 

@@ -7,7 +7,7 @@ namespace ironshoal {
 
 class CertifyCodeConnect : public Connect<int> {
 public:
-    CertifyCodeConnect() : Connect(Port::CERTIFY_CODE_PORT, NO_TYPE, Wait::NotShowLoading) {}
+    CertifyCodeConnect() : Connect(Port::CERTIFY_CODE_PORT, Wait::NotShowLoading) {}
 
 private:
     int readData(ByteBuffer& reply) override { return reply.readInt(); }
@@ -15,7 +15,7 @@ private:
 
 class VisitorIDConnect : public ValueConnect<std::string> {
 public:
-    VisitorIDConnect() : ValueConnect(Port::VISITORID_PORT, NO_TYPE, Wait::NotShowLoading) {}
+    VisitorIDConnect() : ValueConnect(Port::VISITORID_PORT, Wait::NotShowLoading) {}
 
 private:
     std::string readValue(ByteBuffer& reply) override { return reply.readUTF(); }
@@ -42,7 +42,7 @@ private:
 
 class VersionConnect : public ValueConnect<std::string> {
 public:
-    VersionConnect() : ValueConnect(Port::PUSH, 5, Wait::NotShowLoading) {}
+    VersionConnect() : ValueConnect(PushRequest::VERSION, Wait::NotShowLoading) {}
 
 private:
     std::string readValue(ByteBuffer& reply) override { return reply.readUTF(); }
@@ -51,7 +51,7 @@ private:
 
 class LoginConnect : public Connect<> {
 public:
-    explicit LoginConnect(std::string_view loginCode) : Connect(Port::LOGIN_PORT, NO_TYPE, Wait::NotShowLoading) {
+    explicit LoginConnect(std::string_view loginCode) : Connect(Port::LOGIN_PORT, Wait::NotShowLoading) {
         writeData().writeUTF(loginCode);
     }
 
@@ -61,7 +61,7 @@ private:
 
 class PlayerLoadingConnect : public Connect<> {
 public:
-    PlayerLoadingConnect() : Connect(Port::PLAYER_LOADING_PORT, NO_TYPE, Wait::NotShowLoading) {}
+    PlayerLoadingConnect() : Connect(Port::PLAYER_LOADING_PORT, Wait::NotShowLoading) {}
 
 private:
     void readData(ByteBuffer& reply) override;

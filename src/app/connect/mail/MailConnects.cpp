@@ -12,30 +12,17 @@
 namespace ironshoal {
 namespace {
 
-enum Type {
-    LIST = 1,
-    READ_LETTER,
-    DELETE_LETTERS,
-    TAKE_ANNEX,
-    READ_REPORT,
-    DELETE_REPORTS,
-    SEND,
-    DELETE_SENT,
-    OWN_REPLAY,
-    SHARED_REPORT,
-    SHARED_REPLAY,
-};
-
 /// A batch is counted in a signed byte.
 constexpr std::size_t MAX_BATCH = 127;
 
-Type deletionType(MailList list) {
+MailRequest deletionType(MailList list) {
+    using enum MailRequest;
     return list == MailList::Received ? DELETE_LETTERS : list == MailList::Sent ? DELETE_SENT : DELETE_REPORTS;
 }
 
 } // namespace
 
-mailGetListConnect::mailGetListConnect() : Connect(Port::MAIL, LIST, Wait::NotShowLoading) {}
+mailGetListConnect::mailGetListConnect() : Connect(MailRequest::LIST, Wait::NotShowLoading) {}
 
 void mailGetListConnect::readData(ByteBuffer& reply) {
     if (reply.readUnsignedShort() == RESULT_OK) {
@@ -43,7 +30,7 @@ void mailGetListConnect::readData(ByteBuffer& reply) {
     }
 }
 
-mailAnnexConnect::mailAnnexConnect(int mailId) : SuccessConnect(Port::MAIL, TAKE_ANNEX), mailId_(mailId) {
+mailAnnexConnect::mailAnnexConnect(int mailId) : SuccessConnect(MailRequest::TAKE_ANNEX), mailId_(mailId) {
     writeData().writeInt(mailId);
 }
 
@@ -68,7 +55,7 @@ void mailDeleteConnect::sendAll(MailList list, std::vector<int> ids, Done done) 
     ConnectManager::connect<mailDeleteConnect>(Batch{list, batch}, next);
 }
 
-mailDeleteConnect::mailDeleteConnect(Batch batch) : ResultConnect(Port::MAIL, deletionType(batch.list)) {
+mailDeleteConnect::mailDeleteConnect(Batch batch) : ResultConnect(deletionType(batch.list)) {
     writeData().writeByte(std::ssize(batch.ids));
     for (const int id : batch.ids) {
         writeData().writeInt(id);
@@ -76,7 +63,8 @@ mailDeleteConnect::mailDeleteConnect(Batch batch) : ResultConnect(Port::MAIL, de
 }
 
 mailReadConnect::mailReadConnect(MailList list, int mailId)
-    : QuietConnect(Port::MAIL, list == MailList::Received ? READ_LETTER : READ_REPORT), list_(list), mailId_(mailId) {
+    : QuietConnect(list == MailList::Received ? MailRequest::READ_LETTER : MailRequest::READ_REPORT), list_(list),
+      mailId_(mailId) {
     writeData().writeInt(mailId);
 }
 
@@ -90,7 +78,7 @@ void mailReadConnect::onSuccess(ByteBuffer&) {
 }
 
 mailSendConnect::mailSendConnect(std::string_view receiver, std::string_view title, std::string_view text)
-    : ResultConnect(Port::MAIL, SEND) {
+    : ResultConnect(MailRequest::SEND) {
     writeData().writeUTF(receiver).writeUTF(title).writeUTF(text);
 }
 
@@ -104,16 +92,17 @@ Ref<FightScene> ReplayConnect::readValue(ByteBuffer& reply) {
     return fight;
 }
 
-mailFightConnect::mailFightConnect(int mailId) : ReplayConnect(OWN_REPLAY) {
+mailFightConnect::mailFightConnect(int mailId) : ReplayConnect(MailRequest::OWN_REPLAY) {
     writeData().writeInt(mailId);
 }
 
-OtherFightPlaybackConnect::OtherFightPlaybackConnect(int playerId, int reportId) : ReplayConnect(SHARED_REPLAY) {
+OtherFightPlaybackConnect::OtherFightPlaybackConnect(int playerId, int reportId)
+    : ReplayConnect(MailRequest::SHARED_REPLAY) {
     writeData().writeInt(playerId).writeInt(reportId);
 }
 
 OtherFightReportConnect::OtherFightReportConnect(int playerId, int reportId)
-    : ValueConnect(Port::MAIL, SHARED_REPORT), playerId_(playerId) {
+    : ValueConnect(MailRequest::SHARED_REPORT), playerId_(playerId) {
     writeData().writeInt(playerId).writeInt(reportId);
 }
 

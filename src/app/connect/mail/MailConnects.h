@@ -69,7 +69,7 @@ private:
 /// The base of the two requests whose callback gets a fight to replay.
 class ReplayConnect : public ValueConnect<Ref<FightScene>> {
 protected:
-    explicit ReplayConnect(int type) : ValueConnect(Port::MAIL, type) {}
+    explicit ReplayConnect(MailRequest type) : ValueConnect(type) {}
 
 private:
     Ref<FightScene> readValue(ByteBuffer& reply) override;

@@ -15,8 +15,6 @@
 namespace ironshoal {
 namespace {
 
-enum Type { AREAS = 1, ONE_NODE, DETAILS, PEEK_BASE, PEEK_ISLAND, MOVE_BASE };
-
 constexpr int TEXT_BASE_GONE = 10050;
 
 void refreshStaleCell(Cell cell) {
@@ -38,7 +36,7 @@ Ref<Report> file(Ref<Report> report) {
 } // namespace
 
 MapConnect::MapConnect(std::vector<Cell> areas)
-    : QuietConnect(Port::MAP_DATA, AREAS, Wait::NotShowLoading), areas_(std::move(areas)) {
+    : QuietConnect(MapRequest::AREAS, Wait::NotShowLoading), areas_(std::move(areas)) {
     const auto [west, east] = std::ranges::minmax(areas_, {}, &Cell::x);
     const auto [north, south] = std::ranges::minmax(areas_, {}, &Cell::y);
     writeData().writeShort(west.x).writeShort(north.y).writeShort(east.x + MAP_SIZE_X).writeShort(south.y + MAP_SIZE_Y);
@@ -48,7 +46,7 @@ void MapConnect::onSuccess(ByteBuffer& reply) {
     MapData::getInstance().cacheData(readPresentRecords(reply, reply.readShort(), &MapNode::byteRead), areas_);
 }
 
-OneMapNodeConnect::OneMapNodeConnect(Cell cell) : Connect(Port::MAP_DATA, ONE_NODE), cell_(cell) {
+OneMapNodeConnect::OneMapNodeConnect(Cell cell) : Connect(MapRequest::ONE_NODE), cell_(cell) {
     writeData().writeShort(cell.x).writeShort(cell.y);
 }
 
@@ -59,7 +57,7 @@ Ref<MapNode> OneMapNodeConnect::readData(ByteBuffer& reply) {
 }
 
 MapNodePlayerConnect::MapNodePlayerConnect(const MapNode& node)
-    : ValueConnect(Port::MAP_DATA, DETAILS), node_(node.clone()) {
+    : ValueConnect(MapRequest::DETAILS), node_(node.clone()) {
     node_->bytesWrite(writeData());
 }
 
@@ -73,7 +71,7 @@ void MapNodePlayerConnect::onFailure(int, ByteBuffer&) {
 }
 
 PeekPlayerBaseConnect::PeekPlayerBaseConnect(const MapNode& node)
-    : ValueConnect(Port::MAP_DATA, PEEK_BASE), report_(reportOn(node)) {
+    : ValueConnect(MapRequest::PEEK_BASE), report_(reportOn(node)) {
     node.bytesWrite(writeData());
 }
 
@@ -87,7 +85,7 @@ void PeekPlayerBaseConnect::onFailure(int, ByteBuffer&) {
 }
 
 PeekNpcReportConnect::PeekNpcReportConnect(const MapNode& node)
-    : ValueConnect(Port::MAP_DATA, PEEK_ISLAND), report_(reportOn(node)) {
+    : ValueConnect(MapRequest::PEEK_ISLAND), report_(reportOn(node)) {
     writeData().writeShort(node.x).writeShort(node.y);
 }
 
@@ -96,7 +94,7 @@ Ref<Report> PeekNpcReportConnect::readValue(ByteBuffer& reply) {
     return file(report_);
 }
 
-MoveAppointConnect::MoveAppointConnect(Cell cell, MovePayment payment) : ResultConnect(Port::MAP_DATA, MOVE_BASE) {
+MoveAppointConnect::MoveAppointConnect(Cell cell, MovePayment payment) : ResultConnect(MapRequest::MOVE_BASE) {
     writeData().writeShort(cell.x).writeShort(cell.y).writeByte(static_cast<int>(payment));
 }
 

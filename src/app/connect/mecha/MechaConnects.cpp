@@ -1,18 +1,12 @@
 #include "app/connect/mecha/MechaConnects.h"
 
 namespace ironshoal {
-namespace {
-
-enum Type { REPAIR_ALL = 1, REPAIR_KIND, DEFENCE };
-
-} // namespace
-
-mechaDefenseConnect::mechaDefenseConnect(const Formation& defence) : QuietConnect(Port::REPAIR, DEFENCE) {
+mechaDefenseConnect::mechaDefenseConnect(const Formation& defence) : QuietConnect(RepairRequest::DEFENCE) {
     writeFormation(writeData(), defence);
 }
 
 mechaRepairConnect::mechaRepairConnect(RepairPayment payment, std::optional<int> mechaSid)
-    : QuietConnect(Port::REPAIR, mechaSid ? REPAIR_KIND : REPAIR_ALL) {
+    : QuietConnect(mechaSid ? RepairRequest::REPAIR_KIND : RepairRequest::REPAIR_ALL) {
     if (mechaSid) {
         writeData().writeShort(*mechaSid);
     }

@@ -6,26 +6,19 @@
 #include "base/ByteBuffer.h"
 
 namespace ironshoal {
-namespace {
-
-enum NoticeType { SYSTEM_NOTICES = 1 };
-enum MapType { WARNINGS = 7, LOOK_AT_FLEET };
-
-} // namespace
-
-SystemNoticeConnect::SystemNoticeConnect(Wait wait) : QuietConnect(Port::SYSTEM_NOTICE, SYSTEM_NOTICES, wait) {}
+SystemNoticeConnect::SystemNoticeConnect(Wait wait) : QuietConnect(NoticeRequest::SYSTEM_NOTICES, wait) {}
 
 void SystemNoticeConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().systemNoticebox().bytesRead(reply);
 }
 
-noticeAttackConnect::noticeAttackConnect() : ResultConnect(Port::MAP_DATA, WARNINGS, Wait::NotShowLoading) {}
+noticeAttackConnect::noticeAttackConnect() : ResultConnect(MapRequest::WARNINGS, Wait::NotShowLoading) {}
 
 void noticeAttackConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().noticeAttack().addAll(reply);
 }
 
-noticeLookConnect::noticeLookConnect(int attackerId, int fleetId) : ValueConnect(Port::MAP_DATA, LOOK_AT_FLEET) {
+noticeLookConnect::noticeLookConnect(int attackerId, int fleetId) : ValueConnect(MapRequest::LOOK_AT_FLEET) {
     writeData().writeInt(attackerId).writeByte(fleetId);
 }
 

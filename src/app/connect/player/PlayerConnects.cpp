@@ -7,15 +7,15 @@
 
 namespace ironshoal {
 
-GuideSaveConnect::GuideSaveConnect(int step) : Connect(Port::PLAYER_PORT, 2, Wait::NotShowLoading) {
+GuideSaveConnect::GuideSaveConnect(int step) : Connect(PlayerRequest::SAVE_GUIDE_STEP, Wait::NotShowLoading) {
     writeData().writeShort(step);
 }
 
-PlayerLeaderupConnect::PlayerLeaderupConnect() : ResultConnect(Port::PLAYER_PORT, 3) {}
+PlayerLeaderupConnect::PlayerLeaderupConnect() : ResultConnect(PlayerRequest::LEAD_FOR_MEDAL) {}
 
-PlayerLeaderupByDimaond::PlayerLeaderupByDimaond() : ResultConnect(Port::PLAYER_PORT, 6) {}
+PlayerLeaderupByDimaond::PlayerLeaderupByDimaond() : ResultConnect(PlayerRequest::LEAD_FOR_DIAMONDS) {}
 
-DailyDiamondGetConnect::DailyDiamondGetConnect() : SuccessConnect(Port::PLAYER_PORT, 4) {}
+DailyDiamondGetConnect::DailyDiamondGetConnect() : SuccessConnect(PlayerRequest::TAKE_CARD_DIAMONDS) {}
 
 void DailyDiamondGetConnect::onSuccess(ByteBuffer&) {
     if (const auto card = Player::getInstance().buffBox().getBuffBySid(BUFF_VIP_MONTH)) {
@@ -23,7 +23,7 @@ void DailyDiamondGetConnect::onSuccess(ByteBuffer&) {
     }
 }
 
-GetAllianceRewardConnect::GetAllianceRewardConnect() : ResultConnect(Port::PLAYER_PORT, 8) {}
+GetAllianceRewardConnect::GetAllianceRewardConnect() : ResultConnect(PlayerRequest::TAKE_ALLIANCE_AWARD) {}
 
 void GetAllianceRewardConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().setStatus(STATUS_ALLAICE_AWARD, 1);

@@ -9,7 +9,7 @@
 namespace ironshoal {
 
 propGetShopListConnect::propGetShopListConnect(ShopId shop)
-    : ResultConnect(Port::SHOP_PROP, 1, Wait::NotShowLoading), shop_(shop) {
+    : ResultConnect(ShopRequest::LIST_OFFERS, Wait::NotShowLoading), shop_(shop) {
     writeData().writeShort(static_cast<int>(shop));
 }
 
@@ -22,15 +22,15 @@ void propGetShopListConnect::onFailure(int result, ByteBuffer&) {
            DEBUG_WARN);
 }
 
-propBuyConnect::propBuyConnect(const Goods& goods) : ResultConnect(Port::SHOP_PROP, 2) {
+propBuyConnect::propBuyConnect(const Goods& goods) : ResultConnect(ShopRequest::BUY) {
     writeData().writeShort(static_cast<int>(goods.shopsid)).writeShort(goods.sid);
 }
 
-propBuyUseConnect::propBuyUseConnect(const Goods& goods) : ResultConnect(Port::SHOP_PROP, 3) {
+propBuyUseConnect::propBuyUseConnect(const Goods& goods) : ResultConnect(ShopRequest::BUY_AND_USE) {
     writeData().writeShort(static_cast<int>(goods.shopsid)).writeShort(goods.sid);
 }
 
-propUseConnect::propUseConnect(int propSid) : ResultConnect(Port::PROP, 1) {
+propUseConnect::propUseConnect(int propSid) : ResultConnect(PropRequest::USE) {
     writeData().writeShort(propSid);
 }
 

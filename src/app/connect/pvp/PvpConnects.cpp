@@ -12,15 +12,13 @@
 namespace ironshoal {
 namespace {
 
-enum Type { STANDING = 1, OPPONENTS, FIGHT, RANKING, FORMATION, AWARD, END_WAIT };
-
 constexpr int OPPONENT_COUNT = 4;
 
 constexpr int TEXT_OPPONENT_MOVED = 10109;
 
 } // namespace
 
-PvpMyRankConnect::PvpMyRankConnect() : ValueConnect(Port::PVP_PORT, STANDING) {}
+PvpMyRankConnect::PvpMyRankConnect() : ValueConnect(PvpRequest::STANDING) {}
 
 ArenaStanding PvpMyRankConnect::readValue(ByteBuffer& reply) {
     ArenaStanding standing;
@@ -33,13 +31,13 @@ ArenaStanding PvpMyRankConnect::readValue(ByteBuffer& reply) {
     return standing;
 }
 
-PvpFighterGroup::PvpFighterGroup() : ValueConnect(Port::PVP_PORT, OPPONENTS) {}
+PvpFighterGroup::PvpFighterGroup() : ValueConnect(PvpRequest::OPPONENTS) {}
 
 std::vector<Ref<PlayerClub>> PvpFighterGroup::readValue(ByteBuffer& reply) {
     return readRecords(reply, OPPONENT_COUNT, &PlayerClub::bytesReadByPvp);
 }
 
-PvpFightConnect::PvpFightConnect(const PlayerClub& opponent) : ValueConnect(Port::PVP_PORT, FIGHT) {
+PvpFightConnect::PvpFightConnect(const PlayerClub& opponent) : ValueConnect(PvpRequest::FIGHT) {
     writeData().writeInt(opponent.rank).writeInt(opponent.id);
 }
 
@@ -58,7 +56,7 @@ void PvpFightConnect::onFailure(int, ByteBuffer&) {
     sendEvent(COMMAND_PVP_FIGHTER_INVALID, Delivery::NextFrame);
 }
 
-PvpRankConnect::PvpRankConnect(int first, int count) : ValueConnect(Port::PVP_PORT, RANKING) {
+PvpRankConnect::PvpRankConnect(int first, int count) : ValueConnect(PvpRequest::RANKING) {
     writeData().writeByte(first).writeByte(count);
 }
 
@@ -67,17 +65,17 @@ std::vector<Ref<PlayerClub>> PvpRankConnect::readValue(ByteBuffer& reply) {
 }
 
 PvpBattleFormationConnect::PvpBattleFormationConnect(const Formation& formation)
-    : ResultConnect(Port::PVP_PORT, FORMATION) {
+    : ResultConnect(PvpRequest::FORMATION) {
     writeFormation(writeData(), formation);
 }
 
-PvpAwardGetConnect::PvpAwardGetConnect() : ResultConnect(Port::PVP_PORT, AWARD) {}
+PvpAwardGetConnect::PvpAwardGetConnect() : ResultConnect(PvpRequest::AWARD) {}
 
 void PvpAwardGetConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().setStatus(STATUS_PVP_AWARD_GET_DATE, ServerTimer::getInstance().time());
 }
 
-PvpFlushTime::PvpFlushTime() : ResultConnect(Port::PVP_PORT, END_WAIT) {}
+PvpFlushTime::PvpFlushTime() : ResultConnect(PvpRequest::END_WAIT) {}
 
 void PvpFlushTime::onSuccess(ByteBuffer&) {
     Player::getInstance().setDailyStatus(DAILY_JJC_FIGHT_DATE, 0);

@@ -5,9 +5,17 @@
 #include "base/ByteBuffer.h"
 
 namespace ironshoal {
+namespace {
+
+/// A board is asked for by its own number.
+RankRequest typeOf(RankKind kind) {
+    return static_cast<RankRequest>(kind);
+}
+
+} // namespace
 
 rankGetListContent::rankGetListContent(RankKind kind, int first, int count)
-    : ValueConnect(Port::RANK, static_cast<int>(kind)), kind_(kind), first_(first) {
+    : ValueConnect(typeOf(kind)), kind_(kind), first_(first) {
     writeData().writeByte(first).writeByte(count);
 }
 

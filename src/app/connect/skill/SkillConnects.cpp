@@ -16,8 +16,7 @@ constexpr int GUIDE_STEP_LEARN_SKILL = 1903;
 
 } // namespace
 
-SkillConnect::SkillConnect(int type, const Skill& skill)
-    : ResultConnect(Port::SKILL_PORT, type), skillName_(skill.getName()) {
+SkillConnect::SkillConnect(SkillRequest type, const Skill& skill) : ResultConnect(type), skillName_(skill.getName()) {
     skill.byteWrite(writeData());
 }
 
@@ -34,7 +33,7 @@ void SkillLearnByDiamondConnect::onSuccess(ByteBuffer&) {
     Guidance::getInstance().finishStep(GUIDE_STEP_LEARN_SKILL);
 }
 
-SkillRestConnect::SkillRestConnect() : ResultConnect(Port::SKILL_PORT, 3) {}
+SkillRestConnect::SkillRestConnect() : ResultConnect(SkillRequest::RESET) {}
 
 void SkillRestConnect::onSuccess(ByteBuffer& reply) {
     Player& player = Player::getInstance();

@@ -17,13 +17,13 @@ int zoneOffset(std::string_view zone) {
 
 } // namespace
 
-ServerTimeConnect::ServerTimeConnect() : Connect(Port::SERVER_TIME_PORT, NO_TYPE, Wait::NotShowLoading) {}
+ServerTimeConnect::ServerTimeConnect() : Connect(Port::SERVER_TIME_PORT, Wait::NotShowLoading) {}
 
 void ServerTimeConnect::readData(ByteBuffer& reply) {
     ServerTimer::getInstance().setServerTime(reply.readInt());
 }
 
-ServerZoonConnect::ServerZoonConnect() : QuietConnect(Port::PUSH, 6, Wait::NotShowLoading) {}
+ServerZoonConnect::ServerZoonConnect() : QuietConnect(PushRequest::TIME_ZONE, Wait::NotShowLoading) {}
 
 void ServerZoonConnect::onSuccess(ByteBuffer& reply) {
     const int offset = zoneOffset(reply.readUTF());
@@ -32,7 +32,8 @@ void ServerZoonConnect::onSuccess(ByteBuffer& reply) {
 }
 
 serverPushConnect::serverPushConnect(ServerPush state)
-    : SuccessConnect(Port::PUSH, static_cast<int>(state)), state_(state) {
+    : SuccessConnect(state == ServerPush::On ? PushRequest::NOTIFICATIONS_ON : PushRequest::NOTIFICATIONS_OFF),
+      state_(state) {
     writeData().writeInt(1);
 }
 
@@ -40,13 +41,13 @@ void serverPushConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().setpushstate(state_ == ServerPush::On ? 1 : 0);
 }
 
-getMailBindContent::getMailBindContent() : SuccessConnect(Port::BINGMAIL, 2, Wait::NotShowLoading) {}
+getMailBindContent::getMailBindContent() : SuccessConnect(BindingRequest::TELL_BINDING, Wait::NotShowLoading) {}
 
 void getMailBindContent::onSuccess(ByteBuffer& reply) {
     Player::getInstance().setisbind(reply.readBoolen());
 }
 
-exchangeGiftContent::exchangeGiftContent(std::string_view code) : QuietConnect(Port::EXCHANGEGIFT, 1) {
+exchangeGiftContent::exchangeGiftContent(std::string_view code) : QuietConnect(GiftRequest::REDEEM_CODE) {
     writeData().writeUTF(code);
 }
 
@@ -55,7 +56,7 @@ void exchangeGiftContent::onSuccess(ByteBuffer&) {
 }
 
 GetRachargeOrderConnect::GetRachargeOrderConnect(std::string_view product, std::string_view order)
-    : Connect(Port::CHARGE, 1, Wait::NotShowLoading) {
+    : Connect(ChargeRequest::REDEEM, Wait::NotShowLoading) {
     writeData().writeUTF(product).writeUTF(order);
 }
 

@@ -15,7 +15,7 @@ struct ServerTimeConnect : Connect<> {
 
 /// Asks the clock's port to settle the resources. Nothing sends it: the resource tick uses `SourceConnect`.
 struct ProduceSourceConnect : ResultConnect {
-    ProduceSourceConnect() : ResultConnect(Port::SERVER_TIME_PORT, NO_TYPE, Wait::NotShowLoading) {}
+    ProduceSourceConnect() : ResultConnect(Port::SERVER_TIME_PORT, Wait::NotShowLoading) {}
 };
 
 struct ServerZoonConnect : QuietConnect {

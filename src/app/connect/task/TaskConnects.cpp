@@ -12,7 +12,7 @@ constexpr int GUIDE_STEP_SECOND_TASK = 1702;
 
 } // namespace
 
-taskCompleteConnect::taskCompleteConnect(int taskSid) : ResultConnect(Port::TASK, 2) {
+taskCompleteConnect::taskCompleteConnect(int taskSid) : ResultConnect(TaskRequest::CLAIM_MAIN) {
     writeData().writeShort(taskSid);
 }
 
@@ -21,7 +21,8 @@ void taskCompleteConnect::onSuccess(ByteBuffer&) {
     guide.finishStep(guide.check(GUIDE_STEP_FIRST_TASK) ? GUIDE_STEP_FIRST_TASK : GUIDE_STEP_SECOND_TASK);
 }
 
-dailyCompleteConnect::dailyCompleteConnect(int taskSid, int slot) : SuccessConnect(Port::DAILY, 1), taskSid_(taskSid) {
+dailyCompleteConnect::dailyCompleteConnect(int taskSid, int slot)
+    : SuccessConnect(DailyRequest::CLAIM_DAILY), taskSid_(taskSid) {
     writeData().writeByte(slot).writeShort(taskSid);
 }
 
@@ -29,7 +30,7 @@ void dailyCompleteConnect::onSuccess(ByteBuffer&) {
     Player::getInstance().taskContainer().dailyCompeleteState(taskSid_);
 }
 
-taskAwardCompleteConnect::taskAwardCompleteConnect(int awardIndex) : SuccessConnect(Port::DAILY, 2) {
+taskAwardCompleteConnect::taskAwardCompleteConnect(int awardIndex) : SuccessConnect(DailyRequest::CLAIM_STAR) {
     writeData().writeByte(awardIndex);
 }
 
@@ -37,13 +38,13 @@ void taskAwardCompleteConnect::onSuccess(ByteBuffer& reply) {
     Player::getInstance().taskContainer().updateBigAwardState(reply.readInt());
 }
 
-dailyGiveupConnect::dailyGiveupConnect() : ResultConnect(Port::DAILY, 3) {}
+dailyGiveupConnect::dailyGiveupConnect() : ResultConnect(DailyRequest::GIVE_UP) {}
 
-dailyReceiveConnect::dailyReceiveConnect(int taskSid) : ResultConnect(Port::DAILY, 1) {
+dailyReceiveConnect::dailyReceiveConnect(int taskSid) : ResultConnect(DailyRequest::CLAIM_DAILY) {
     writeData().writeShort(taskSid);
 }
 
-dailyRefreshConnect::dailyRefreshConnect(int slot) : ResultConnect(Port::DAILY, 4) {
+dailyRefreshConnect::dailyRefreshConnect(int slot) : ResultConnect(DailyRequest::REFRESH) {
     writeData().writeByte(slot);
 }
 

@@ -9,27 +9,6 @@
 namespace ironshoal {
 namespace {
 
-enum Type {
-    SCIENCES = 1,
-    OWN_ALLIANCE,
-    LIST,
-    FIND,
-    CREATE,
-    APPLY,
-    CANCEL_APPLICATION,
-    AGREE,
-    REFUSE,
-    EXPEL,
-    LEAVE,
-    TRANSFER,
-    SET_POSITION,
-    EDIT,
-    DONATE,
-    REFUSE_ALL,
-    SIGN,
-    SIGN_AWARD,
-};
-
 /// The sign-in rewards before this one are the player's own.
 constexpr int ALLIANCE_SIGN_AWARD = 4;
 
@@ -45,7 +24,7 @@ void setPosition(int playerId, TeamPosition position) {
 
 } // namespace
 
-teamGetTeamConnect::teamGetTeamConnect(int offset, int count) : ResultConnect(Port::TEAM, LIST) {
+teamGetTeamConnect::teamGetTeamConnect(int offset, int count) : ResultConnect(TeamRequest::LIST) {
     writeData().writeShort(offset).writeByte(count);
 }
 
@@ -53,7 +32,7 @@ void teamGetTeamConnect::onSuccess(ByteBuffer& reply) {
     teamListManager::getInstance().bytesRead(reply);
 }
 
-teamFindTeamConnect::teamFindTeamConnect(std::string_view name) : ValueConnect(Port::TEAM, FIND) {
+teamFindTeamConnect::teamFindTeamConnect(std::string_view name) : ValueConnect(TeamRequest::FIND) {
     writeData().writeUTF(name);
 }
 
@@ -63,7 +42,7 @@ std::vector<Ref<teamLookInfo>> teamFindTeamConnect::readValue(ByteBuffer& reply)
 
 teamCreateConnect::teamCreateConnect(std::string_view name, std::string_view declaration, JoinMode mode,
                                      bool withDiamonds)
-    : SuccessConnect(Port::TEAM, CREATE) {
+    : SuccessConnect(TeamRequest::CREATE) {
     writeData().writeUTF(name).writeUTF(declaration).writeByte(static_cast<int>(mode)).writeBoolean(withDiamonds);
 }
 
@@ -75,7 +54,7 @@ void teamCreateConnect::onFailure(int result, ByteBuffer& reply) {
     showTipsOrRefusedWord(result, reply);
 }
 
-teamApplyConnect::teamApplyConnect(int allianceId) : ResultConnect(Port::TEAM, APPLY), allianceId_(allianceId) {
+teamApplyConnect::teamApplyConnect(int allianceId) : ResultConnect(TeamRequest::APPLY), allianceId_(allianceId) {
     writeData().writeInt(allianceId);
 }
 
@@ -87,7 +66,7 @@ void teamApplyConnect::onSuccess(ByteBuffer&) {
 }
 
 teamApplyCancelConnect::teamApplyCancelConnect(int allianceId)
-    : ResultConnect(Port::TEAM, CANCEL_APPLICATION), allianceId_(allianceId) {
+    : ResultConnect(TeamRequest::CANCEL_APPLICATION), allianceId_(allianceId) {
     writeData().writeInt(allianceId);
 }
 
@@ -95,20 +74,20 @@ void teamApplyCancelConnect::onSuccess(ByteBuffer&) {
     team().cancelApplys(allianceId_);
 }
 
-teamGetSelfTeamConnect::teamGetSelfTeamConnect(Wait wait) : SuccessConnect(Port::TEAM, OWN_ALLIANCE, wait) {}
+teamGetSelfTeamConnect::teamGetSelfTeamConnect(Wait wait) : SuccessConnect(TeamRequest::OWN_ALLIANCE, wait) {}
 
 void teamGetSelfTeamConnect::onSuccess(ByteBuffer& reply) {
     team().bytesRead(reply);
 }
 
-teamGetScienceConnect::teamGetScienceConnect() : ResultConnect(Port::TEAM, SCIENCES) {}
+teamGetScienceConnect::teamGetScienceConnect() : ResultConnect(TeamRequest::SCIENCES) {}
 
 void teamGetScienceConnect::onSuccess(ByteBuffer& reply) {
     team().bytesScience(reply);
 }
 
 teamDonationConnect::teamDonationConnect(int scienceSid, Resource resource, bool withDiamonds)
-    : SuccessConnect(Port::TEAM, DONATE), scienceSid_(scienceSid), resource_(resource), withDiamonds_(withDiamonds) {
+    : SuccessConnect(TeamRequest::DONATE), scienceSid_(scienceSid), resource_(resource), withDiamonds_(withDiamonds) {
     writeData().writeShort(scienceSid).writeByte(static_cast<int>(resource)).writeBoolean(withDiamonds);
 }
 
@@ -116,7 +95,7 @@ void teamDonationConnect::onSuccess(ByteBuffer&) {
     team().bookDonation(scienceSid_, resource_, withDiamonds_);
 }
 
-TeamDailySignConnect::TeamDailySignConnect() : ResultConnect(Port::TEAM, SIGN) {}
+TeamDailySignConnect::TeamDailySignConnect() : ResultConnect(TeamRequest::SIGN) {}
 
 void TeamDailySignConnect::onSuccess(ByteBuffer& reply) {
     team().setDailyStates(ALLIANCE_DAILYSTATES_SIGN_TIMES, reply.readShort());
@@ -125,7 +104,7 @@ void TeamDailySignConnect::onSuccess(ByteBuffer& reply) {
                           std::int64_t{player.getDailyStatus(DAILY_ALLIANCE_SIGN_TIMES)} + 1);
 }
 
-TeamGetDailyAwardConnect::TeamGetDailyAwardConnect(int index) : ResultConnect(Port::TEAM, SIGN_AWARD), index_(index) {
+TeamGetDailyAwardConnect::TeamGetDailyAwardConnect(int index) : ResultConnect(TeamRequest::SIGN_AWARD), index_(index) {
     writeData().writeByte(index);
 }
 
@@ -139,9 +118,9 @@ void TeamGetDailyAwardConnect::onSuccess(ByteBuffer&) {
                           player.getDailyStatus(DAILY_ALLIANCE_SIGN_AWARD) | 1 << (index_ - 1));
 }
 
-teamOutConnect::teamOutConnect() : SuccessConnect(Port::TEAM, LEAVE) {}
+teamOutConnect::teamOutConnect() : SuccessConnect(TeamRequest::LEAVE) {}
 
-ApplicantConnect::ApplicantConnect(int type, int playerId) : SuccessConnect(Port::TEAM, type), playerId_(playerId) {
+ApplicantConnect::ApplicantConnect(TeamRequest type, int playerId) : SuccessConnect(type), playerId_(playerId) {
     writeData().writeInt(playerId);
 }
 
@@ -149,21 +128,21 @@ void ApplicantConnect::onSuccess(ByteBuffer&) {
     team().removeApplyMember(playerId_);
 }
 
-teamApplyAgreeConnect::teamApplyAgreeConnect(int playerId) : ApplicantConnect(AGREE, playerId) {}
+teamApplyAgreeConnect::teamApplyAgreeConnect(int playerId) : ApplicantConnect(TeamRequest::AGREE, playerId) {}
 
-teamApplyRefuseConnect::teamApplyRefuseConnect(int playerId) : ApplicantConnect(REFUSE, playerId) {}
+teamApplyRefuseConnect::teamApplyRefuseConnect(int playerId) : ApplicantConnect(TeamRequest::REFUSE, playerId) {}
 
-teamApplyRefuseAllConnect::teamApplyRefuseAllConnect() : SuccessConnect(Port::TEAM, REFUSE_ALL) {}
+teamApplyRefuseAllConnect::teamApplyRefuseAllConnect() : SuccessConnect(TeamRequest::REFUSE_ALL) {}
 
 void teamApplyRefuseAllConnect::onSuccess(ByteBuffer&) {
     team().removeApplyMemberALL();
 }
 
-teamExpelConnect::teamExpelConnect(int playerId) : SuccessConnect(Port::TEAM, EXPEL) {
+teamExpelConnect::teamExpelConnect(int playerId) : SuccessConnect(TeamRequest::EXPEL) {
     writeData().writeInt(playerId);
 }
 
-teamTransferConnect::teamTransferConnect(int playerId) : SuccessConnect(Port::TEAM, TRANSFER), playerId_(playerId) {
+teamTransferConnect::teamTransferConnect(int playerId) : SuccessConnect(TeamRequest::TRANSFER), playerId_(playerId) {
     writeData().writeInt(playerId);
 }
 
@@ -173,7 +152,7 @@ void teamTransferConnect::onSuccess(ByteBuffer&) {
 }
 
 teamUpgradeConnect::teamUpgradeConnect(int playerId, TeamPosition position)
-    : SuccessConnect(Port::TEAM, SET_POSITION), playerId_(playerId), position_(position) {
+    : SuccessConnect(TeamRequest::SET_POSITION), playerId_(playerId), position_(position) {
     writeData().writeInt(playerId).writeByte(static_cast<int>(position));
 }
 
@@ -182,7 +161,7 @@ void teamUpgradeConnect::onSuccess(ByteBuffer&) {
 }
 
 teamEditConnect::teamEditConnect(std::string announcement, std::string declaration, JoinMode mode)
-    : SuccessConnect(Port::TEAM, EDIT), announcement_(std::move(announcement)), declaration_(std::move(declaration)),
+    : SuccessConnect(TeamRequest::EDIT), announcement_(std::move(announcement)), declaration_(std::move(declaration)),
       mode_(mode) {
     writeData().writeUTF(announcement_).writeUTF(declaration_).writeByte(static_cast<int>(mode));
 }

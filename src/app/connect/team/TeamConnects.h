@@ -120,7 +120,7 @@ struct teamOutConnect : SuccessConnect {
 /// The base of the two answers to one applicant.
 class ApplicantConnect : public SuccessConnect {
 protected:
-    ApplicantConnect(int type, int playerId);
+    ApplicantConnect(TeamRequest type, int playerId);
 
 private:
     void onSuccess(ByteBuffer& reply) override;

@@ -4,9 +4,8 @@
 #include "app/config/GameTables.h"
 #include "app/data/player/Player.h"
 #include "app/data/player/battleContainer.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
-
-#include <fmt/format.h>
 
 namespace ironshoal {
 namespace {
@@ -67,7 +66,7 @@ std::string battlebuff::getConditionStr(int level) const {
 
 std::string battlebuff::getBuffStr(int level) const {
     const auto words = effectWords(row.bufftype);
-    return words ? fmt::format("{}{}%", *words, getBuffbyLevel(level)) : "";
+    return words ? *words + NumberStyle::running().percent(getBuffbyLevel(level)) : "";
 }
 
 double battlebuffBox::getBuff(EffectType type) const {

@@ -8,6 +8,7 @@
 #include "app/data/player/Player.h"
 #include "app/data/player/island.h"
 #include "base/ByteBuffer.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
 
 namespace ironshoal {
@@ -52,11 +53,11 @@ void taskInfo::bytesRead(ByteBuffer& data, TaskList list) {
 }
 
 std::string taskInfo::getName() const {
-    return display::trans(name, namevalue);
+    return display::trans(name, thousandsFormat(namevalue));
 }
 
 std::string taskInfo::getDesc() const {
-    return display::trans(description, namevalue);
+    return display::trans(description, thousandsFormat(namevalue));
 }
 
 std::string taskInfo::getIcon() const {
@@ -84,7 +85,9 @@ std::optional<std::int64_t> taskInfo::getProgress() const {
 
 std::string taskInfo::getProgressStr() const {
     const auto label = display::trans(TEXT_PROGRESS);
-    const auto outOfGoal = [&](int text) { return label + display::trans(text, getProgress().value(), namevalue); };
+    const auto outOfGoal = [&](int text) {
+        return label + display::trans(text, thousandsFormat(getProgress().value()), thousandsFormat(namevalue));
+    };
     switch (type) {
     case TaskType::BuildingLevel: return outOfGoal(TEXT_LEVEL_PROGRESS);
     case TaskType::Output: return outOfGoal(TEXT_OUTPUT_PROGRESS);

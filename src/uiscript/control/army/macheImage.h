@@ -22,6 +22,8 @@ public:
 
 private:
     Ref<Sprite> mecheimg_;
+    /// The part of the frame that a mecha may cover.
+    Size room_;
 };
 
 } // namespace ironshoal

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int BASE_CENTRE = 1072;
 constexpr int TECH_CENTRE = 1094;
-constexpr float MAX_ROW_HEIGHT = 140;
+/// Rows keep this height on a tall screen rather than stretch, and the columns end under the last of them.
+constexpr float MAX_ROW_HEIGHT = 72;
+/// The columns' room below the last row.
+constexpr float COLUMN_FOOT = 6;
 
 struct ResourceLook {
     Resource resource;
@@ -85,9 +88,21 @@ Requirements requirementsOf(const ProductCostView::Subject& subject, const Consu
     return all;
 }
 
-void layOut(Node& rows, const Requirements& requirements) {
+void layOut(const Node& view, Node& rows, const Requirements& requirements) {
     rows.removeAllChildren();
     const float height = std::min(MAX_ROW_HEIGHT, rows.getSize().h / std::max<float>(1, requirements.size()));
+    const float tableBottom = rows.getPosition().y + rows.getSize().h - height * std::ssize(requirements) - COLUMN_FOOT;
+    for (const auto& column : view.getChildren()) {
+        if (column->getName() == "column") {
+            // The column keeps its top, and its heading with it.
+            const float drop = std::max(0.0F, tableBottom) - column->getPosition().y;
+            column->setPositionY(column->getPosition().y + drop);
+            column->setSize({column->getSize().w, column->getSize().h - drop});
+            for (const auto& piece : column->getChildren()) {
+                piece->setPositionY(piece->getPosition().y - drop);
+            }
+        }
+    }
     for (int place = 0; const Requirement& requirement : requirements) {
         const auto row = rows.add<Layout>(Size(rows.getSize().w, height));
         Command::loadLayout(*row, "ProductCostRow");
@@ -134,7 +149,7 @@ void ProductCostView::refreshView() {
     if (!std::ranges::equal(names_, requirements, {}, {}, &Requirement::name)) {
         names_.clear();
         std::ranges::transform(requirements, std::back_inserter(names_), &Requirement::name);
-        layOut(*rows_, requirements);
+        layOut(*this, *rows_, requirements);
     }
     for (std::size_t place = 0; place < requirements.size(); ++place) {
         showAmounts(*rows_->getChildren()[place], requirements[place]);

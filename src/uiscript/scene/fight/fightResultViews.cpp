@@ -28,6 +28,8 @@ constexpr float FOOT_HEIGHT = 145;
 constexpr float FIRST_COLUMN_X = 90;
 constexpr float COLUMN_WIDTH = 270;
 constexpr float LONE_AWARD_X = 260;
+/// The height of an award's control, from its row's foot.
+constexpr float AWARD_SIZE = 108;
 
 std::vector<Reward> entriesOf(const FighterAward& award) {
     std::vector<Reward> entries;
@@ -95,8 +97,10 @@ float fighterVictoryView::addAwards(Node& panel) const {
     panel.setSize({panel.getSize().w, top + HEAD_HEIGHT});
 
     Vec2 place(LONE_AWARD_X, top - ROW_HEIGHT);
-    panel.getChild("emptySlot")->setPosition(place);
-    panel.getChild("emptySlot")->setVisible(entries.empty());
+    // Where nothing was won, a line says so in the middle of the row an award would take.
+    const auto nothing = panel.getChild("label_noAward");
+    nothing->setPosition({panel.getSize().w / 2, place.y + AWARD_SIZE / 2});
+    nothing->setVisible(entries.empty());
     for (int index = 0; index < count; ++index) {
         if (count > 1) {
             place = {FIRST_COLUMN_X + COLUMN_WIDTH * (index % COLUMNS), top - ROW_HEIGHT * (index / COLUMNS + 1)};

@@ -30,8 +30,6 @@ constexpr int NO_SERVER = 611010;
 
 constexpr int TOOLKIT_ORDER = 400;
 constexpr float TOAST_SIZE = 24;
-constexpr float INFORMATION_SIZE = 32;
-constexpr float INFORMATION_LEADING = 16;
 
 bool runsOn(Platform platform) {
     return SystemManager::getInstance().getPlatform() == platform;
@@ -66,8 +64,6 @@ void LoginScene::logOut(std::optional<ServerEntry> server) {
 void LoginScene::showInformation() {
     display::showPop({.info = display::trans(INFORMATION_HEAD) + "\n" + display::trans(INFORMATION_BODY),
                       .flag = PopButtons::None,
-                      .size = INFORMATION_SIZE,
-                      .leader = INFORMATION_LEADING,
                       .htype = ALIGN_LEFT,
                       .mask = true});
 }

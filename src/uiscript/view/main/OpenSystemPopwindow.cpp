@@ -13,6 +13,7 @@
 #include "framework/SceneChild.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "framework/window/BaseWindow.h"
 #include "framework/window/WindowManager.h"
 #include "uiscript/control/IconControl.h"
@@ -21,6 +22,7 @@
 namespace ironshoal {
 namespace {
 
+constexpr int TITLE = 1270;
 constexpr int NOW_OPEN = 1271;
 
 constexpr int POPUP_ORDER = TOP_ORDER - 50;
@@ -117,6 +119,7 @@ protected:
         const auto panel = Command::createNodeByjsonName("OpenSystemPopwindow");
         panel->setAnchorPoint(ANCHOR_CENTER);
         enclose(panel);
+        addPopupTitle(*panel, display::trans(TITLE));
         panel->mount<IconControl>("icon", opening_.icon);
         panel->getChild<LabelElement>("label_news")->setString(display::trans(NOW_OPEN, opening_.name));
         panel->getChild<Button>("btn_close")->onTap(handler(this, &Node::removeFromParent));

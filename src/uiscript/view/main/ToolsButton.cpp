@@ -70,7 +70,7 @@ std::string progressOf(const fleet& followed) {
     }
     const auto load = followed.getCapacity();
     const auto gathered = std::min(followed.island->getCurrentCapacity(followed.getFleetTime()), load);
-    return std::to_string(load > 0 ? gathered * 100 / load : 100) + "%";
+    return NumberStyle::running().percent(static_cast<double>(load > 0 ? gathered * 100 / load : 100));
 }
 
 } // namespace

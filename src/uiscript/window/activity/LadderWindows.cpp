@@ -7,6 +7,7 @@
 #include "app/data/player/battleContainer.h"
 #include "command/windows/CombatWindows.h"
 #include "engine/Widgets.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
@@ -91,7 +92,9 @@ void DiamondGrowActivityWindow::build() {
     constexpr int RETURN_FACTOR = 4;
     const auto plan = activity<GrowActivity>();
     content().mount<IconControl>("icon", plan->getIcon());
-    setRichText("terms/text", display::trans(PLAN_TERMS, plan->cost, plan->limit, "400%", plan->cost * RETURN_FACTOR));
+    setRichText("terms/text",
+                display::trans(PLAN_TERMS, plan->cost, plan->limit, NumberStyle::running().percent(RETURN_FACTOR * 100),
+                               plan->cost * RETURN_FACTOR));
     content().getChild<Button>("btn_charge")->onTap(handler(this, &DiamondGrowActivityWindow::buy));
     refresh();
 }

@@ -11,6 +11,7 @@
 #include "engine/ListView.h"
 #include "engine/Text.h"
 #include "framework/Command.h"
+#include "framework/Format.h"
 #include "framework/display.h"
 #include "platform/SystemManager.h"
 #include "uiscript/control/IconControl.h"
@@ -44,7 +45,7 @@ Ref<Buff> specialBuff() {
 void fillStrip(const Node& strip, std::string_view name, double cash) {
     strip.getChild<Text>("label_name")->setString(name);
     strip.getChild<Text>("label_cash")
-        ->setString(cash > 0 ? display::trans(CHARGED, cash) : display::trans(CHARGED, "0.0"));
+        ->setString(display::trans(CHARGED, cash > 0 ? TextArgument(cash) : NumberStyle::running().fixed(0, 1)));
 }
 
 void showRanking(const DailyChargeActivity& ranking) {

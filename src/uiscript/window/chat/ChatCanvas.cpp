@@ -10,6 +10,7 @@
 #include "command/windows/SocialWindows.h"
 #include "engine/TextField.h"
 #include "engine/Widgets.h"
+#include "framework/Command.h"
 #include "framework/Format.h"
 #include "framework/IMETools.h"
 #include "framework/display.h"
@@ -21,9 +22,9 @@ namespace {
 
 constexpr int TEXT_NO_TARGET = 10098;
 
-constexpr float LINE_WIDTH = 628;
-constexpr float LINE_FONT_SIZE = 30;
-constexpr float LINE_LEADING = 5;
+/// The room that a message's row leaves above and below its text.
+constexpr float ROW_PADDING = 12;
+constexpr float ROW_GAP = 8;
 
 // How far from its bottom a list still follows new messages, while it has room and once it is full.
 constexpr float NEAR_BOTTOM = 30;
@@ -42,6 +43,7 @@ const ChatCache::Messages& cacheOf(ChatChannel channel) {
 void ChatCanvas::init() {
     Page::init();
     listview_ = getChild<ListView>("listview");
+    listview_->setItemsMargin(ROW_GAP);
     listview_->scrolled.addEventListener(handler(this, &ChatCanvas::onScroll));
     input_ = getChild<TextField>("message_textInput");
     input_->addEventListenerTextField(
@@ -99,11 +101,11 @@ void ChatCanvas::onScroll(ScrollEvent event) {
         if (const auto next = nextMessage()) {
             appendMsg(next);
             listview_->refreshView();
-            listview_->setInnerPosition({0, offset - lines_.back().label->getSize().h});
+            listview_->setInnerPosition({0, offset - lines_.back().row->getSize().h + ROW_GAP});
         }
     } else if (offset <= listview_->getSize().h - listview_->getInnerContainerSize().h - PULL) {
         if (const auto previous = previousMessage()) {
-            const float lostHeight = lines_.back().label->getSize().h;
+            const float lostHeight = lines_.back().row->getSize().h + ROW_GAP;
             prependMsg(previous);
             listview_->refreshView();
             listview_->setInnerPosition({0, offset + lostHeight});
@@ -134,17 +136,17 @@ void ChatCanvas::onLink(const std::string& link, TouchEventType phase) {
 }
 
 ChatCanvas::Line ChatCanvas::makeLine(const Ref<ChatElement>& message) {
-    if (spareLabels_.empty()) {
-        const auto fresh = spareLabels_.emplace_back(create<LabelElement>("", LINE_FONT_SIZE, COLOR_ACID_BLUE));
-        fresh->setAnchorPoint({});
-        fresh->setLeading(LINE_LEADING);
-        fresh->setDimentWidth(LINE_WIDTH);
-        fresh->addLinkEventListener(handler(this, &ChatCanvas::onLink));
+    if (spareRows_.empty()) {
+        const auto fresh = spareRows_.emplace_back(create<Layout>());
+        Command::loadLayout(*fresh, "chatLine");
+        fresh->getChild<LabelElement>("label_line")->addLinkEventListener(handler(this, &ChatCanvas::onLink));
     }
-    const Line line{message, spareLabels_.back()};
-    spareLabels_.pop_back();
-    line.label->setString(message->getFormatWorld());
-    line.label->updataViewRightNow();
+    const Line line{message, spareRows_.back()};
+    spareRows_.pop_back();
+    const auto label = line.row->getChild<LabelElement>("label_line");
+    label->setString(message->getFormatWorld());
+    label->updataViewRightNow();
+    line.row->setSize({line.row->getSize().w, label->getSize().h + 2 * ROW_PADDING});
     return line;
 }
 
@@ -153,18 +155,18 @@ void ChatCanvas::appendMsg(const Ref<ChatElement>& message) {
         release(lines_.front());
         lines_.pop_front();
     }
-    listview_->pushBackCustomItem(lines_.emplace_back(makeLine(message)).label);
+    listview_->pushBackCustomItem(lines_.emplace_back(makeLine(message)).row);
 }
 
 void ChatCanvas::prependMsg(const Ref<ChatElement>& message) {
     release(lines_.back());
     lines_.pop_back();
-    listview_->insertCustomItem(lines_.emplace_front(makeLine(message)).label, 0);
+    listview_->insertCustomItem(lines_.emplace_front(makeLine(message)).row, 0);
 }
 
 void ChatCanvas::release(const Line& line) {
-    line.label->detach();
-    spareLabels_.push_back(line.label);
+    line.row->detach();
+    spareRows_.push_back(line.row);
 }
 
 Ref<ChatElement> ChatCanvas::nextMessage() const {

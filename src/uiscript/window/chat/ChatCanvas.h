@@ -9,7 +9,7 @@
 
 namespace ironshoal {
 
-class LabelElement;
+class Layout;
 class ListView;
 class TextField;
 
@@ -39,7 +39,7 @@ protected:
 private:
     struct Line {
         Ref<ChatElement> message;
-        Ref<LabelElement> label;
+        Ref<Layout> row;
     };
 
     void onMessage(const Ref<ChatElement>& message);
@@ -56,7 +56,7 @@ private:
 
     Ref<ListView> listview_;
     std::deque<Line> lines_;
-    std::vector<Ref<LabelElement>> spareLabels_;
+    std::vector<Ref<Layout>> spareRows_;
 };
 
 /// Serves both the world and the alliance.

@@ -99,7 +99,8 @@ public:
 
     void setData(const EquipChoice& candidate) {
         setEquip(candidate.equip);
-        getChild<Text>("expLabel")->setString(display::trans(MATERIAL_EXPERIENCE, candidate.equip->getTransExp()));
+        getChild<Text>("expLabel")
+            ->setString(display::trans(MATERIAL_EXPERIENCE, thousandsFormat(candidate.equip->getTransExp())));
         checkbox()->setSelected(candidate.select);
     }
 };

@@ -20,6 +20,7 @@
 #include "framework/Format.h"
 #include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "framework/window/WindowManager.h"
 #include "uiscript/control/PropControl.h"
 #include "uiscript/view/TipsManager.h"
@@ -39,6 +40,7 @@ constexpr int NO_AWARD = 1264;
 constexpr int READY = 1269;
 constexpr int ONE_RANK = 1277;
 constexpr int NO_CARD = 10110;
+constexpr int AWARDS_TITLE = 614013;
 
 Timestamp now() {
     return ServerTimer::getInstance().time();
@@ -142,8 +144,7 @@ protected:
         onTap(handler(this, &Node::removeFromParent));
         const auto panel = getChild("panel");
         panel->getChild<Button>("btn_closeTip")->onTap(handler(this, &Node::removeFromParent));
-        panel->mount<DynamicImage>("background", "res/images/pvp/dynamic_panel_bg1.png");
-        panel->mount<DynamicImage>("title", imageLanguageurl() + "pvp_rank_title_bg.png");
+        addPopupTitle(*panel, display::trans(AWARDS_TITLE));
 
         panel->mount<PvpAwardItem>("own")->showOwn(rank_);
         for (const PvpAwardRow& band : gameTables().pvpaward_config) {

@@ -20,6 +20,8 @@
 #include "uiscript/scene/login/LoginScene.h"
 #include "uiscript/view/TipsManager.h"
 
+#include <algorithm>
+
 namespace ironshoal {
 namespace {
 
@@ -57,6 +59,9 @@ constexpr Size SERVER_BUTTON{280, 80};
 constexpr float SERVER_TITLE_SIZE = 28;
 constexpr Vec2 FIRST_SERVER{165, 40};
 constexpr Vec2 SERVER_STEP{305, 0};
+/// The frame's room around its rows, and the least it keeps for the line that says the list is empty.
+constexpr float FRAME_ROOM = 14;
+constexpr float EMPTY_FRAME = 160;
 
 Ref<Button> newServerButton(const ServerEntry& server) {
     const bool open = server.isopen == ServerEntry::OPEN;
@@ -91,6 +96,9 @@ public:
 protected:
     void init() override {
         Page::init();
+        const auto frame = getChild("frame");
+        frameTop_ = frame->getPosition().y + frame->getSize().h;
+        frameHeight_ = frame->getSize().h;
         if (!recent_) {
             getChild<Button>("btn_refresh")->onTap(handler(this, &ServerPage::refresh));
         }
@@ -127,10 +135,23 @@ private:
             row->addChild(button);
         }
         getChild("label_empty")->setVisible(servers.empty());
+        fitFrame(list->getItemCount());
+    }
+
+    /// The frame ends under the last row rather than run down the page.
+    void fitFrame(int rows) {
+        const float height =
+            std::clamp(static_cast<float>(rows) * SERVER_ROW.h + FRAME_ROOM, EMPTY_FRAME, frameHeight_);
+        const auto frame = getChild("frame");
+        frame->setSize({frame->getSize().w, height});
+        frame->setPositionY(frameTop_ - height);
+        getChild("label_empty")->setPositionY(frameTop_ - height / 2);
     }
 
     bool recent_;
     Callback<void(const ServerEntry&)> picked_;
+    float frameTop_ = 0;
+    float frameHeight_ = 0;
 };
 
 } // namespace

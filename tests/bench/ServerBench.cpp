@@ -1,0 +1,304 @@
+#include "app/config/GameTables.h"
+#include "base/Clock.h"
+#include "base/Resources.h"
+#include "base/Strings.h"
+#include "base/TempFolder.h"
+#include "bench/Bench.h"
+#include "bench/Measures.h"
+#include "server/HostedServer.h"
+#include "server/RawClient.h"
+#include "server/Wires.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ironshoal::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Moment = std::chrono::steady_clock::time_point;
+
+constexpr auto SOLO_RUN = 3s;
+constexpr int STORED_COMMANDERS = 5000;
+constexpr int CROWD = 1000;
+constexpr auto CROWD_RUN = 20s;
+constexpr int LOGIN_CROWD = 2000;
+constexpr int STALLERS = 300;
+constexpr auto SETTLING = 2s;
+
+/// A request that every commander may make and that changes nothing: whether the account is bound.
+constexpr int TELL_BINDING = 2;
+constexpr int BIND = 1;
+const std::string BOUND_USER = "ann@sea.org";
+
+double secondsSince(Moment start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// What every figure here needs: the tables, a database file and a server over TCP on loopback.
+struct Bench {
+    Bench() {
+        options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
+    }
+
+    std::unique_ptr<HostedServer> host() { return std::make_unique<HostedServer>(tables, clock, options); }
+
+    RawClient connect(const HostedServer& hosted) const {
+        return {std::make_unique<TcpWire>(hosted.gameAddress()), hosted.publicKey()};
+    }
+
+    const Resources resources{{programFolder() + "/.."}};
+    const GameTables tables{resources};
+    const SystemClock clock;
+    const TempFolder folder;
+    ServerOptions options{.database = folder.path() + "/world.db"};
+};
+
+/// Requests one after another for a while, from a commander who is already in.
+double requestsPerSecond(Bench& bench) {
+    const auto hosted = bench.host();
+    RawClient client = bench.connect(*hosted);
+    client.enter("Solo");
+    int answered = 0;
+    const Moment start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < SOLO_RUN) {
+        client.ask(Port::Binding, body(TELL_BINDING));
+        ++answered;
+    }
+    return answered / secondsSince(start);
+}
+
+/// Through the server's own login, in memory, and without sockets.
+void storeCommanders(Bench& bench, int count) {
+    const ManualClock still;
+    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
+    for (int index = 0; index < count; ++index) {
+        RawClient(std::make_unique<MemoryWire>(server), server->publicKey()).enter(fmt::format("Stored{}", index));
+    }
+}
+
+/// Runs `work(index)` on that many threads at once, and tells how many of them failed.
+int together(int count, const std::function<void(int)>& work) {
+    std::latch ready(count);
+    std::atomic<int> failures = 0;
+    std::vector<std::jthread> threads;
+    threads.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        threads.emplace_back([&, index] {
+            ready.arrive_and_wait();
+            try {
+                work(index);
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    }
+    threads.clear();
+    return failures;
+}
+
+template <class Number>
+double percentile(std::vector<Number>& values, int percent) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(values.size() * percent / 100);
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+void reportFailures(int failures, const char* what) {
+    if (failures > 0) {
+        fmt::print(stderr, "{} of the {} failed\n", failures, what);
+    }
+}
+
+/// Sends a header for a body of the greatest size, and all of that body but its last byte.
+int stall(sockaddr_in address) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        Bytes frame =
+            Frame{FrameKind::Request, static_cast<int>(Port::Binding), 1, Bytes(Frame::MAX_BODY_SIZE)}.encode();
+        frame.pop_back();
+        for (std::size_t sent = 0; sent < frame.size();) {
+            const ssize_t more = send(socket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+            if (more <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(more);
+        }
+    }
+    return socket;
+}
+
+/// The memory above the start while the stallers hold their half frames, and after they have been cut.
+std::pair<double, double> stalledMegabytes() {
+    Bench bench;
+    const auto hosted = bench.host();
+    bench.connect(*hosted).enter("Before");
+    std::this_thread::sleep_for(SETTLING);
+    const double start = bench::residentMegabytes();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(findnmb(hosted->gameAddress()).back())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets;
+    for (int index = 0; index < STALLERS; ++index) {
+        sockets.push_back(stall(address));
+    }
+    std::this_thread::sleep_for(SETTLING);
+    const double held = bench::residentMegabytes() - start;
+    std::ranges::for_each(sockets, close);
+    std::this_thread::sleep_for(SETTLING);
+    return {held, bench::residentMegabytes() - start};
+}
+
+} // namespace
+
+/// One client, one request after another, on a new world.
+BENCH(server_requests_per_s) {
+    Bench bench;
+    return requestsPerSecond(bench);
+}
+
+/// The same on a world that stores thousands of commanders, over the figure of a new world.
+BENCH(server_world_ratio) {
+    const double fresh = bench::figure("server_requests_per_s");
+    Bench bench;
+    const Moment start = std::chrono::steady_clock::now();
+    storeCommanders(bench, STORED_COMMANDERS);
+    fmt::print(stderr, "{} commanders stored in {:.1f} s\n", STORED_COMMANDERS, secondsSince(start));
+    return requestsPerSecond(bench) / fresh;
+}
+
+/// A crowd that is in, each sending one request after another: the slowest hundredth of the answers.
+BENCH(server_p99_ms) {
+    Bench bench;
+    const auto hosted = bench.host();
+    std::vector<std::vector<float>> waits(CROWD);
+    std::latch entered(CROWD);
+    const int failures = together(CROWD, [&](int index) {
+        RawClient client = bench.connect(*hosted);
+        try {
+            client.enter(fmt::format("Crowd{}", index));
+        } catch (...) {
+            entered.count_down();
+            throw;
+        }
+        entered.arrive_and_wait();
+        const Moment start = std::chrono::steady_clock::now();
+        for (Moment sent = start; sent - start < CROWD_RUN; sent = std::chrono::steady_clock::now()) {
+            client.ask(Port::Binding, body(TELL_BINDING));
+            waits[index].push_back(static_cast<float>(secondsSince(sent) * 1000));
+        }
+    });
+    reportFailures(failures, "clients");
+    std::vector<float> all;
+    for (const auto& some : waits) {
+        all.insert(all.end(), some.begin(), some.end());
+    }
+    return percentile(all, 99);
+}
+
+/// A crowd of new visitors at once, each through the whole login: until the last one is in.
+BENCH(server_logins_s) {
+    Bench bench;
+    const auto hosted = bench.host();
+    const Moment start = std::chrono::steady_clock::now();
+    const int failures = together(LOGIN_CROWD, [&](int index) {
+        RawClient client = bench.connect(*hosted);
+        client.enter(fmt::format("Crowd{}", index));
+    });
+    reportFailures(failures, "logins");
+    return secondsSince(start);
+}
+
+/// Another player's slowest hundredth of answers while connections try wrong passwords for one account again and again.
+BENCH(server_flooded_ms) {
+    constexpr int FLOODERS = 8;
+    constexpr auto FLOOD = 5s;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient ann = bench.connect(*hosted);
+    ann.enter("Ann");
+    ann.ask(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one"));
+    RawClient bo = bench.connect(*hosted);
+    bo.enter("Bo");
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> flooders;
+    for (int index = 0; index < FLOODERS; ++index) {
+        flooders.emplace_back([&] {
+            while (isFlooding) {
+                bench.connect(*hosted).check(BOUND_USER + "|udid:a wrong one");
+            }
+        });
+    }
+    std::vector<double> waits;
+    for (const Moment start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < FLOOD;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        bo.ask(Port::Binding, body(TELL_BINDING));
+        waits.push_back(secondsSince(sent) * 1000);
+    }
+    isFlooding = false;
+    return percentile(waits, 99);
+}
+
+/// How long a wrong password takes for a mail address that no account has, over one for an address that has one.
+BENCH(server_unknown_user_ratio) {
+    // Within the tries that are free for one account, each from an address of its own.
+    constexpr int TRIES = 3;
+    Bench bench;
+    const ManualClock still;
+    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
+    RawClient ann(std::make_unique<MemoryWire>(server), server->publicKey());
+    ann.enter("Ann");
+    ann.ask(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one"));
+    int tries = 0;
+    const auto timeOf = [&](const std::string& user) {
+        ++tries;
+        return bench::millisecondsPer(1, [&] {
+            RawClient(std::make_unique<MemoryWire>(server, fmt::format("10.0.0.{}", tries)), server->publicKey())
+                .check(user + "|udid:a wrong one");
+        });
+    };
+    timeOf("first@sea.org");
+    double known = 0;
+    double unknown = 0;
+    for (int round = 0; round < TRIES; ++round) {
+        known += timeOf(BOUND_USER);
+        unknown += timeOf(fmt::format("nobody{}@sea.org", round));
+    }
+    return unknown / known;
+}
+
+/// A new account on a server that gives each the developed sample base, from the first request to the last.
+BENCH(server_sample_signup_ms) {
+    constexpr int SIGNUPS = 5;
+    Bench bench;
+    storeCommanders(bench, 2000);
+    bench.options.sample = true;
+    const auto hosted = bench.host();
+    int index = 0;
+    return bench::millisecondsPer(SIGNUPS, [&] { bench.connect(*hosted).enter(fmt::format("Sample{}", index++)); });
+}
+
+/// The memory above the start while connections each hold an unfinished frame of the greatest size.
+BENCH(server_stalled_mb) {
+    return stalledMegabytes().first;
+}
+
+/// The same once those connections have been cut.
+BENCH(server_released_mb) {
+    return stalledMegabytes().second;
+}
+
+} // namespace ironshoal::server

@@ -1,0 +1,68 @@
+#include "Wires.h"
+
+#include "base/Strings.h"
+
+#include <asio.hpp>
+
+#include <sys/socket.h>
+
+namespace ironshoal::server {
+
+MemoryWire::MemoryWire(const std::shared_ptr<Server>& server, std::string address)
+    : server_(server), session_(server->open(std::move(address))) {}
+
+MemoryWire::~MemoryWire() {
+    if (const auto server = server_.lock()) {
+        server->close(session_);
+    }
+}
+
+void MemoryWire::send(const Bytes& bytes) {
+    running().feed(session_, bytes);
+}
+
+Bytes MemoryWire::receive() {
+    running().poll();
+    return running().take(session_);
+}
+
+bool MemoryWire::isOpen() {
+    return !server_.expired() && running().isOpen(session_);
+}
+
+struct TcpWire::Socket {
+    asio::io_context io;
+    asio::ip::tcp::socket socket{io};
+    std::error_code error;
+};
+
+TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience) : socket_(std::make_unique<Socket>()) {
+    socket_->socket.connect(
+        {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(findnmb(address).back())});
+    socket_->socket.set_option(asio::ip::tcp::no_delay(true));
+    // A server that hangs makes a failed read rather than a test or a measurement that never ends.
+    const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket_->socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+TcpWire::~TcpWire() = default;
+
+void TcpWire::send(const Bytes& bytes) {
+    asio::write(socket_->socket, asio::buffer(bytes), socket_->error);
+}
+
+Bytes TcpWire::receive() {
+    Bytes bytes(4096);
+    bytes.resize(socket_->socket.read_some(asio::buffer(bytes), socket_->error));
+    return bytes;
+}
+
+bool TcpWire::isOpen() {
+    return !socket_->error;
+}
+
+bool TcpWire::wasClosed() const {
+    return socket_->error == asio::error::eof || socket_->error == asio::error::connection_reset;
+}
+
+} // namespace ironshoal::server
