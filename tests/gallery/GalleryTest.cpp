@@ -43,6 +43,29 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
     }
 }
 
+/// The heights of the rows and panels that a target names, as an entry shows them at a screen height.
+std::vector<float> heightsOf(const std::string& entry, std::string_view target, Size view) {
+    Driver game({.edition = Edition::English, .view = view, .sample = true});
+    gallery::stage(game, entry);
+    std::vector<float> heights;
+    for (const auto& node : game.findAll(target)) {
+        heights.push_back(node->getSize().h);
+    }
+    return heights;
+}
+
+TEST(Gallery, RowsAndPanelsKeepTheirHeightOnATallScreen) {
+    for (const auto& [entry, target] : {std::pair{"PvpWindow", "PvpFighterItem"},
+                                        {"PlayerInfoWindow", "militaryRank_layout"},
+                                        {"BattleDoubleExpWidnow", "showcase"},
+                                        {"DailySignActivityWindow", "showcase"}}) {
+        SCOPED_TRACE(entry);
+        const auto heights = heightsOf(entry, target, SHORT_DESIGN);
+        EXPECT_THAT(heights, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(heightsOf(entry, target, TALL_DESIGN), heights);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, Entry, testing::ValuesIn(entryNames()), [](const auto& test) { return test.param; });
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "uiscript/window/activity/daily/DailySignCanvas.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace ironshoal {
 namespace {
@@ -50,6 +52,8 @@ constexpr int TEXT_DIAMOND_DONATIONS = 620207;
 constexpr int TEXT_RISING_TIERS = 620208;
 constexpr std::string_view DIAMOND = "ui_inline_diamond.png";
 constexpr std::string_view SHOWCASE_EMBLEM = "showcase/emblem";
+/// The panels of the bonus layout that stand under its showcase.
+constexpr std::array<std::string_view, 2> BELOW_SHOWCASE{"title_panel", "desc_panel"};
 
 struct TimeCut {
     EffectType effect;
@@ -131,15 +135,43 @@ private:
     Gain gain_;
 };
 
+/// The showcase ends under its last row rather than run down a tall screen: it keeps its top, and the panels named
+/// here, which stand under it, rise with its foot, so that the room left over gathers above the window's footer.
+void fitShowcase(const Layout& content, std::span<const std::string_view> below) {
+    const auto showcase = content.getChild("showcase");
+    const auto list = showcase->getChild<ListView>("gains");
+    list->refreshView();
+    if (list->getItems().empty()) {
+        return;
+    }
+    const float drop = list->getItems().back()->getBoundingBox().y;
+    if (drop <= 0) {
+        return;
+    }
+    showcase->setPositionY(showcase->getPosition().y + drop);
+    showcase->setSize({showcase->getSize().w, showcase->getSize().h - drop});
+    for (const auto& piece : showcase->getChildren()) {
+        if (piece != list) {
+            piece->setPositionY(piece->getPosition().y - drop);
+        }
+    }
+    list->setSize({list->getSize().w, list->getSize().h - drop});
+    for (const std::string_view name : below) {
+        const auto panel = content.getChild(name);
+        panel->setPositionY(panel->getPosition().y + drop);
+    }
+}
+
 /// Fills the layout style "bonusShowcase": what the activity gives, in place of a picture.
 void showGains(const Layout& content, std::string_view heading, std::string_view progress,
-               const std::vector<Gain>& gains) {
+               const std::vector<Gain>& gains, std::span<const std::string_view> below = {}) {
     content.getChild<Text>("showcase/label_heading")->setString(heading);
     content.getChild<Text>("showcase/label_progress")->setString(progress);
     const auto list = content.getChild<ListView>("showcase/gains");
     for (const Gain& gain : gains) {
         list->addItem<BonusGainRow>(gain);
     }
+    fitShowcase(content, below);
 }
 
 std::string times(int count) {
@@ -231,7 +263,7 @@ void DailySignActivityWindow::build() {
     const int day = signedToday ? nextSignDay(currentSignDay()) : currentSignDay();
     showGains(content(), display::trans(TEXT_DAY, day),
               display::trans(signedToday ? TEXT_TOMORROWS_REWARD : TEXT_TODAYS_REWARD),
-              doubledSignIn(day, activity<DailySignActivity>()->ratio));
+              doubledSignIn(day, activity<DailySignActivity>()->ratio), BELOW_SHOWCASE);
     announce(display::trans(DOUBLE_SIGN_IN, period()), TO_SIGN_IN,
              handler(this, [] { display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn}); }));
 }
@@ -244,14 +276,14 @@ void BattleDoubleExpWidnow::build() {
     const auto count = static_cast<int>(battles.getBattlesByCid(next->cid).size());
     showGains(content(), chapter ? display::trans(chapter->name) : std::string(),
               display::trans(TEXT_CHAPTER_STARS, battles.getCampaignStar(next->cid), count * STARS_PER_BATTLE),
-              doubledExperience(battles, *next));
+              doubledExperience(battles, *next), BELOW_SHOWCASE);
     announce(display::trans(DOUBLE_EXPERIENCE, period()), TO_CAMPAIGN,
              handler(this, [] { display::showWindow(windows::campaignScene); }));
 }
 
 void DiscountsActivityWindow::build() {
     constexpr int TENTHS = 10;
-    showGains(content(), display::trans(TEXT_SALE_PRICES), {}, salePrices());
+    showGains(content(), display::trans(TEXT_SALE_PRICES), {}, salePrices(), BELOW_SHOWCASE);
     announce(display::trans(SALE, period(), activity<DiscountsActivity>()->discounts * TENTHS), TO_SHOP,
              handler(this, [] { display::showWindow(windows::propMainWindow, {PropArguments::Shop}); }));
 }

@@ -25,6 +25,8 @@
 #include "uiscript/control/PropControl.h"
 #include "uiscript/view/TipsManager.h"
 
+#include <algorithm>
+
 namespace ironshoal {
 namespace {
 
@@ -265,8 +267,10 @@ void PvpMainCanvas::refreshFighterGroup() {
 
 void PvpMainCanvas::showOpponents(const std::vector<Ref<PlayerClub>>& opponents) {
     const auto list = getChild<ListView>("listview");
-    // The rows share the room that the design height leaves.
-    const Size rowSize(list->getSize().w, list->getSize().h / static_cast<float>(opponents.size()));
+    // The rows share the room that the design height leaves, and keep their own height on a tall screen.
+    constexpr float ROW_HEIGHT = 75;
+    const Size rowSize(list->getSize().w,
+                       std::min(ROW_HEIGHT, list->getSize().h / static_cast<float>(opponents.size())));
     for (std::size_t index = 0; index < opponents.size(); ++index) {
         if (index == rows_.size()) {
             rows_.push_back(list->addItem<PvpFighterItem>(rowSize));

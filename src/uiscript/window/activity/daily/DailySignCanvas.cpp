@@ -21,6 +21,9 @@
 #include "uiscript/control/PropControl.h"
 #include "uiscript/view/TipsManager.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ironshoal {
 namespace {
 
@@ -108,9 +111,11 @@ void DailySignCanvas::addDays() {
         card->setVisible(false);
         list->setSize({list->getSize().w, list->getSize().h + card->getSize().h});
     }
-    // The whole cycle is in view at either screen height.
+    // The whole cycle is in view at either screen height; on a tall screen a row keeps the cell's height and the room
+    // left over stays below the last day.
     constexpr float GAP = 10;
-    const Size rowSize{list->getSize().w, (list->getSize().h + GAP) / SIGN_CYCLE_DAYS - GAP};
+    constexpr float CELL_HEIGHT = 140;
+    const Size rowSize{list->getSize().w, std::min(CELL_HEIGHT, (list->getSize().h + GAP) / SIGN_CYCLE_DAYS - GAP)};
     list->setItemsMargin(GAP);
     for (const DailySignRow& row : gameTables().dailysign_config) {
         list->addItem<DailyAwardComponent>(row, rowSize);
@@ -122,6 +127,9 @@ void DailySignCanvas::refresh() {
     const auto panel = getChild("monthViplayout");
     const auto button = panel->getChild<Button>("btn_cofirm");
     const bool isTaken = card && card->status == 1;
+    // Claiming the card's diamonds costs nothing; buying a card buys diamonds.
+    const std::string stem = card ? "ui_button_blue" : "ui_button_gold";
+    button->loadTextures(stem + ".png", stem + "_actived.png");
     button->setTitleText(display::trans(card ? TEXT_CLAIM : TEXT_BUY));
     button->setEnabled(!isTaken);
 
