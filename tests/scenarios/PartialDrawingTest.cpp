@@ -1,9 +1,7 @@
-#include "app/data/player/Player.h"
 #include "command/GuideSteps.h"
 #include "command/Jump.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
-#include "server/player/Status.h"
 #include "support/GuidePlay.h"
 #include "support/StagedFight.h"
 
@@ -66,12 +64,7 @@ TEST(PartialDrawing, TheWorldMapWithItsFleetsLooksAsWhenDrawnWhole) {
 
 TEST(PartialDrawing, TheGuidesArrowOverTheCampsPageLooksAsWhenDrawnWhole) {
     Driver game;
-    game.login();
-    game.server().server().act(Player::getInstance().id(), [](server::Context& context) {
-        server::setStatus(context, STATUS_GUIDE_ID, GuideSteps::CAMP.steps[0]);
-    });
-    game.restart();
-    game.login();
+    guided::resumeAt(game, GuideSteps::CAMP.steps[0]);
     guided::playTo(game, GuideSteps::CAMP_BUILD);
     expectPartsAsWhole(game, STEPS);
 }

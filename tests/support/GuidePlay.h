@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/config/GameTables.h"
+#include "app/data/player/Player.h"
 #include "command/GuideManager.h"
+#include "server/player/Status.h"
 #include "support/Driver.h"
 
 namespace ironshoal::guided {
@@ -41,6 +43,15 @@ inline void obey(Driver& game) {
     const int shown = step();
     game.tapAt(hole(game).center());
     game.waitUntil([&] { return step() != shown; });
+}
+
+/// A commander who has come to `from` in the guide, as after a restart there.
+inline void resumeAt(Driver& game, int from) {
+    game.login();
+    game.server().server().act(Player::getInstance().id(),
+                               [from](server::Context& context) { server::setStatus(context, STATUS_GUIDE_ID, from); });
+    game.restart();
+    game.login();
 }
 
 /// Ends with the goal on screen.
