@@ -6,6 +6,7 @@
 #include "server/core/Rules.h"
 #include "server/core/Secrets.h"
 #include "server/core/Words.h"
+#include "server/login/PasswordChecks.h"
 
 namespace ironshoal::server {
 namespace {
@@ -17,6 +18,14 @@ constexpr std::string_view PASSWORD_MARK = "|udid:";
 constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
 constexpr std::size_t MAX_PASSWORD_LENGTH = 64;
 constexpr std::size_t MAX_ADDRESS_SIZE = 254;
+
+/// Failed tries of the old password when changing it, which are compared on the game's own thread.
+struct PasswordTries {
+    static constexpr auto KIND = "passwordTries";
+    int failures = 0;
+    Timestamp waitUntil = 0;
+    STORED_FIELDS(failures, waitUntil)
+};
 
 template <auto field>
 std::optional<int> accountWith(const Store& store, const auto& value) {
@@ -75,7 +84,15 @@ void changePassword(Context& context) {
     const std::string newPassword = context.request().readUTF();
     Account& account = ownAccount(context);
     require(!account.user.empty(), Result::NotBound);
-    require(matchesPassword(account.passwordHash, oldPassword), Result::WrongPassword);
+    require(context.now() >= context.peek<PasswordTries>().waitUntil, Result::WrongPassword);
+    if (!matchesPassword(account.passwordHash, oldPassword)) {
+        context.onRefusal([](Context& refused) {
+            PasswordTries& tries = refused.state<PasswordTries>();
+            tries.waitUntil = refused.now() + waitAfterFailures(++tries.failures);
+        });
+        refuse(Result::WrongPassword);
+    }
+    context.store().erase<PasswordTries>(context.id());
     setPassword(context, account, newPassword);
     account.visitorDigest.clear();
 }

@@ -13,12 +13,12 @@ constexpr Timestamp LONGEST_WAIT = 15 * 60;
 constexpr std::size_t MANY_NAMES = 10000;
 constexpr Timestamp MEMORY = 2 * LONGEST_WAIT;
 
-Timestamp waitAfter(int failures) {
+} // namespace
+
+Timestamp waitAfterFailures(int failures) {
     const int doublings = std::min(failures - FREE_TRIES, 20);
     return doublings < 0 ? 0 : std::min<Timestamp>(Timestamp{1} << doublings, LONGEST_WAIT);
 }
-
-} // namespace
 
 PasswordChecks::PasswordChecks(int threads, bool cheaply) : cheaply_(cheaply) {
     for (int thread = 0; thread < threads; ++thread) {
@@ -94,7 +94,7 @@ void TryLimit::fail(const std::string& name, Timestamp now) {
     Failures& failures = failures_[name];
     failures.count = now - failures.last > MEMORY ? 1 : failures.count + 1;
     failures.last = now;
-    failures.waitUntil = now + waitAfter(failures.count);
+    failures.waitUntil = now + waitAfterFailures(failures.count);
 }
 
 } // namespace ironshoal::server

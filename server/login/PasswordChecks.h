@@ -55,6 +55,10 @@ private:
     std::vector<std::jthread> threads_;
 };
 
+/// How long the next try waits after so many failures in a row: nothing for the first few, then twice as long each
+/// time.
+Timestamp waitAfterFailures(int failures);
+
 /// Failed tries under one name, such as an address or an account: the first few are free, then each waits twice as
 /// long.
 class TryLimit {

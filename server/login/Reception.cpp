@@ -13,12 +13,12 @@ namespace {
 using Stage = Session::Stage;
 
 constexpr std::uint8_t VERSION_REQUEST = 5;
+constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 /// What the unfinished frame of each session may hold before it counts against the budget of them all. The client's
 /// requests are far smaller.
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 
 struct ServerKeys {
     static constexpr auto KIND = "keys";

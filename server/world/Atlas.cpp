@@ -92,8 +92,12 @@ bool isShielded(const Context& owner) {
     return hasBuff(owner, BUFF_PEACE_SHIELD);
 }
 
+bool isGathering(const Fleets& fleets) {
+    return std::ranges::any_of(fleets.byId, [](const auto& entry) { return entry.second.leg == Leg::Gathering; });
+}
+
 std::optional<Guard> gathererAt(const Context& context, Cell cell) {
-    for (const int owner : context.store().ids<Fleets>()) {
+    for (const int owner : context.store().idsWhere<isGathering>(true)) {
         for (const auto& [id, fleet] : context.store().read<Fleets>(owner).byId) {
             if (fleet.leg == Leg::Gathering && fleet.target == cell) {
                 return Guard{owner, fleet.stacks, id};

@@ -39,6 +39,7 @@ bool Renderer::Impl::redraw(Layer& layer, const LayerCache::Plan& plan) {
         };
         if (fresh || plan.within.empty()) {
             clear(0);
+            writtenWhole(canvas.drawn.get());
             drawPieces({});
             canvas.stale.clear();
             canvas.pending = true;
@@ -53,6 +54,7 @@ bool Renderer::Impl::redraw(Layer& layer, const LayerCache::Plan& plan) {
             const SDL_Rect pixels{nearestPixel(part.x), nearestPixel(part.y), nearestPixel(part.w),
                                   nearestPixel(part.h)};
             clearPart(pixels);
+            written(canvas.drawn.get(), pixels);
             drawPieces(part);
             canvas.stale.push_back(pixels);
         }
@@ -133,6 +135,7 @@ void Renderer::Impl::copyInto(SDL_Texture* drawn, SDL_Texture* plain, SDL_Rect p
         }
         const SDL_Rect into{rows.x + offset.x, rows.y + offset.y, rows.w, rows.h};
         SDL_UpdateTexture(plain, &into, band.data(), part.w * CHANNELS);
+        written(plain, into);
     }
     switchTarget(below);
 }

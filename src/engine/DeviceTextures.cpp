@@ -271,6 +271,7 @@ void GlyphAtlas::keepWhole(Line& line) {
     }
     const SDL_Rect into{place->x, place->y + LINES_FROM, whole.width + 2, whole.height + 2};
     SDL_UpdateTexture(texture_.get(), &into, bordered(whole).data(), into.w * CHANNELS);
+    written_.push_back(into);
     line.place = place;
     line.whole = {{Rect(into.x + 1, into.y + 1, whole.width, whole.height), Vec2(left, top), texture_.get(), SIZE},
                   static_cast<float>(left)};
@@ -354,6 +355,7 @@ std::optional<Rect> GlyphAtlas::store(const GlyphImage& image) {
     }
     const SDL_Rect place{pen_.x, pen_.y, size.x, size.y};
     SDL_UpdateTexture(texture_.get(), &place, bordered(image).data(), size.x * CHANNELS);
+    written_.push_back(place);
     pen_.x += size.x;
     rowHeight_ = std::max(rowHeight_, size.y);
     return Rect(place.x + 1, place.y + 1, image.width, image.height);

@@ -132,6 +132,8 @@ public:
     std::span<const Placed> line(std::string_view text, FontStyle style, float density, float outline);
     /// A smooth disc that fills its rectangle.
     Rect disc() const { return disc_; }
+    /// The parts of `texture` written since the last call, where a place given back may now hold another image.
+    std::vector<SDL_Rect> takeWritten() { return std::exchange(written_, {}); }
 
 private:
     /// A glyph of the picture being drawn, not yet in the atlas.
@@ -178,6 +180,7 @@ private:
     std::vector<Placed> laidOut_; ///< A line with glyphs not yet in the atlas.
     int picture_ = 0;
     std::vector<Fresh> fresh_;
+    std::vector<SDL_Rect> written_;
     Rect disc_;
     SDL_Point pen_{};
     int rowHeight_ = 0;

@@ -37,6 +37,7 @@ void Director::end() {
 }
 
 void Director::step() {
+    ++stepsSinceDrawn_;
     Scheduler::getInstance().step();
     TextureCache::getInstance().poll();
     stepActions();
@@ -70,6 +71,9 @@ void Director::draw(Renderer& renderer) {
         scene_->visit(renderer, {});
     }
     dirty_ = false;
+    ambientChanged_ = false;
+    stepsSinceDrawn_ = 0;
+    sceneChanged_ = false;
 }
 
 void Director::stepActions() {
@@ -96,6 +100,7 @@ void Director::switchScene() {
     dropScene();
     scene_ = std::move(nextScene_);
     dirty_ = true;
+    sceneChanged_ = true;
     scene_->enter();
 }
 

@@ -12,6 +12,9 @@ class TextField;
 
 class Director : public Service<Director> {
 public:
+    /// Steps between two pictures that only slow motion asks for: 20 pictures a second.
+    static constexpr int AMBIENT_STEPS = 3;
+
     explicit Director(Size designSize) : designSize_(designSize) {}
     ~Director();
 
@@ -37,8 +40,11 @@ public:
     /// The field that holds the keyboard, or null.
     Ref<TextField> getFocus() const { return focus_.lock(); }
 
-    bool needsDrawing() const { return dirty_; }
+    /// Slow motion is drawn at every few steps; anything else at once.
+    bool needsDrawing() const { return dirty_ || (ambientChanged_ && stepsSinceDrawn_ >= AMBIENT_STEPS); }
     void invalidate() { dirty_ = true; }
+    /// Whether another scene has come since the last picture, which is then drawn whole.
+    bool hasNewScene() const { return sceneChanged_; }
     void draw(Renderer& renderer);
 
 private:
@@ -59,6 +65,9 @@ private:
     std::vector<Weak<Node>> awaitingLayout_;
     std::vector<Ref<Node>> removed_;
     bool dirty_ = true;
+    bool ambientChanged_ = false; ///< Below a node that is marked ambient.
+    int stepsSinceDrawn_ = 0;
+    bool sceneChanged_ = true;
 };
 
 } // namespace ironshoal

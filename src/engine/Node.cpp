@@ -220,9 +220,17 @@ void Node::requestLayout() {
 }
 
 void Node::invalidate() const {
-    if (running_ && !Director::getInstance().needsDrawing() && isShown()) {
-        Director::getInstance().invalidate();
+    auto& director = Director::getInstance();
+    if (!running_ || director.dirty_ || !isShown()) {
+        return;
     }
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->ambient_) {
+            director.ambientChanged_ = true;
+            return;
+        }
+    }
+    director.invalidate();
 }
 
 void Node::enter() {

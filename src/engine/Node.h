@@ -142,6 +142,9 @@ public:
     void setCullsChildren(bool culls) { culls_ = culls; }
     /// Keeps what keeps still below it as one picture between frames: for a bar, whose parts seldom change.
     void setCachesPicture(bool caches) { cachesPicture_ = caches; }
+    /// Marks what changes below it as slow motion that nobody follows with a finger, as a cloud crossing the city or a
+    /// bobbing arrow: it may be drawn at fewer pictures a second than the game's steps.
+    void setAmbient(bool ambient) { ambient_ = ambient; }
     void setVisible(bool visible);
     /// Whether the node is running and it and all its ancestors are visible.
     bool isShown() const;
@@ -264,6 +267,7 @@ private:
     bool clipping_ = false;
     bool culls_ = false;
     bool cachesPicture_ = false;
+    bool ambient_ = false;
     bool running_ = false;
     bool touchEnabled_ = false;
     bool swallows_ = true;

@@ -46,23 +46,72 @@ void Renderer::Impl::emit(Material wanted, std::span<const SDL_Vertex> polygon) 
 
 void Renderer::Impl::flush() {
     queue.send([this](const DrawQueue::Draw& draw) {
-        if (!sentClip || !SDL_RectEquals(&*sentClip, &draw.clip)) {
-            sentClip = draw.clip;
-            SDL_RenderSetClipRect(device, SDL_RectEmpty(&draw.clip) ? nullptr : &draw.clip);
+        if (onScreen) {
+            picture.add(draw);
+            if (deferred) {
+                return;
+            }
         }
-        if (draw.material.texture) {
-            SDL_SetTextureBlendMode(draw.material.texture, draw.material.blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(device, draw.material.blend);
-        }
-        SDL_RenderGeometry(device, draw.material.texture, draw.triangles.data(),
-                           static_cast<int>(draw.triangles.size()), nullptr, 0);
+        send(draw);
     });
+}
+
+void Renderer::Impl::send(const DrawQueue::Draw& draw, const SDL_Rect* within) {
+    SDL_Rect clip = draw.clip;
+    if (within && !SDL_RectEmpty(&draw.clip) && !SDL_IntersectRect(&draw.clip, within, &clip)) {
+        return;
+    }
+    if (within && SDL_RectEmpty(&draw.clip)) {
+        clip = *within;
+    }
+    if (!sentClip || !SDL_RectEquals(&*sentClip, &clip)) {
+        sentClip = clip;
+        SDL_RenderSetClipRect(device, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    }
+    if (draw.material.texture) {
+        SDL_SetTextureBlendMode(draw.material.texture, draw.material.blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(device, draw.material.blend);
+    }
+    SDL_RenderGeometry(device, draw.material.texture, draw.triangles.data(), static_cast<int>(draw.triangles.size()),
+                       nullptr, 0);
+}
+
+void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
+    // Part by part, each begun on black, so that parts that overlap are drawn alike.
+    for (const SDL_Rect& part : parts) {
+        const Rect area(part.x, part.y, part.w, part.h);
+        SDL_RenderSetClipRect(device, &part);
+        sentClip = part;
+        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+        SDL_RenderFillRect(device, &part);
+        for (const auto& batch : picture.batches()) {
+            if (batch.bounds.intersects(area)) {
+                send({batch.material, batch.clip, picture.triangles(batch)}, &part);
+            }
+        }
+    }
+}
+
+void Renderer::Impl::written(SDL_Texture* texture, const SDL_Rect& part) {
+    if (texture) {
+        writes.push_back({serialOf(texture), part});
+    }
+}
+
+void Renderer::Impl::writtenWhole(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
+        written(texture, {0, 0, width, height});
+    }
 }
 
 void Renderer::Impl::switchTarget(SDL_Texture* target) {
     flush();
     SDL_SetRenderTarget(device, target);
+    onScreen = target == nullptr;
     // The device keeps a clip of its own for each target.
     sentClip.reset();
     deviceClip = {};
@@ -195,28 +244,79 @@ Renderer::Renderer(SDL_Renderer* device) : impl_(std::make_unique<Impl>(device))
 
 Renderer::~Renderer() = default;
 
-void Renderer::begin(Size designSize, Size pixels) {
+void Renderer::begin(Size designSize, Size pixels, int keptPictures) {
+    // Of the pictures whose changes are known, a back buffer older than this is drawn whole.
+    constexpr std::size_t MOST_KEPT_PICTURES = 4;
+    Impl& impl = *impl_;
     const float scale = std::min(pixels.w / designSize.w, pixels.h / designSize.h);
     const Vec2 margin = pixels.center() - (designSize * scale).center();
-    if (std::exchange(impl_->pixels, pixels) != pixels) {
-        impl_->spareLayers.clear();
+    if (std::exchange(impl.pixels, pixels) != pixels) {
+        impl.spareLayers.clear();
+        impl.lastRecorded = false;
+        impl.changes.clear();
     }
-    impl_->view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
-    impl_->handOverCanvases();
-    impl_->textures.beginFrame(scale);
+    impl.view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
+    impl.keptPictures = keptPictures;
+    impl.deferred = !std::exchange(impl.wholeWanted, false) && impl.lastRecorded && keptPictures > 0 &&
+                    static_cast<std::size_t>(keptPictures) <= std::min(impl.changes.size() + 1, MOST_KEPT_PICTURES);
+    std::swap(impl.picture, impl.lastPicture);
+    impl.picture.clear();
+    impl.maskedLayers = 0;
+    impl.handOverCanvases();
+    impl.textures.beginFrame(scale);
     constexpr int FORGOTTEN_PICTURES = 60;
-    for (auto layer = impl_->layers.begin(); layer != impl_->layers.end();) {
-        layer = ++layer->second.unusedPictures > FORGOTTEN_PICTURES ? impl_->layers.erase(layer) : std::next(layer);
+    for (auto layer = impl.layers.begin(); layer != impl.layers.end();) {
+        layer = ++layer->second.unusedPictures > FORGOTTEN_PICTURES ? impl.layers.erase(layer) : std::next(layer);
     }
-    impl_->glyphs.beginFrame();
-    impl_->cachedPieces = 0;
-    impl_->startedEarly = false;
-    impl_->setClip({{}, designSize});
-    impl_->clear(255);
+    impl.glyphs.beginFrame();
+    impl.cachedPieces = 0;
+    impl.startedEarly = false;
+    impl.setClip({{}, designSize});
+    if (!impl.deferred) {
+        impl.clear(255);
+    }
 }
 
 void Renderer::end() {
-    impl_->flush();
+    constexpr std::size_t MOST_PARTS = 16;
+    constexpr std::size_t KNOWN_CHANGES = 4;
+    Impl& impl = *impl_;
+    impl.flush();
+    for (const SDL_Rect& part : impl.glyphs.takeWritten()) {
+        impl.written(impl.glyphs.texture(), part);
+    }
+    DamageGrid changed;
+    changed.reset(static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h));
+    if (impl.lastRecorded) {
+        impl.picture.compare(impl.lastPicture, changed);
+        impl.picture.markWrites(impl.writes, changed);
+    } else {
+        changed.markAll();
+    }
+    impl.writes.clear();
+    impl.lastRecorded = true;
+    impl.changes.insert(impl.changes.begin(), std::move(changed));
+    impl.changes.resize(std::min(impl.changes.size(), KNOWN_CHANGES));
+    if (!impl.deferred) {
+        impl.drawnParts.assign(1, {0, 0, static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h)});
+        return;
+    }
+    // A back buffer drawn some pictures ago lacks what each of them changed.
+    DamageGrid stale = impl.changes.front();
+    for (int older = 1; older < impl.keptPictures; ++older) {
+        stale.add(impl.changes[older]);
+    }
+    impl.drawnParts = stale.empty() ? std::vector<SDL_Rect>() : stale.rectangles(MOST_PARTS);
+    impl.drawParts(impl.drawnParts);
+    impl.deferred = false;
+}
+
+void Renderer::redrawWhole() {
+    impl_->wholeWanted = true;
+}
+
+std::span<const SDL_Rect> Renderer::drawnParts() const {
+    return impl_->drawnParts;
 }
 
 void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& state) {
@@ -384,15 +484,16 @@ void Renderer::masked(const std::function<void()>& content, const std::function<
         return;
     }
     const Size pixels = impl_->pixels;
+    // One of its own for each stencil of a picture, since the screen's draws may wait for the end of the picture.
     auto& spare = impl_->spareLayers;
-    if (spare.empty()) {
+    if (static_cast<std::size_t>(impl_->maskedLayers) == spare.size()) {
         spare.push_back(impl_->makeTarget(pixels));
     }
-    DeviceTexture layer = std::move(spare.back());
-    spare.pop_back();
+    SDL_Texture* const layer = spare[impl_->maskedLayers++].get();
 
     SDL_Texture* below = SDL_GetRenderTarget(impl_->device);
-    impl_->setTarget(layer.get());
+    impl_->setTarget(layer);
+    impl_->writtenWhole(layer);
     impl_->clear(0);
     content();
     impl_->stencilThreshold = static_cast<int>(threshold * 255);
@@ -400,10 +501,9 @@ void Renderer::masked(const std::function<void()>& content, const std::function<
     impl_->stencilThreshold.reset();
     impl_->setTarget(below);
 
-    impl_->quad({layer.get(), impl_->over}, {}, {0, pixels.w, 0, pixels.w}, {0, pixels.h, 0, pixels.h}, pixels,
+    impl_->quad({layer, impl_->over}, {}, {0, pixels.w, 0, pixels.w}, {0, pixels.h, 0, pixels.h}, pixels,
                 vertexColor(COLOR_WHITE, {}));
     impl_->flush();
-    spare.push_back(std::move(layer));
 }
 
 int Renderer::getCachedPieces() const {

@@ -6,7 +6,9 @@
 #include "engine/Sprite.h"
 
 #include <functional>
+#include <span>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace ironshoal {
@@ -26,10 +28,15 @@ public:
     explicit Renderer(SDL_Renderer* device);
     ~Renderer();
 
-    /// Starts a picture: the design space as large as fits into `pixels`, centred on black.
-    void begin(Size designSize, Size pixels);
+    /// Starts a picture: the design space as large as fits into `pixels`, centred on black. Where the target still
+    /// holds the picture drawn `keptPictures` ago, only what has changed since is drawn, at `end`.
+    void begin(Size designSize, Size pixels, int keptPictures = 0);
     /// Sends what is still waiting to the device.
     void end();
+    /// Draws the next picture whole, as after the window was uncovered or its device lost.
+    void redrawWhole();
+    /// What the last picture drew, in pixels from the top left: all of it, some parts, or nothing.
+    std::span<const SDL_Rect> drawnParts() const;
 
     /// Stretches a frame over `box`, in nine slices if it has caps.
     void drawImage(const SpriteFrame& frame, Rect box, const DrawState& state);

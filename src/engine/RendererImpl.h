@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Clipping.h"
+#include "engine/Damage.h"
 #include "engine/DeviceTextures.h"
 #include "engine/DrawQueue.h"
 #include "engine/LayerCache.h"
@@ -76,8 +77,16 @@ struct Renderer::Impl {
     /// A convex polygon, in pixels.
     void emit(Material wanted, std::span<const SDL_Vertex> polygon);
 
-    /// Sends what waits to the device, as it must be before the device does anything else.
+    /// Sends what waits to the device, as it must be before the device does anything else. What is meant for the
+    /// screen is recorded, and waits for the end of the picture while it is drawn only where it changed.
     void flush();
+    /// One draw, within `within` as well as its own clip if given.
+    void send(const DrawQueue::Draw& draw, const SDL_Rect* within = nullptr);
+    /// Draws the recorded picture within each part, over black.
+    void drawParts(std::span<const SDL_Rect> parts);
+    /// Notes that the pixels of a part of a texture have changed, which the screen shows anew where it samples them.
+    void written(SDL_Texture* texture, const SDL_Rect& part);
+    void writtenWhole(SDL_Texture* texture);
 
     /// Draws on another texture, or on the screen for null, with no clip.
     void switchTarget(SDL_Texture* target);
@@ -174,6 +183,19 @@ struct Renderer::Impl {
     Vec2 recordOrigin;    ///< The recorded layer's anchor, on a whole pixel.
     Rect recordClip;      ///< In the recorded layer's pixels. Only clips within the layer count.
     int cachedPieces = 0; ///< In the last picture.
+
+    // Drawing only what changed.
+    bool onScreen = true;            ///< The device draws on the screen rather than into a texture.
+    bool deferred = false;           ///< The screen's draws wait for the end of this picture.
+    bool wholeWanted = true;         ///< By the next picture.
+    int keptPictures = 0;            ///< How old the pixels on the screen are, in pictures; 0 for unknown.
+    bool lastRecorded = false;       ///< `lastPicture` holds the last picture, at the screen's size.
+    int maskedLayers = 0;            ///< Taken from `spareLayers` in this picture.
+    PictureRecord picture;           ///< The screen's draws of this picture.
+    PictureRecord lastPicture;       ///< Of the last.
+    std::vector<DamageGrid> changes; ///< What each of the last few pictures changed, the newest first.
+    std::vector<TextureWrite> writes;
+    std::vector<SDL_Rect> drawnParts; ///< Of the last picture, in pixels.
 };
 
 } // namespace ironshoal

@@ -1,6 +1,7 @@
 #include "engine/Screen.h"
 
 #include "base/Log.h"
+#include "engine/BackBuffer.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
@@ -65,6 +66,19 @@ Size fittedToDisplay(Size size) {
     return size * std::min({1.0F, room.w / size.w, (room.h - ROOM_FOR_TITLE_BAR) / size.h});
 }
 
+/// Whether the window may show anything but the last picture after the event.
+bool uncovers(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
+}
+
 void paste(TextField& field) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     field.insertText(text ? text.get() : "");
@@ -113,6 +127,7 @@ struct Screen::Impl {
             fail("cannot start OpenGL");
         }
         renderer.emplace(device.get());
+        backBuffer.emplace(window.get());
         SDL_StopTextInput();
     }
 
@@ -170,6 +185,14 @@ struct Screen::Impl {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches.cancelAll();
             }
+            if (uncovers(event.window.event)) {
+                renderer->redrawWhole();
+            }
+            director.invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer->redrawWhole();
             director.invalidate();
             break;
         default: break;
@@ -214,6 +237,8 @@ struct Screen::Impl {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, &SDL_DestroyRenderer};
     std::optional<Renderer> renderer;
+    std::optional<BackBuffer> backBuffer;
+    bool picturesKept = false; ///< Offscreen, where the caller knows that nothing is swapped.
     std::array<std::optional<SDL_FingerID>, 5> fingers;
     bool stopping = false;
 };
@@ -257,13 +282,17 @@ void Screen::present(Director& director) {
 }
 
 void Screen::render(Director& director) {
-    impl_->renderer->begin(director.getDesignSize(), impl_->pixels());
+    if (director.hasNewScene()) {
+        impl_->renderer->redrawWhole();
+    }
+    impl_->renderer->begin(director.getDesignSize(), impl_->pixels(),
+                           impl_->picturesKept ? 1 : impl_->backBuffer->age());
     director.draw(*impl_->renderer);
     impl_->renderer->end();
 }
 
 void Screen::flip() {
-    SDL_RenderPresent(impl_->device.get());
+    impl_->backBuffer->present(impl_->device.get(), impl_->renderer->drawnParts());
 }
 
 void Screen::finish() {
@@ -274,6 +303,10 @@ void Screen::finish() {
 
 const Renderer& Screen::renderer() const {
     return *impl_->renderer;
+}
+
+void Screen::keepPictures() {
+    impl_->picturesKept = true;
 }
 
 Bitmap Screen::capture(Director& director) {

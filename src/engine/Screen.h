@@ -42,6 +42,9 @@ public:
     void finish();
     /// Draws the scene and reads it back.
     Bitmap capture(Director& director);
+    /// Offscreen nothing is ever swapped, so a picture stays where it was drawn. From now on each picture is drawn
+    /// only where it changed, as in a window whose platform keeps its back buffer.
+    void keepPictures();
     const Renderer& renderer() const;
 
 private:

@@ -306,6 +306,94 @@ TEST_F(Drawing, ACanvasShowsWhatLiesUnderItWhereverItIsNotOpaque) {
     }
 }
 
+TEST_F(Drawing, APictureDrawnOnlyWhereItChangedIsTheWholePicture) {
+    // Each stages a scene and returns what changes at each picture.
+    struct Case {
+        const char* what;
+        int pictures;
+        std::function<std::function<void(int)>(Scene&)> stage;
+    };
+    const auto image = [this](const char* name, Color right, Size size) {
+        const auto sprite = create<Sprite>(makeImage(name, right));
+        sprite->setSize(size);
+        return sprite;
+    };
+    const auto put = [&](Node& parent, const char* name, Color right, Size size) {
+        const auto sprite = image(name, right, size);
+        parent.addChild(sprite);
+        return sprite;
+    };
+    const std::vector<Case> cases{
+        {"a walker, a sprite that goes, and two that swap their order", 60,
+         [&](Scene& stage) {
+             stage.add<Layout>(Size(640, 960), Color{0, 160, 60});
+             const auto walker = put(stage, "walker.png", COLOR_WHITE, {40, 40});
+             const auto gone = put(stage, "gone.png", BLUE, {90, 30});
+             const auto low = put(stage, "low.png", BLUE.withAlpha(100), {120, 120});
+             const auto high = put(stage, "high.png", COLOR_WHITE.withAlpha(100), {120, 120});
+             gone->setPosition({500, 100});
+             low->setPosition({300, 600});
+             high->setPosition({340, 640});
+             return [=](int picture) {
+                 walker->setPosition({100.0F + 2.5F * picture, 300.0F + picture});
+                 if (picture == 20) {
+                     gone->removeFromParent();
+                 }
+                 if (picture == 40) {
+                     low->setZOrder(2);
+                 }
+             };
+         }},
+        // Lines no longer drawn give their places in the glyph store back, and later lines take them.
+        {"a countdown", 200,
+         [&](Scene& stage) {
+             const auto clock = stage.add<Text>("", 32);
+             clock->setPosition({320, 480});
+             return [=](int picture) { clock->setString(std::to_string(10000 - picture / 10) + "s"); };
+         }},
+        {"what a stencil shows, and the stencil", 40,
+         [&](Scene& stage) {
+             const auto hole = image("hole.png", RED, {200, 200});
+             const auto veiled = stage.add<ClippingNode>(hole, 0.05F);
+             veiled->add<Layout>(Size(640, 960), BLUE.withAlpha(160));
+             const auto passer = put(*veiled, "passer.png", COLOR_WHITE, {60, 60});
+             return [=](int picture) {
+                 passer->setPosition({50.0F + 5 * picture, 700});
+                 hole->setPosition({100.0F + 3 * picture, 200});
+                 veiled->stencilChanged();
+             };
+         }},
+        {"a cached layer that keeps its canvas while something small changes in it", 90,
+         [&](Scene& stage) {
+             const auto map = stage.add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(200));
+             put(*map, "house.png", COLOR_WHITE.withAlpha(128), {300, 300})->setPosition({400, 500});
+             const auto crate = image("crate.png", BLUE.withAlpha(60), {260, 160});
+             map->setPosition({-100, -100});
+             return [=](int picture) {
+                 if (picture == 30) {
+                     map->addChild(crate);
+                     crate->setPosition({480, 560});
+                 }
+                 if (picture == 70) {
+                     crate->setOpacity(200);
+                 }
+             };
+         }},
+    };
+    Screen kept{"kept", {640, 960}, Screen::Mode::Offscreen};
+    kept.keepPictures();
+    for (const Case& played : cases) {
+        SCOPED_TRACE(played.what);
+        scene->removeAllChildren();
+        const auto change = played.stage(*scene);
+        for (int picture = 0; picture < played.pictures; ++picture) {
+            change(picture);
+            const Bitmap inParts = kept.capture(engine.director);
+            ASSERT_TRUE(inParts.pixels == screen.capture(engine.director).pixels) << "at picture " << picture;
+        }
+    }
+}
+
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
     const auto hidden = scene->add<Node>();
     hidden->setVisible(false);

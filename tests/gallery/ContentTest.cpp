@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 namespace ironshoal {
 namespace {
 
@@ -110,6 +112,7 @@ TEST_F(Content, TheWindowsThatRowsNameAreRegistered) {
 }
 
 TEST_F(Content, EveryTextStandsOnceAndItsEditionsAgreeOnThePlaceholders) {
+    const std::regex BARE_PERCENT("[0-9]( |\u00A0)?%");
     std::map<std::string, std::string> homes;
     for (const auto& path : resources.list("res/text", ".json")) {
         const auto file = parse(path);
@@ -124,6 +127,8 @@ TEST_F(Content, EveryTextStandsOnceAndItsEditionsAgreeOnThePlaceholders) {
                 EXPECT_EQ(placeholdersOf(text), placeholdersOf(editions.at("en"))) << text;
                 // One apostrophe throughout, so that the names in one list are written alike.
                 EXPECT_EQ(text.find("\u2019"), text.npos) << text;
+                // French keeps a percent sign to its number with the narrow no-break space that groups its digits.
+                EXPECT_FALSE(edition == Edition::French && std::regex_search(text, BARE_PERCENT)) << text;
             }
         }
     }

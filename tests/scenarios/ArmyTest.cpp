@@ -1,3 +1,4 @@
+#include "app/config/GameTables.h"
 #include "app/data/EventType.h"
 #include "app/data/copy/UniverseCopyBox.h"
 #include "app/data/map/MapNode.h"
@@ -15,10 +16,13 @@
 #include "server/player/Energy.h"
 #include "support/ArmyStage.h"
 #include "support/WireFixture.h"
+#include "uiscript/control/MachineShowItem.h"
+#include "uiscript/control/army/macheImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ranges>
 #include <sstream>
 
 namespace ironshoal {
@@ -79,6 +83,21 @@ TEST_F(ArmyScenario, ThePickerOffersWhatTheOtherSlotsLeaveAndTheDefenceIsSaved) 
     const auto defence = peekOnServer<server::Army>(game).defence;
     EXPECT_EQ(mechasIn(defence), (server::Tally{{TERN, limit + 30}, {HERMIT, 10}}));
     EXPECT_EQ(defence.back().slot, 5);
+}
+
+TEST(MechaPortrait, EveryModelStaysWithinItsFrame) {
+    Driver game;
+    for (const MechaRow& mecha : gameTables().mecha_config.rows()) {
+        const auto portrait = create<macheImage>(mecha.sid);
+        const Size frame = portrait->getChildren().at(0)->getBoundingBox().size();
+        const float scale = portrait->getChildren().at(1)->getScale();
+        const auto outline = readOutline(mecha.sid);
+        ASSERT_FALSE(outline.empty()) << mecha.sid;
+        const auto [left, right] = std::ranges::minmax(outline | std::views::transform(&Vec2::x));
+        const auto [bottom, top] = std::ranges::minmax(outline | std::views::transform(&Vec2::y));
+        EXPECT_LE((right - left) * scale, frame.w) << mecha.sid;
+        EXPECT_LE((top - bottom) * scale, frame.h) << mecha.sid;
+    }
 }
 
 TEST_F(ArmyScenario, RepairsCostWhatTheyShowAndClearTheMark) {

@@ -277,6 +277,24 @@ TEST_F(Buildings, AutoBuildTakesTheHeldItemAndFillsTheQueues) {
     EXPECT_EQ(player().island().getBuildBox().getOnbuildLength(), player().getBuildCount());
 }
 
+TEST_F(Buildings, TheCostTableEndsUnderItsLastRowOnATallScreen) {
+    display::showWindow(windows::BuildBaseWindow);
+    game.settle();
+    const auto rows = game.find("ProductCostView/rows");
+    ASSERT_FALSE(rows->getChildren().empty());
+    float lowest = rows->getSize().h;
+    for (const auto& row : rows->getChildren()) {
+        EXPECT_LE(row->getSize().h, 72) << "a row keeps its height rather than stretch";
+        lowest = std::min(lowest, row->getPosition().y);
+    }
+    for (const auto& column : game.findAll("ProductCostView/column")) {
+        const Rect box = column->getBoundingBox();
+        EXPECT_NEAR(box.y, rows->getPosition().y + lowest - 6, 1);
+        // Its heading stays inside it.
+        EXPECT_LE(column->getChildren().front()->getBoundingBox().top(), box.h);
+    }
+}
+
 TEST_F(Buildings, TheDaysBestBuyerGetsTheSpecialBuff) {
     arrangeOnServer(game, [](server::Context& context) { context.announce({server::DeedKind::Recharged, 1, 5000}); });
     display::showWindow(windows::BuffShowWindow);

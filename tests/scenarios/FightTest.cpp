@@ -156,6 +156,7 @@ TEST_F(FightScenario, AVictoryBringsStarsAndItsAward) {
     game.advance(1.5);
     EXPECT_EQ(game.findAll("filledStar").size(), 3U);
     EXPECT_TRUE(game.shows("Experience") && game.shows("Coin"));
+    EXPECT_FALSE(game.shows("##2084"));
     EXPECT_EQ(battle->star, 3);
     EXPECT_GT(player.exps(), experience);
     game.tap("btn_go");
@@ -169,6 +170,7 @@ TEST_F(FightScenario, ARefusedAwardIsNotShownAndAddsNoStars) {
     EXPECT_TRUE(game.shows("##50009"));
     game.advance(1.5);
     EXPECT_FALSE(game.has("filledStar") || game.has("universalPropControl"));
+    EXPECT_TRUE(game.shows("##2084")) << "a line says that nothing was won";
     EXPECT_EQ(battle->star, 0);
     game.tap("btn_go");
     EXPECT_EQ(game.topWindow(), "battleScene");

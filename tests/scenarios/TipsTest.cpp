@@ -49,6 +49,14 @@ TEST_F(Tips, ASpendIsConfirmedUntilThePlayerAsksNotToBeAsked) {
     EXPECT_EQ(spends, 3);
 }
 
+TEST(FrenchTips, AShortfallGroupsItsAmountsTheFrenchWay) {
+    Driver game({.edition = Edition::French});
+    game.login();
+    TipsManager::diamondTip(1'000'000);
+    game.settle();
+    EXPECT_TRUE(game.shows("Il faut 1\u202F000\u202F000 diamants"));
+}
+
 TEST_F(Tips, EnergyIsBoughtUpToTheDailyLimit) {
     grant({.diamonds = 1000});
     const auto& player = Player::getInstance();

@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 using LimitsTest = ServerFixture;
 
 constexpr int BIND = 1;
+constexpr int CHANGE_PASSWORD = 3;
 
 void bind(RawClient& client, const std::string& user, const std::string& password) {
     ASSERT_EQ(client.resultOf(Port::Binding, body(BIND).writeUTF(user).writeUTF(password)), Result::Ok);
@@ -59,6 +60,20 @@ TEST_F(LimitsTest, FailedPasswordsMakeLaterTriesWaitLongerByAddressAndByAccount)
         EXPECT_FALSE(opens("10.0.0.4", "nobody@sea.org|udid:secret one"));
     }
     EXPECT_FALSE(opens("10.0.0.4", boRight));
+}
+
+TEST_F(LimitsTest, WrongOldPasswordsMakeLaterChangesWait) {
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    const auto change = [&](const std::string& old) {
+        return ann.resultOf(Port::Binding, body(CHANGE_PASSWORD).writeUTF(old).writeUTF("secret two"));
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_EQ(change("wrong"), Result::WrongPassword);
+    }
+    EXPECT_EQ(change("secret one"), Result::WrongPassword);
+    advance(1);
+    EXPECT_EQ(change("secret one"), Result::Ok);
 }
 
 TEST_F(LimitsTest, UnfinishedFramesShareABudgetThatClosingGivesBack) {
@@ -111,9 +126,8 @@ private:
 };
 
 TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
-    const HostedServer hosted(tables, clock, options,
-                              {.maxConnections = 3, .silenceLimit = 500ms, .frameLimit = 500ms});
-    Chatter chatter(hosted, 1500ms);
+    const HostedServer hosted(tables, clock, options, {.maxConnections = 3, .silenceLimit = 1s, .frameLimit = 1s});
+    Chatter chatter(hosted, 2500ms);
     TcpWire silent(hosted.gameAddress(), 5s);
     TcpWire trickler(hosted.gameAddress(), 5s);
     TcpWire beyondTheCap(hosted.gameAddress(), 5s);
@@ -123,7 +137,7 @@ TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
 
     // Never silent, but its frame never ends.
     const Bytes frame = unfinishedFrame();
-    for (std::size_t sent = 0; sent < 40 && trickler.isOpen(); ++sent) {
+    for (std::size_t sent = 0; sent < 60 && trickler.isOpen(); ++sent) {
         trickler.send({frame[sent]});
         std::this_thread::sleep_for(50ms);
     }

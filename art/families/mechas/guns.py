@@ -1,7 +1,7 @@
 """The gun series: upright, a gun on each arm, skating on powered heels."""
 
-from families.mechas.anatomy import (BORE, RUBBER, TRIM, Mecha, axle, bird_leg, bore, both, fuselage, grille, head,
-                                     joint, nozzle)
+from families.mechas.anatomy import (BORE, RUBBER, TRIM, Mecha, axle, bore, both, fuselage, grille, head, joint,
+                                     nozzle)
 from families.mechas.frames import Series, series_assets
 from families.parts.machines import tube
 from kit.model import Model, beam, box, cylinder, lit, polished, slab, sphere, wedge
@@ -105,8 +105,9 @@ def sandpiper():
         joint(5.4, 7, YELLOW).at(-3, 15, 50), beam((-3, 18, 50), (2, 19, 41), 5, 4.5, HULL, 1),
         rifle(29, YELLOW).at(2, 19, 41),
         wedge(22, 3, 2.4, STEEL, 0.6).at(12, 19, 30))
-    hips = bird_leg((10, 36), YELLOW, 0.95).paired() + axle(4.5, 18).at(-2, 0, 35)
-    return Mecha(cab + fork.paired(), lambda phase: hips, 46, both(31, 19, 41), both(-8, 10, 4))
+    # The series' upright legs, short enough to carry the cab where the fixed art points expect it.
+    hips = legs(YELLOW, IRON, 0.8)(0).scaled(1, 1, 0.8)
+    return Mecha(cab + fork.paired(), lambda phase: hips, 46, both(31, 19, 41), both(-8, 12, 4))
 
 
 def tern():

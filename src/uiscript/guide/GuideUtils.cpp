@@ -142,6 +142,7 @@ void GuideUtils::pointAt(const Rect& target) {
     holder->setRotation(rotation);
 
     const auto arrow = holder->add<Sprite>("guide_arrow.png");
+    arrow->setAmbient(true);
     arrow->setAnchorPoint(ANCHOR_BOTTOM_CENTER);
     arrow->setPosition(BOB);
     arrow->runAction(

@@ -86,6 +86,7 @@ private:
             Command::getAnimation(1, FRAMES, "action_funguide_round_", ".png", FRAME_DELAY));
         round_ = add<Sprite>("action_funguide_round_01.png");
         round_->setName("hint_ring");
+        round_->setAmbient(true);
         round_->setScale(hint_.radarScale);
         round_->runAction(action::forever(action::animate(turning)));
     }
@@ -114,6 +115,7 @@ private:
         const auto arrow = add<Sprite>("res/images/funguide/funguide_arrow.png");
         arrow->setPosition(beyondRing(DISTANCE));
         arrow->setRotation(-90 * side());
+        arrow->setAmbient(true);
         arrow->runAction(action::forever(action::sequence({action::moveBy(0.5, bob), action::moveBy(0.2, -bob)})));
     }
 

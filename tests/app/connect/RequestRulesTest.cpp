@@ -46,6 +46,7 @@ std::vector<int> namedValues() {
 }
 
 constexpr int TYPES = 256;
+/// Every port lies below this.
 constexpr int PORTS = 8192;
 
 /// How a request's body begins.
@@ -123,8 +124,8 @@ bool hasRule(const server::Rules& rules, const Request& request) {
     case Shape::Bare: return bare;
     case Shape::Typed: return !bare && takes({static_cast<std::uint8_t>(request.type)});
     case Shape::AnyType:
-        for (int type = 0; type < TYPES; ++type) {
-            if (!bare && takes({static_cast<std::uint8_t>(type)})) {
+        for (int type = 0; type < TYPES && !bare; ++type) {
+            if (takes({static_cast<std::uint8_t>(type)})) {
                 return true;
             }
         }

@@ -281,6 +281,7 @@ void BuildButton::begainBreathEffect() {
     const double rest = Random::getInstance().between(breath.shortestRest, breath.longestRest);
     effectimage_ = add<Sprite>(building_->row.effect);
     effectimage_->setName("glow");
+    effectimage_->setAmbient(true);
     effectimage_->setPosition(glowPointOf(building_->ptype));
     effectimage_->setScale(breath.scale);
     effectimage_->setOpacity(0);

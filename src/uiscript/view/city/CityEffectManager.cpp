@@ -10,6 +10,8 @@
 namespace ironshoal {
 namespace {
 
+// Every effect here is ambient: it may be drawn at fewer pictures a second than the game steps.
+
 using namespace action;
 
 /// Above every building. The rest of the effects pass beneath them.
@@ -123,6 +125,7 @@ private:
 
 PatrolRobo& addRobot(Node& map, Vec2 start, const Facing& facing) {
     const auto robot = map.add<PatrolRobo>();
+    robot->setAmbient(true);
     robot->setPosition(start);
     robot->setStaticStatus(facing);
     return *robot;
@@ -191,6 +194,7 @@ class CloudEffect : public Node {
 public:
     static void playEffect(Node& map, double wait) {
         const auto cloud = create<CloudEffect>();
+        cloud->setAmbient(true);
         map.addChild(cloud, SKY_ORDER);
         cloud->performWithDelay(handler(cloud.get(), &CloudEffect::randomEffect), wait);
     }
@@ -235,6 +239,7 @@ void flashAtRandom(Sprite& pad) {
 
 void beganCircleEffect(Node& map) {
     const auto pad = map.add<Sprite>();
+    pad->setAmbient(true);
     pad->setPosition({535, 279});
     pad->setScale(2);
     flashAtRandom(*pad);
@@ -299,6 +304,7 @@ void beganCopterEffect(Node& map) {
     constexpr Vec2 HELIPAD{1021, 1341};
     constexpr double CRUISING_TILT = -20;
     const auto copter = map.add<CopterEffect>();
+    copter->setAmbient(true);
     const auto cue = [&](void (CopterEffect::*move)()) { return call(handler(copter.get(), move)); };
     copter->setPosition(OFF_SHORE);
     copter->setRotation(CRUISING_TILT);

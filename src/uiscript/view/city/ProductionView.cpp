@@ -89,6 +89,7 @@ void ProductionView::addCityButton() {
 
     const auto beacon = citybutton_->add<Sprite>();
     beacon->setPosition(BEACON);
+    beacon->setAmbient(true);
     beacon->runAction(Command::getAnimateByKey("city_base_fire", Command::Repeat::Forever));
 }
 

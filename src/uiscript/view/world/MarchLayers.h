@@ -61,7 +61,10 @@ private:
 
 class ArmyAttackIconLayout : public Node {
 public:
-    explicit ArmyAttackIconLayout(Ref<IconHandover> handover) : Node(MAP_BLOCK_SIZE), handover_(std::move(handover)) {}
+    /// Fleets glide slowly from step to step, so their motion is ambient.
+    explicit ArmyAttackIconLayout(Ref<IconHandover> handover) : Node(MAP_BLOCK_SIZE), handover_(std::move(handover)) {
+        setAmbient(true);
+    }
 
     /// The icon will be at the point in a second.
     void refreshAttackIcon(Vec2 point, int id);

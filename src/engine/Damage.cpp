@@ -1,0 +1,312 @@
+#include "engine/Damage.h"
+
+#include "engine/DeviceTexture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <ranges>
+
+namespace ironshoal {
+namespace {
+
+constexpr std::size_t CORNERS = 3;
+
+/// Around the pixels that a triangle may touch: a pixel whose centre lies on an edge is drawn by one side or the other.
+Rect boundsOf(std::span<const SDL_Vertex> triangle) {
+    float left = triangle[0].position.x;
+    float right = left;
+    float low = triangle[0].position.y;
+    float high = low;
+    for (const SDL_Vertex& vertex : triangle) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+    }
+    left = std::floor(left) - 1;
+    low = std::floor(low) - 1;
+    return {left, low, std::ceil(right) + 1 - left, std::ceil(high) + 1 - low};
+}
+
+Rect around(std::span<const Vec2> points) {
+    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&Vec2::x));
+    const auto [low, high] = std::ranges::minmax(points | std::views::transform(&Vec2::y));
+    return {left, low, right - left, high - low};
+}
+
+Rect clipOf(const SDL_Rect& clip) {
+    return {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+            static_cast<float>(clip.h)};
+}
+
+Rect within(Rect pixels, const SDL_Rect& clip) {
+    return SDL_RectEmpty(&clip) ? pixels : pixels.intersection(clipOf(clip));
+}
+
+bool sameVertices(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+bool sameKind(const PictureRecord::Batch& one, const PictureRecord::Batch& other) {
+    return one.material == other.material && one.serial == other.serial && SDL_RectEquals(&one.clip, &other.clip);
+}
+
+/// The same part of the screen, split by one draw into the squares that its rectangles take.
+struct Run {
+    int left;
+    int right; ///< Past the last square.
+    int top;
+    int bottom; ///< Past the last row.
+
+    int area() const { return (right - left) * (bottom - top); }
+    Run united(const Run& other) const {
+        return {std::min(left, other.left), std::max(right, other.right), std::min(top, other.top),
+                std::max(bottom, other.bottom)};
+    }
+};
+
+} // namespace
+
+void DamageGrid::reset(int width, int height) {
+    width_ = width;
+    height_ = height;
+    columns_ = (width + SIDE - 1) / SIDE;
+    rows_ = (height + SIDE - 1) / SIDE;
+    marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    all_ = false;
+}
+
+void DamageGrid::mark(Rect pixels) {
+    const Rect seen = pixels.intersection(Rect(0, 0, width_, height_));
+    if (all_ || seen.empty()) {
+        return;
+    }
+    const int left = static_cast<int>(seen.x) / SIDE;
+    const int top = static_cast<int>(seen.y) / SIDE;
+    const int right = std::min(columns_, static_cast<int>(std::ceil(seen.right()) + SIDE - 1) / SIDE);
+    const int bottom = std::min(rows_, static_cast<int>(std::ceil(seen.top()) + SIDE - 1) / SIDE);
+    for (int row = top; row < bottom; ++row) {
+        std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(row) * columns_ + left, right - left, 1);
+    }
+}
+
+void DamageGrid::add(const DamageGrid& other) {
+    if (other.all_ || other.marked_.size() != marked_.size()) {
+        all_ = true;
+        return;
+    }
+    for (std::size_t square = 0; square < marked_.size(); ++square) {
+        marked_[square] |= other.marked_[square];
+    }
+}
+
+bool DamageGrid::empty() const {
+    return !all_ && std::ranges::none_of(marked_, [](std::uint8_t square) { return square != 0; });
+}
+
+std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
+    // Beyond this share of the screen, one draw of the whole costs less than many draws of its parts.
+    constexpr int MOST_SHARE_PERCENT = 70;
+    const std::vector whole{SDL_Rect{0, 0, width_, height_}};
+    if (all_) {
+        return whole;
+    }
+    // Runs of marked squares along each row, joined with the run just above when they span the same columns.
+    std::vector<Run> runs;
+    std::vector<std::size_t> open;
+    for (int row = 0; row < rows_; ++row) {
+        std::vector<std::size_t> stillOpen;
+        for (int column = 0; column < columns_;) {
+            if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column]) {
+                ++column;
+            }
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t index) { return runs[index].left == left && runs[index].right == column; });
+            if (above != open.end()) {
+                runs[*above].bottom = row + 1;
+                stillOpen.push_back(*above);
+            } else {
+                runs.push_back({left, column, row, row + 1});
+                stillOpen.push_back(runs.size() - 1);
+            }
+        }
+        open = std::move(stillOpen);
+    }
+    // The pair that wastes the fewest squares when drawn as one, until few enough are left.
+    while (runs.size() > std::max<std::size_t>(most, 1)) {
+        std::size_t best = 0;
+        std::size_t partner = 1;
+        int leastWaste = std::numeric_limits<int>::max();
+        for (std::size_t one = 0; one < runs.size(); ++one) {
+            for (std::size_t other = one + 1; other < runs.size(); ++other) {
+                const int waste = runs[one].united(runs[other]).area() - runs[one].area() - runs[other].area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    best = one;
+                    partner = other;
+                }
+            }
+        }
+        runs[best] = runs[best].united(runs[partner]);
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(partner));
+    }
+    std::vector<SDL_Rect> rectangles;
+    long area = 0;
+    for (const Run& run : runs) {
+        const int left = run.left * SIDE;
+        const int top = run.top * SIDE;
+        const SDL_Rect part{left, top, std::min(width_, run.right * SIDE) - left,
+                            std::min(height_, run.bottom * SIDE) - top};
+        area += static_cast<long>(part.w) * part.h;
+        rectangles.push_back(part);
+    }
+    return area * 100 > static_cast<long>(width_) * height_ * MOST_SHARE_PERCENT ? whole : rectangles;
+}
+
+void PictureRecord::clear() {
+    batches_.clear();
+    vertices_.clear();
+}
+
+void PictureRecord::add(const DrawQueue::Draw& draw) {
+    if (draw.triangles.empty()) {
+        return;
+    }
+    Rect bounds;
+    for (std::size_t first = 0; first + CORNERS <= draw.triangles.size(); first += CORNERS) {
+        bounds = bounds.united(boundsOf(draw.triangles.subspan(first, CORNERS)));
+    }
+    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip, within(bounds, draw.clip),
+                        vertices_.size(), draw.triangles.size()});
+    vertices_.insert(vertices_.end(), draw.triangles.begin(), draw.triangles.end());
+}
+
+void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) const {
+    const auto markAll = [&grid](const PictureRecord& record, const Batch& batch) {
+        const auto triangles = record.triangles(batch);
+        for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
+            grid.mark(within(boundsOf(triangles.subspan(first, CORNERS)), batch.clip));
+        }
+    };
+    // Alike at both ends, as pictures mostly are: what lies between them is compared in pairs when their number is the
+    // same, and marked whole otherwise.
+    const auto middle = [](std::size_t earlierCount, std::size_t laterCount, const auto& same) {
+        std::size_t head = 0;
+        while (head < std::min(earlierCount, laterCount) && same(head, head)) {
+            ++head;
+        }
+        std::size_t tail = 0;
+        while (tail < std::min(earlierCount, laterCount) - head &&
+               same(earlierCount - 1 - tail, laterCount - 1 - tail)) {
+            ++tail;
+        }
+        return std::array{head, earlierCount - tail, laterCount - tail};
+    };
+    const auto& was = earlier.batches_;
+    const auto& now = batches_;
+    const auto [head, wasEnd, nowEnd] = middle(was.size(), now.size(), [&](std::size_t one, std::size_t other) {
+        return sameKind(was[one], now[other]) && sameVertices(earlier.triangles(was[one]), triangles(now[other]));
+    });
+    if (wasEnd - head != nowEnd - head) {
+        for (std::size_t index = head; index < wasEnd; ++index) {
+            markAll(earlier, was[index]);
+        }
+        for (std::size_t index = head; index < nowEnd; ++index) {
+            markAll(*this, now[index]);
+        }
+        return;
+    }
+    for (std::size_t index = head; index < nowEnd; ++index) {
+        const Batch& before = was[index];
+        const Batch& after = now[index];
+        if (!sameKind(before, after)) {
+            markAll(earlier, before);
+            markAll(*this, after);
+            continue;
+        }
+        const auto oldTriangles = earlier.triangles(before);
+        const auto newTriangles = triangles(after);
+        const auto triangle = [](std::span<const SDL_Vertex> all, std::size_t index) {
+            return all.subspan(index * CORNERS, CORNERS);
+        };
+        const auto [first, oldEnd, newEnd] = middle(
+            oldTriangles.size() / CORNERS, newTriangles.size() / CORNERS, [&](std::size_t one, std::size_t other) {
+                return sameVertices(triangle(oldTriangles, one), triangle(newTriangles, other));
+            });
+        const bool paired = oldEnd - first == newEnd - first;
+        for (std::size_t index = first; index < oldEnd; ++index) {
+            if (!paired || !sameVertices(triangle(oldTriangles, index), triangle(newTriangles, index))) {
+                grid.mark(within(boundsOf(triangle(oldTriangles, index)), before.clip));
+            }
+        }
+        for (std::size_t index = first; index < newEnd; ++index) {
+            if (!paired || !sameVertices(triangle(oldTriangles, index), triangle(newTriangles, index))) {
+                grid.mark(within(boundsOf(triangle(newTriangles, index)), after.clip));
+            }
+        }
+    }
+}
+
+void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const {
+    for (const Batch& batch : batches_) {
+        if (!batch.material.texture ||
+            std::ranges::none_of(writes, [&](const TextureWrite& write) { return write.serial == batch.serial; })) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(batch.material.texture, nullptr, nullptr, &width, &height);
+        const auto all = triangles(batch);
+        for (std::size_t first = 0; first + CORNERS <= all.size(); first += CORNERS) {
+            const auto corners = all.subspan(first, CORNERS);
+            std::array<Vec2, CORNERS> texels{};
+            for (std::size_t corner = 0; corner < CORNERS; ++corner) {
+                texels[corner] = {corners[corner].tex_coord.x * width, corners[corner].tex_coord.y * height};
+            }
+            // A texel is sampled with its neighbours.
+            const Rect sampled = around(texels).grown(1);
+            const Rect drawn = within(boundsOf(corners), batch.clip);
+            // From the texture's pixels to the screen's, where the triangle is not flat in the texture.
+            const Vec2 along = texels[1] - texels[0];
+            const Vec2 across = texels[2] - texels[0];
+            const float determinant = along.x * across.y - across.x * along.y;
+            for (const TextureWrite& write : writes) {
+                if (write.serial != batch.serial) {
+                    continue;
+                }
+                const Rect written = clipOf(write.part).intersection(sampled);
+                if (written.empty()) {
+                    continue;
+                }
+                if (std::abs(determinant) < 1e-6F) {
+                    grid.mark(drawn);
+                    continue;
+                }
+                const Vec2 placeAlong(corners[1].position.x - corners[0].position.x,
+                                      corners[1].position.y - corners[0].position.y);
+                const Vec2 placeAcross(corners[2].position.x - corners[0].position.x,
+                                       corners[2].position.y - corners[0].position.y);
+                const auto toScreen = [&](Vec2 texel) {
+                    const Vec2 from = texel - texels[0];
+                    const float a = (from.x * across.y - across.x * from.y) / determinant;
+                    const float b = (along.x * from.y - from.x * along.y) / determinant;
+                    return Vec2(corners[0].position.x, corners[0].position.y) + placeAlong * a + placeAcross * b;
+                };
+                const std::array reached{toScreen(written.origin()), toScreen({written.right(), written.y}),
+                                         toScreen({written.x, written.top()}),
+                                         toScreen({written.right(), written.top()})};
+                grid.mark(around(reached).grown(1).intersection(drawn));
+            }
+        }
+    }
+}
+
+} // namespace ironshoal

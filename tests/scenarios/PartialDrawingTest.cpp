@@ -1,0 +1,89 @@
+#include "app/data/player/Player.h"
+#include "command/GuideSteps.h"
+#include "command/Jump.h"
+#include "engine/Director.h"
+#include "engine/Screen.h"
+#include "server/player/Status.h"
+#include "support/GuidePlay.h"
+#include "support/StagedFight.h"
+
+#include <gmock/gmock.h>
+
+namespace ironshoal {
+namespace {
+
+/// Plays on, and at each picture that the game asks for compares a screen that keeps its picture and draws only what
+/// changed with one that draws every picture whole.
+void expectPartsAsWhole(Driver& game, int steps) {
+    // Both from their first picture on, since what a renderer keeps between pictures depends on how many it drew.
+    Screen kept("kept", UI_VSIZE(), Screen::Mode::Offscreen);
+    Screen whole("whole", UI_VSIZE(), Screen::Mode::Offscreen);
+    kept.keepPictures();
+    Director& director = Director::getInstance();
+    int compared = 0;
+    for (int step = 0; step < steps; ++step) {
+        if (step > 0) {
+            game.step();
+        }
+        if (step > 0 && !director.needsDrawing()) {
+            continue;
+        }
+        const Bitmap inParts = kept.capture(director);
+        const Bitmap inWhole = whole.capture(director);
+        ++compared;
+        ASSERT_EQ(inParts.pixels.size(), inWhole.pixels.size());
+        const auto differs = std::ranges::mismatch(inParts.pixels, inWhole.pixels);
+        if (differs.in1 != inParts.pixels.end()) {
+            const auto pixel = (differs.in1 - inParts.pixels.begin()) / 4;
+            FAIL() << "at step " << step << ", the pixel at " << pixel % inWhole.width << ", " << pixel / inWhole.width
+                   << " differs";
+        }
+    }
+    // Slow motion is drawn at fewer pictures than steps, but it is drawn.
+    EXPECT_GT(compared, steps / Director::AMBIENT_STEPS / 2);
+}
+
+constexpr int STEPS = 300;
+
+TEST(PartialDrawing, TheMovingCityLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    game.tap("btn_dismiss");
+    expectPartsAsWhole(game, STEPS);
+}
+
+TEST(PartialDrawing, TheWorldMapWithItsFleetsLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    Command::returnToMap(MainView::World);
+    game.settle();
+    expectPartsAsWhole(game, STEPS);
+    // And under a finger.
+    const Vec2 from = UI_VSIZE().center();
+    game.drag(from, from + Vec2(-120, 90), 0.5);
+    expectPartsAsWhole(game, STEPS / 3);
+}
+
+TEST(PartialDrawing, TheGuidesArrowOverTheCampsPageLooksAsWhenDrawnWhole) {
+    Driver game;
+    game.login();
+    game.server().server().act(Player::getInstance().id(), [](server::Context& context) {
+        server::setStatus(context, STATUS_GUIDE_ID, GuideSteps::CAMP.steps[0]);
+    });
+    game.restart();
+    game.login();
+    guided::playTo(game, GuideSteps::CAMP_BUILD);
+    expectPartsAsWhole(game, STEPS);
+}
+
+TEST(PartialDrawing, AFightLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    const StagedFight::Attack shot{1, {{11}, {12}}};
+    StagedFight{.rounds = {std::vector(6, shot)}}.show(game);
+    game.waitFor("fightScene");
+    expectPartsAsWhole(game, STEPS);
+}
+
+} // namespace
+} // namespace ironshoal
