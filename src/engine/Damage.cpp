@@ -14,23 +14,6 @@ namespace {
 
 constexpr std::size_t CORNERS = 3;
 
-/// Around the pixels that a triangle may touch: a pixel whose centre lies on an edge is drawn by one side or the other.
-Rect boundsOf(std::span<const SDL_Vertex> triangle) {
-    float left = triangle[0].position.x;
-    float right = left;
-    float low = triangle[0].position.y;
-    float high = low;
-    for (const SDL_Vertex& vertex : triangle) {
-        left = std::min(left, vertex.position.x);
-        right = std::max(right, vertex.position.x);
-        low = std::min(low, vertex.position.y);
-        high = std::max(high, vertex.position.y);
-    }
-    left = std::floor(left) - 1;
-    low = std::floor(low) - 1;
-    return {left, low, std::ceil(right) + 1 - left, std::ceil(high) + 1 - low};
-}
-
 Rect around(std::span<const Vec2> points) {
     const auto [left, right] = std::ranges::minmax(points | std::views::transform(&Vec2::x));
     const auto [low, high] = std::ranges::minmax(points | std::views::transform(&Vec2::y));

@@ -4,10 +4,8 @@
 #include <cmath>
 
 namespace ironshoal {
-namespace {
 
-/// Around the pixels that triangles may touch.
-Rect boxOf(std::span<const SDL_Vertex> triangles) {
+Rect boundsOf(std::span<const SDL_Vertex> triangles) {
     float left = triangles[0].position.x;
     float right = left;
     float low = triangles[0].position.y;
@@ -23,8 +21,6 @@ Rect boxOf(std::span<const SDL_Vertex> triangles) {
     low = std::floor(low) - 1;
     return {left, low, std::ceil(right) + 1 - left, std::ceil(high) + 1 - low};
 }
-
-} // namespace
 
 std::size_t DrawQueue::joinable(Material material, const SDL_Rect& clip, Rect box) const {
     const std::size_t oldest = used_ > LOOK_BACK ? used_ - LOOK_BACK : 0;
@@ -45,7 +41,7 @@ void DrawQueue::add(Material material, const SDL_Rect& clip, std::span<const SDL
     if (triangles.empty()) {
         return;
     }
-    const Rect box = boxOf(triangles);
+    const Rect box = boundsOf(triangles);
     const std::size_t index = joinable(material, clip, box);
     if (index == used_) {
         if (used_ == groups_.size()) {

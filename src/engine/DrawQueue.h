@@ -16,6 +16,9 @@
 
 namespace ironshoal {
 
+/// Around the pixels that triangles may touch.
+Rect boundsOf(std::span<const SDL_Vertex> triangles);
+
 class DrawQueue {
 public:
     /// What one draw takes.

@@ -407,5 +407,38 @@ TEST_F(Drawing, OnlyAChangeThatShowsAsksForAPicture) {
     EXPECT_TRUE(engine.director.needsDrawing());
 }
 
+TEST_F(Drawing, SlowMotionAsksForAPictureOnlyEveryFewStepsAndAnythingElseAtOnce) {
+    const auto still = scene->add<Node>();
+    const auto arrow = scene->add<Node>();
+    arrow->setAmbient(true);
+    const auto drifter = arrow->add<Node>();
+    // The steps after a picture at which one is asked for, as something changes at every step.
+    const auto askedAt = [&](const std::function<void(int)>& change) {
+        screen.present(engine.director);
+        for (int steps = 1; steps <= 10; ++steps) {
+            step();
+            change(steps);
+            if (engine.director.needsDrawing()) {
+                return steps;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(askedAt([&](int steps) {
+                  drifter->setPosition({static_cast<float>(steps), 0});
+              }),
+              Director::AMBIENT_STEPS);
+    EXPECT_EQ(askedAt([&](int steps) {
+                  drifter->setPosition({static_cast<float>(steps), 1});
+                  if (steps == 1) {
+                      still->setPosition({5, 5});
+                  }
+              }),
+              1);
+    // Once it is no longer marked, at once.
+    arrow->setAmbient(false);
+    EXPECT_EQ(askedAt([&](int steps) { drifter->setPosition({static_cast<float>(steps), 2}); }), 1);
+}
+
 } // namespace
 } // namespace ironshoal

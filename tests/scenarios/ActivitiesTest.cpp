@@ -169,7 +169,7 @@ TEST_F(Activities, TheAllianceTopUpRalliesTheMembersAndPaysForWhatTheyBuyTogethe
     game.tapBeside("460 Diamonds", "btn_buy");
     close();
     openActivity(game, AllianceTopUp);
-    EXPECT_TRUE(game.shows("2240 more diamonds"));
+    EXPECT_TRUE(game.shows("2,240 more diamonds"));
     EXPECT_EQ(readyClaims(), 1);
     game.tapBeside("Assault Bundle", "btn_claim");
     EXPECT_EQ(count("stamp"), 2U);

@@ -4,6 +4,7 @@
 #include "command/windows/CombatWindows.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
+#include "framework/Format.h"
 #include "framework/display.h"
 #include "server/player/Directory.h"
 #include "server/player/Status.h"
@@ -148,7 +149,7 @@ TEST_F(ArenaScenario, AnOpponentsCardComesFromTheServerAndTheReportsOpenFromTheF
     });
     game.tapBeside(name, "btn_info");
     EXPECT_TRUE(game.has("PlayerCard/" + name));
-    EXPECT_EQ(game.textOf("PlayerCard/label_fighting"), std::to_string(card.power)) << "the offer carries no power";
+    EXPECT_EQ(game.textOf("PlayerCard/label_fighting"), thousandsFormat(card.power)) << "the offer carries no power";
     game.tapAt({10, 10});
     EXPECT_FALSE(game.has("PlayerCard"));
     EXPECT_EQ(game.server().sent(CARD).size(), 1U);

@@ -111,7 +111,7 @@ TEST(Recharge, OnlyAPaymentThatGoesThroughIsDeliveredHoweverLate) {
     display::showWindow(windows::rachargeWindow);
     for (const auto& [result, toast] : {std::pair{PayResult::Failed, "##2044"}, {PayResult::Cancelled, "##2270"}}) {
         store.result = result;
-        game.tapBeside("8400 Diamonds", "btn_buy");
+        game.tapBeside("8,400 Diamonds", "btn_buy");
         EXPECT_TRUE(game.shows(toast));
         game.advance(5);
     }
@@ -119,7 +119,7 @@ TEST(Recharge, OnlyAPaymentThatGoesThroughIsDeliveredHoweverLate) {
 
     // The store hangs past the overlay's time-out, and then the link is lost under the receipt.
     store.result.reset();
-    game.tapBeside("8400 Diamonds", "btn_buy");
+    game.tapBeside("8,400 Diamonds", "btn_buy");
     game.advance(25);
     game.server().drop({Port::CHARGE});
     store.open(PayResult::Paid);

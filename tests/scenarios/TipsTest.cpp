@@ -57,6 +57,28 @@ TEST(FrenchTips, AShortfallGroupsItsAmountsTheFrenchWay) {
     EXPECT_TRUE(game.shows("Il faut 1\u202F000\u202F000 diamants"));
 }
 
+TEST(EditionTips, CardsAndReceivedThingsGroupTheirAmounts) {
+    struct Case {
+        Edition edition;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {Edition::English, {"184,350", "1,240", "X25,000"}},
+        {Edition::French, {"184\u202F350", "1\u202F240", "X25\u202F000"}},
+    };
+    for (const auto& [edition, shown] : cases) {
+        SCOPED_TRACE(editionCode(edition));
+        Driver game({.edition = edition});
+        game.login();
+        TipsManager::peekNpc(sampleBase());
+        TipsManager::showAwardTips({std::make_shared<propInfo>(ITEM_COIN, 25'000)});
+        game.advance(2);
+        for (const std::string& text : shown) {
+            EXPECT_TRUE(game.shows(text)) << text;
+        }
+    }
+}
+
 TEST_F(Tips, EnergyIsBoughtUpToTheDailyLimit) {
     grant({.diamonds = 1000});
     const auto& player = Player::getInstance();

@@ -4,6 +4,7 @@
 #include "app/data/player/macheInfo.h"
 #include "engine/Text.h"
 #include "framework/Command.h"
+#include "framework/Format.h"
 #include "uiscript/control/IconControl.h"
 #include "uiscript/view/TipsManager.h"
 #include "uiscript/view/mechaShowView.h"
@@ -78,7 +79,7 @@ void PropControl::refresh() {
         head_->setIcon(prop_->getIcon());
     }
     name_->setString(look_.name && prop_ ? prop_->getName() : "");
-    count_->setString(look_.count && prop_ && prop_->count > 0 ? "X" + std::to_string(prop_->count) : "");
+    count_->setString(look_.count && prop_ && prop_->count > 0 ? "X" + thousandsFormat(prop_->count) : "");
 }
 
 void showCardOf(const Ref<AwardItem>& item) {

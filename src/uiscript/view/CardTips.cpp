@@ -16,6 +16,7 @@
 #include "command/windows/SocialWindows.h"
 #include "engine/Widgets.h"
 #include "framework/Command.h"
+#include "framework/Format.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/MUIButtonGroup.h"
@@ -43,7 +44,7 @@ protected:
     void init() override {
         Command::loadLayout(*this, "playerInfoTips");
         mount<TipsHeadComponent>("head", *player_);
-        getChild<Text>("label_fighting")->setString(std::to_string(player_->fighting));
+        getChild<Text>("label_fighting")->setString(thousandsFormat(player_->fighting));
         getChild<Text>("label_alliance")->setString(player_->getAlliance());
 
         const Relation relation = friends().check(player_->id);
@@ -151,8 +152,8 @@ private:
         Command::loadLayout(*this, "peekBaseTips");
         mount<TipsHeadComponent>("head", *node_);
         getChild<Text>("label_alliance")->setString(display::trans(ALLIANCE, literal(node_->getAlliance())));
-        getChild<LabelElement>("label_honour")->setString(display::trans(HONOUR, node_->honour));
-        getChild<Text>("label_fighting")->setString(display::trans(FIGHT_VALUE, node_->fighting));
+        getChild<LabelElement>("label_honour")->setString(display::trans(HONOUR, thousandsFormat(node_->honour)));
+        getChild<Text>("label_fighting")->setString(display::trans(FIGHT_VALUE, thousandsFormat(node_->fighting)));
         getChild<Button>("btn_mail")->onTap(handler(this, [this] { writeMailTo(node_->name); }));
     }
 
@@ -186,10 +187,10 @@ private:
         display::closePop();
         const int cost = PEEK_COST(node_->level);
         if (cost > Player::getInstance().coin()) {
-            display::showMsg(display::trans(SCOUT_TOO_DEAR, cost));
+            display::showMsg(display::trans(SCOUT_TOO_DEAR, thousandsFormat(cost)));
             return;
         }
-        display::showPop({.info = display::trans(SCOUT_OFFER, cost),
+        display::showPop({.info = display::trans(SCOUT_OFFER, thousandsFormat(cost)),
                           .flag = PopButtons::Both,
                           .onConfirm = handler(&TipsManager::getInstance(), [node = node_] { sendScout(*node); })});
     }

@@ -55,7 +55,8 @@ std::vector<std::string> privilegesOf(const VipRow& row) {
     std::vector<std::string> lines;
     for (const Privilege& privilege : privileges) {
         if (privilege.isGranted) {
-            lines.push_back("<span class=green>•  </span>" + display::trans(privilege.text, privilege.value));
+            lines.push_back("<span class=green>•  </span>" +
+                            display::trans(privilege.text, thousandsFormat(privilege.value)));
         }
     }
     return lines;

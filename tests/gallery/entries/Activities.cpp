@@ -98,6 +98,17 @@ SHOT(NormalSignActivityWindow_signed) {
     game.tap("pop_confirm");
 }
 
+/// Once today is signed, the window shows tomorrow's reward.
+SHOT(DailySignActivityWindow_signed) {
+    game.login();
+    display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn});
+    game.tap("btn_sign");
+    game.tap("MUIAlter");
+    game.waitUntil([&] { return !game.has("MUIAlter"); });
+    game.tap("DailyAwardWindows/btn_close");
+    openActivity(game, DoubleSignIn);
+}
+
 SHOT(CollectActivityWindow_goals) {
     visit(game, Haul);
     game.tap("btn_add");

@@ -73,7 +73,7 @@ protected:
         Command::loadLayout(*this, "oneClickProductMachineCanvas");
         mount<IconControl>("icon", mecha_->getIcon(), IconControl::MECHA_SCALE);
         getChild<Text>("label_name")->setString(mecha_->getName());
-        getChild<Text>("own_diamond_label")->setString(std::to_string(Player::getInstance().diamond()));
+        getChild<Text>("own_diamond_label")->setString(thousandsFormat(Player::getInstance().diamond()));
         getChild<LabelElement>("label_rules")
             ->setString(display::trans(AT_ONCE_RULE) + '\n' + display::trans(AT_ONCE_REMOULD_RULE));
 
@@ -102,7 +102,7 @@ private:
 
     void showPrice(int count) {
         const int price = count > 0 ? mecha_->getOneClickDimaondConsume(mecha_->buildIndex, count) : 0;
-        getChild<Text>("consume_diamond_label")->setString(std::to_string(price));
+        getChild<Text>("consume_diamond_label")->setString(thousandsFormat(price));
     }
 
     void confirm() {

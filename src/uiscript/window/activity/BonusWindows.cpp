@@ -143,11 +143,11 @@ void showGains(const Layout& content, std::string_view heading, std::string_view
 }
 
 std::string times(int count) {
-    return "X" + std::to_string(count);
+    return "X" + thousandsFormat(count);
 }
 
 std::string plus(int count) {
-    return "+" + std::to_string(count);
+    return "+" + thousandsFormat(count);
 }
 
 /// The rewards of the day that is signed today, or of tomorrow's once today's is taken.
@@ -193,8 +193,8 @@ std::vector<Gain> salePrices() {
     for (const auto& offer : goods | std::views::take(SHOWN)) {
         gains.push_back({.item = offer->getContent(),
                          .name = offer->getName(),
-                         .before = std::to_string(offer->salePrice),
-                         .after = std::to_string(offer->getRealPrice()),
+                         .before = thousandsFormat(offer->salePrice),
+                         .after = thousandsFormat(offer->getRealPrice()),
                          .unit = DIAMOND});
     }
     return gains;
@@ -207,7 +207,7 @@ std::vector<Gain> multipliedDonations(double ratio) {
         const int points = tier.award.at(0);
         const bool alike = tier.award.at(1) == points;
         gains.push_back({.icon = iconPath("item_baoshi_icon.png"),
-                         .name = display::trans(TEXT_DIAMONDS, tier.money),
+                         .name = display::trans(TEXT_DIAMONDS, thousandsFormat(tier.money)),
                          .detail = display::trans(alike ? TEXT_POINTS_AND_CONTRIBUTION : TEXT_SCIENCE_POINTS),
                          .before = plus(points),
                          .after = plus(static_cast<int>(points * ratio))});

@@ -39,7 +39,7 @@ private:
     void init() override {
         RewardRow::init();
         getChild<Text>("label_threshold")->setString(std::to_string(threshold_));
-        getChild<LabelElement>("label_diamonds")->setString(display::trans(DIAMONDS, step_.diamond));
+        getChild<LabelElement>("label_diamonds")->setString(display::trans(DIAMONDS, thousandsFormat(step_.diamond)));
         showClaim(claimState(step_.hadGetAward(), isReached_));
     }
 
@@ -92,9 +92,9 @@ void DiamondGrowActivityWindow::build() {
     constexpr int RETURN_FACTOR = 4;
     const auto plan = activity<GrowActivity>();
     content().mount<IconControl>("icon", plan->getIcon());
-    setRichText("terms/text",
-                display::trans(PLAN_TERMS, plan->cost, plan->limit, NumberStyle::running().percent(RETURN_FACTOR * 100),
-                               plan->cost * RETURN_FACTOR));
+    setRichText("terms/text", display::trans(PLAN_TERMS, thousandsFormat(plan->cost), plan->limit,
+                                             NumberStyle::running().percent(RETURN_FACTOR * 100),
+                                             thousandsFormat(plan->cost * RETURN_FACTOR)));
     content().getChild<Button>("btn_charge")->onTap(handler(this, &DiamondGrowActivityWindow::buy));
     refresh();
 }

@@ -7,6 +7,7 @@
 #include "app/data/chat/ChatCache.h"
 #include "app/data/chat/ChatElement.h"
 #include "engine/Widgets.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
@@ -15,6 +16,8 @@
 #include "uiscript/view/TipsManager.h"
 
 #include <fmt/format.h>
+
+#include <ranges>
 
 namespace ironshoal {
 namespace {
@@ -42,7 +45,8 @@ private:
         const auto name = getChild<Text>("label_name");
         name->setString(step_->prop->getName());
         name->setColor(nameColor());
-        getChild<LabelElement>("label_threshold")->setString(display::trans(THRESHOLD, step_->limitdiamond));
+        getChild<LabelElement>("label_threshold")
+            ->setString(display::trans(THRESHOLD, thousandsFormat(step_->limitdiamond)));
         onTap(handler(this, [this] { TipsManager::showPropTips(*step_->prop); }));
         showClaim(claimState(step_->isGetAward(), step_->canGetAward()));
     }
@@ -85,13 +89,16 @@ void TopUpWindow::refresh() {
         list().insertCustomItem(create<RechargeAwardItem>(step), 0);
     }
     const int gap = ladder->getCloseChargeLevel();
-    setRichText("desc_panel/text", gap > 0 ? display::trans(gapText_, gap) : display::trans(ALL_REACHED));
+    setRichText("desc_panel/text",
+                gap > 0 ? display::trans(gapText_, thousandsFormat(gap)) : display::trans(ALL_REACHED));
 }
 
 void AccumulatedRechargeActivityWindow::build() {
     const auto& limits = activity<AccumulatedRechargeActivity>()->getLimits();
-    present(display::trans(OWN_HEADER, fmt::format("{}", fmt::join(limits, "、")), limits.size()), OWN_GAP,
-            GET_DIAMONDS, handler(this, [] { display::showWindow(windows::rachargeWindow); }));
+    present(display::trans(OWN_HEADER,
+                           fmt::format("{}", fmt::join(limits | std::views::transform(thousandsFormat), "、")),
+                           limits.size()),
+            OWN_GAP, GET_DIAMONDS, handler(this, [] { display::showWindow(windows::rachargeWindow); }));
 }
 
 void AllianceChargeActivityWindow::build() {

@@ -35,7 +35,8 @@ public:
         const Player& player = Player::getInstance();
         const auto safe = static_cast<std::int64_t>(player.island().getBuildBox().getCampProtect());
         getChild<Text>("label_protect")->setString(safe > 0 ? display::trans(PROTECTED, moneyFormat(safe)) : "");
-        getChild<Text>("listview/diamondlayout/label_diamond")->setString(display::trans(DIAMONDS, player.diamond()));
+        getChild<Text>("listview/diamondlayout/label_diamond")
+            ->setString(display::trans(DIAMONDS, thousandsFormat(player.diamond())));
         std::ranges::for_each(rows_, &ProductionComponent::updataview);
     }
 

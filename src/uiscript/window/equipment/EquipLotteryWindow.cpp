@@ -157,7 +157,7 @@ void EquipLotteryWindow::init() {
     onSwipe(*content_->getChild<Layout>("touchlayout"), handler(this, &EquipLotteryWindow::trunHandler));
     content_->getChild<Button>("lotteryBtn")->onTap(handler(this, &EquipLotteryWindow::drawOne));
     content_->getChild<Button>("super/superLotteryBtn")->onTap(handler(this, &EquipLotteryWindow::drawTen));
-    content_->getChild<Text>("super/superlottery_price_label")->setString(std::to_string(SUPER_LOTTERY_PRICE));
+    content_->getChild<Text>("super/superlottery_price_label")->setString(thousandsFormat(SUPER_LOTTERY_PRICE));
     content_->getChild<Button>("bar/equiptBtn")->onTap(handler(this, [this] {
         executQuit();
         display::showWindow(windows::EquipmentWindow);
@@ -195,7 +195,7 @@ void EquipLotteryWindow::refreshPrice() {
     const bool free = secondsUntilFree(quality_) <= 0;
     content_->getChild("super")->setVisible(quality_ == EquipLottery::High);
     content_->getChild("price")->setVisible(!free);
-    content_->getChild<Text>("price/lottery_price_label")->setString(std::to_string(lotteryPrice(quality_)));
+    content_->getChild<Text>("price/lottery_price_label")->setString(thousandsFormat(lotteryPrice(quality_)));
 
     const auto button = content_->getChild<Button>("lotteryBtn");
     button->setTitleText(display::trans(free ? DRAW_FREE : DRAW));
@@ -223,8 +223,10 @@ void EquipLotteryWindow::drawOne() {
 void EquipLotteryWindow::drawTen() {
     TipsManager::diamondTip(
         SUPER_LOTTERY_PRICE, handler(this, [] { ConnectManager::connect<EquipSuperLotteryConnect>(); }),
-        PopOptions{.info = display::trans(CONFIRM_SUPER_DRAW, SUPER_LOTTERY_PRICE), .flag = PopButtons::Both},
-        PopOptions{.info = display::trans(SUPER_DRAW_SHORTAGE, SUPER_LOTTERY_PRICE), .flag = PopButtons::Both});
+        PopOptions{.info = display::trans(CONFIRM_SUPER_DRAW, thousandsFormat(SUPER_LOTTERY_PRICE)),
+                   .flag = PopButtons::Both},
+        PopOptions{.info = display::trans(SUPER_DRAW_SHORTAGE, thousandsFormat(SUPER_LOTTERY_PRICE)),
+                   .flag = PopButtons::Both});
 }
 
 } // namespace ironshoal

@@ -11,6 +11,7 @@
 #include "app/data/player/Player.h"
 #include "engine/Widgets.h"
 #include "framework/Command.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
@@ -50,7 +51,7 @@ public:
         const MilitaryRankRow& row = rank.row;
         const bool reached = player.mailitaryRankLevel() >= row.level;
         const auto showNeed = [&](std::string_view name, int need, int have) {
-            getChild<Text>(name)->setString(std::to_string(need));
+            getChild<Text>(name)->setString(thousandsFormat(need));
             getChild<Text>(name)->setColor(reached || have >= need ? DEFAULT_COLOR : COLOR_RED);
         };
         showNeed("value_medal", row.medal, medalsHeld());
@@ -80,8 +81,8 @@ public:
         const MilitaryRank own = player.mailitaryRankLevelData();
         icon_->setIcon(own.getIcon());
         getChild<Text>("currentMilitary_label")->setString(own.getName());
-        getChild<Text>("day_defend_label")->setString(std::to_string(player.getDailyStatus(DAILY_DEFEND_GLORY)));
-        getChild<Text>("all_defend_label")->setString(std::to_string(player.defandGlory()));
+        getChild<Text>("day_defend_label")->setString(thousandsFormat(player.getDailyStatus(DAILY_DEFEND_GLORY)));
+        getChild<Text>("all_defend_label")->setString(thousandsFormat(player.defandGlory()));
         getChild<Button>("btn_uplevel")->setEnabled(!own.row.isMax);
         if (!pages_->isTurning()) {
             fillCard(pages_->getCurrentIndex());
@@ -185,7 +186,7 @@ protected:
         setCell("label_place", std::to_string(entry_->rank));
         setCell("label_name", entry_->name);
         setCell("label_level", std::to_string(entry_->level));
-        setCell("label_honour", std::to_string(entry_->honour));
+        setCell("label_honour", thousandsFormat(entry_->honour));
         if (!isOwn()) {
             onTap(handler(this, &HonourRankItem::openCard));
         }
@@ -253,7 +254,7 @@ private:
     void refreshMedals() {
         const auto& timer = ServerTimer::getInstance();
         const Timestamp claimed = Player::getInstance().getStatus(STATUS_HONOUR_METAL_GET);
-        getChild<LabelElement>("label_medals")->setString(display::trans(TEXT_MEDALS, medalsHeld()));
+        getChild<LabelElement>("label_medals")->setString(display::trans(TEXT_MEDALS, thousandsFormat(medalsHeld())));
         getChild<Button>("btn_claim")->setEnabled(timer.getDay() != timer.getDay(claimed));
     }
 

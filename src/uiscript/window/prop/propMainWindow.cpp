@@ -104,8 +104,8 @@ public:
     void setData(const Ref<Goods>& goods) {
         goods_ = goods;
         showItem(goods->getContent());
-        getChild<Text>("label_price")->setString(std::to_string(goods->salePrice));
-        getChild<Text>("discount/label_real")->setString(std::to_string(goods->getRealPrice()));
+        getChild<Text>("label_price")->setString(thousandsFormat(goods->salePrice));
+        getChild<Text>("discount/label_real")->setString(thousandsFormat(goods->getRealPrice()));
         getChild("discount")->setVisible(Player::getInstance().activitybox().getService(DISCOUNT_ACTIVITY).has_value());
     }
 
