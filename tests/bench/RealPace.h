@@ -28,11 +28,14 @@ inline double processorSeconds() {
 
 /// Runs the frame loop that the program runs, sixty steps a second in real time and a picture whenever something
 /// changed, in a window on the display of the player's size, and gives the process's share of one core over ten
-/// seconds, after two for the scene to settle. `frame` steps the game. 100 is one core.
+/// seconds, after five for the scene to settle. `frame` steps the game. 100 is one core.
+///
+/// A scene just shown draws more pictures, and larger ones, for its first three seconds or so, until the layers that
+/// keep their still parts have found them. That is paid once on entering the scene, so the measurement begins after it.
 inline double cpuPercent(const std::function<void()>& frame) {
     using Wall = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
-    constexpr Seconds SETTLING{2};
+    constexpr Seconds SETTLING{5};
     constexpr Seconds MEASURED{10};
     Screen window("Ironshoal", TALL_DESIGN, Screen::Mode::Window);
     const Wall::time_point begun = Wall::now();
