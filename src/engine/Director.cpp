@@ -71,7 +71,7 @@ void Director::draw(Renderer& renderer) {
         scene_->visit(renderer, {});
     }
     dirty_ = false;
-    ambientChanged_ = false;
+    ambientSteps_ = std::numeric_limits<int>::max();
     stepsSinceDrawn_ = 0;
     sceneChanged_ = false;
 }

@@ -6,15 +6,14 @@
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 
+#include <limits>
+
 namespace ironshoal {
 
 class TextField;
 
 class Director : public Service<Director> {
 public:
-    /// Steps between two pictures that only slow motion asks for: 20 pictures a second.
-    static constexpr int AMBIENT_STEPS = 3;
-
     explicit Director(Size designSize) : designSize_(designSize) {}
     ~Director();
 
@@ -40,8 +39,8 @@ public:
     /// The field that holds the keyboard, or null.
     Ref<TextField> getFocus() const { return focus_.lock(); }
 
-    /// Slow motion is drawn at every few steps; anything else at once.
-    bool needsDrawing() const { return dirty_ || (ambientChanged_ && stepsSinceDrawn_ >= AMBIENT_STEPS); }
+    /// Slow motion is drawn at every few steps, the fastest pace among what changed; anything else at once.
+    bool needsDrawing() const { return dirty_ || stepsSinceDrawn_ >= ambientSteps_; }
     void invalidate() { dirty_ = true; }
     /// Whether another scene has come since the last picture, which is then drawn whole.
     bool hasNewScene() const { return sceneChanged_; }
@@ -65,7 +64,8 @@ private:
     std::vector<Weak<Node>> awaitingLayout_;
     std::vector<Ref<Node>> removed_;
     bool dirty_ = true;
-    bool ambientChanged_ = false; ///< Below a node that is marked ambient.
+    /// The fastest pace of the ambient nodes below which something changed since the last picture; none at the most.
+    int ambientSteps_ = std::numeric_limits<int>::max();
     int stepsSinceDrawn_ = 0;
     bool sceneChanged_ = true;
 };

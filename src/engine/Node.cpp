@@ -225,8 +225,8 @@ void Node::invalidate() const {
         return;
     }
     for (const Node* node = this; node; node = node->parent_) {
-        if (node->ambient_) {
-            director.ambientChanged_ = true;
+        if (node->ambientSteps_ > 0) {
+            director.ambientSteps_ = std::min(director.ambientSteps_, node->ambientSteps_);
             return;
         }
     }

@@ -143,8 +143,14 @@ public:
     /// Keeps what keeps still below it as one picture between frames: for a bar, whose parts seldom change.
     void setCachesPicture(bool caches) { cachesPicture_ = caches; }
     /// Marks what changes below it as slow motion that nobody follows with a finger, as a cloud crossing the city or a
-    /// bobbing arrow: it may be drawn at fewer pictures a second than the game's steps.
-    void setAmbient(bool ambient) { ambient_ = ambient; }
+    /// bobbing arrow: it is drawn at every `AMBIENT_STEPS` steps, 20 pictures a second.
+    void setAmbient(bool ambient) { ambientSteps_ = ambient ? AMBIENT_STEPS : 0; }
+    /// The same at a pace of its own, a picture at every `steps` steps at most: for a scene full of slow motion, whose
+    /// every part is paced alike so that no one of them keeps the pictures at the faster pace.
+    void setAmbientSteps(int steps) { ambientSteps_ = std::max(steps, 0); }
+    /// Steps between two pictures that slow motion asks for, and fewer still: 20 and 10 pictures a second.
+    static constexpr int AMBIENT_STEPS = 3;
+    static constexpr int CALM_STEPS = 6;
     void setVisible(bool visible);
     /// Whether the node is running and it and all its ancestors are visible.
     bool isShown() const;
@@ -267,7 +273,7 @@ private:
     bool clipping_ = false;
     bool culls_ = false;
     bool cachesPicture_ = false;
-    bool ambient_ = false;
+    int ambientSteps_ = 0; ///< Ambient when above 0.
     bool running_ = false;
     bool touchEnabled_ = false;
     bool swallows_ = true;

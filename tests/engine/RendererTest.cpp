@@ -424,10 +424,7 @@ TEST_F(Drawing, SlowMotionAsksForAPictureOnlyEveryFewStepsAndAnythingElseAtOnce)
         }
         return 0;
     };
-    EXPECT_EQ(askedAt([&](int steps) {
-                  drifter->setPosition({static_cast<float>(steps), 0});
-              }),
-              Director::AMBIENT_STEPS);
+    EXPECT_EQ(askedAt([&](int steps) { drifter->setPosition({static_cast<float>(steps), 0}); }), Node::AMBIENT_STEPS);
     EXPECT_EQ(askedAt([&](int steps) {
                   drifter->setPosition({static_cast<float>(steps), 1});
                   if (steps == 1) {
@@ -435,6 +432,15 @@ TEST_F(Drawing, SlowMotionAsksForAPictureOnlyEveryFewStepsAndAnythingElseAtOnce)
                   }
               }),
               1);
+    // A calmer node waits longer, unless a faster one changes too: the fastest pace among what changed holds.
+    const auto cloud = scene->add<Node>();
+    cloud->setAmbientSteps(Node::CALM_STEPS);
+    EXPECT_EQ(askedAt([&](int steps) { cloud->setPosition({static_cast<float>(steps), 0}); }), Node::CALM_STEPS);
+    EXPECT_EQ(askedAt([&](int steps) {
+                  cloud->setPosition({static_cast<float>(steps), 1});
+                  drifter->setPosition({static_cast<float>(steps), 3});
+              }),
+              Node::AMBIENT_STEPS);
     // Once it is no longer marked, at once.
     arrow->setAmbient(false);
     EXPECT_EQ(askedAt([&](int steps) { drifter->setPosition({static_cast<float>(steps), 2}); }), 1);

@@ -38,7 +38,7 @@ void expectPartsAsWhole(Driver& game, int steps) {
         }
     }
     // Slow motion is drawn at fewer pictures than steps, but it is drawn.
-    EXPECT_GT(compared, steps / Director::AMBIENT_STEPS / 2);
+    EXPECT_GT(compared, steps / Node::CALM_STEPS / 2);
 }
 
 constexpr int STEPS = 300;

@@ -79,6 +79,7 @@ class BuildWarButton : public BuildButton {
         removeEvent(COMMAND_BUILDING_UPDATE);
         const auto rotor = add<Sprite>();
         rotor->setPosition(ROTOR);
+        rotor->setAmbientSteps(Node::CALM_STEPS);
         rotor->runAction(Command::getAnimateByKey("produce_rotate", Command::Repeat::Forever));
     }
 
@@ -281,7 +282,7 @@ void BuildButton::begainBreathEffect() {
     const double rest = Random::getInstance().between(breath.shortestRest, breath.longestRest);
     effectimage_ = add<Sprite>(building_->row.effect);
     effectimage_->setName("glow");
-    effectimage_->setAmbient(true);
+    effectimage_->setAmbientSteps(Node::CALM_STEPS);
     effectimage_->setPosition(glowPointOf(building_->ptype));
     effectimage_->setScale(breath.scale);
     effectimage_->setOpacity(0);

@@ -125,7 +125,7 @@ private:
 
 PatrolRobo& addRobot(Node& map, Vec2 start, const Facing& facing) {
     const auto robot = map.add<PatrolRobo>();
-    robot->setAmbient(true);
+    robot->setAmbientSteps(Node::CALM_STEPS);
     robot->setPosition(start);
     robot->setStaticStatus(facing);
     return *robot;
@@ -194,7 +194,7 @@ class CloudEffect : public Node {
 public:
     static void playEffect(Node& map, double wait) {
         const auto cloud = create<CloudEffect>();
-        cloud->setAmbient(true);
+        cloud->setAmbientSteps(Node::CALM_STEPS);
         map.addChild(cloud, SKY_ORDER);
         cloud->performWithDelay(handler(cloud.get(), &CloudEffect::randomEffect), wait);
     }
@@ -239,7 +239,7 @@ void flashAtRandom(Sprite& pad) {
 
 void beganCircleEffect(Node& map) {
     const auto pad = map.add<Sprite>();
-    pad->setAmbient(true);
+    pad->setAmbientSteps(Node::CALM_STEPS);
     pad->setPosition({535, 279});
     pad->setScale(2);
     flashAtRandom(*pad);
@@ -304,7 +304,7 @@ void beganCopterEffect(Node& map) {
     constexpr Vec2 HELIPAD{1021, 1341};
     constexpr double CRUISING_TILT = -20;
     const auto copter = map.add<CopterEffect>();
-    copter->setAmbient(true);
+    copter->setAmbientSteps(Node::CALM_STEPS);
     const auto cue = [&](void (CopterEffect::*move)()) { return call(handler(copter.get(), move)); };
     copter->setPosition(OFF_SHORE);
     copter->setRotation(CRUISING_TILT);

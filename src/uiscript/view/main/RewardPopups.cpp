@@ -40,6 +40,7 @@ Ref<Node> addSparkle(Node& node, double scale) {
     sparkle->setName("sparkle");
     sparkle->setPosition(node.getSize().center());
     sparkle->setScale(scale);
+    sparkle->setAmbientSteps(Node::CALM_STEPS);
     sparkle->runAction(Command::getAnimateByKey("prop_effect", Command::Repeat::Forever));
     return sparkle;
 }

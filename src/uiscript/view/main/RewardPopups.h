@@ -6,7 +6,8 @@
 
 namespace ironshoal {
 
-/// Lets sparks run round the middle of a node for ever, to say that it can be collected.
+/// Lets sparks run round the middle of a node for ever, to say that it can be collected: slow motion, drawn at the
+/// city's calm pace.
 Ref<Node> addSparkle(Node& node, double scale = 1);
 /// How the main scene's popups open: the panel swells a little beyond its size, and settles.
 Ref<Action> popOpen(Node& panel);

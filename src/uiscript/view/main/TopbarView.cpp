@@ -82,7 +82,7 @@ void TopbarView::addShortcuts() {
 void TopbarView::addGleam() {
     const auto gleam =
         Command::getAnimateByKey("main_buttoneffect", Command::Repeat::Once, Command::LastFrame::Restore);
-    getChild("btn_charge/gleam")->setAmbient(true);
+    getChild("btn_charge/gleam")->setAmbientSteps(Node::CALM_STEPS);
     getChild("btn_charge/gleam")->runAction(action::forever(action::sequence({gleam, action::delay(GLEAM_PAUSE)})));
 }
 
