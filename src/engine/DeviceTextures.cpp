@@ -74,21 +74,67 @@ Coverage::Coverage(const Bitmap& bitmap, float density)
             row[x / CELL_PIXELS] |= alpha[(static_cast<std::size_t>(y) * bitmap.width + x) * CHANNELS];
         }
     }
+    // A cell that the bitmap fills only in part, at its right or top, is not opaque throughout.
+    std::vector<bool> opaque(inked_.size(), false);
+    for (int row = 0; row < bitmap.height / CELL_PIXELS; ++row) {
+        for (int column = 0; column < bitmap.width / CELL_PIXELS; ++column) {
+            bool all = true;
+            for (int y = row * CELL_PIXELS; all && y < (row + 1) * CELL_PIXELS; ++y) {
+                const std::uint8_t* pixel =
+                    alpha + (static_cast<std::size_t>(y) * bitmap.width + column * CELL_PIXELS) * CHANNELS;
+                for (int x = 0; all && x < CELL_PIXELS; ++x) {
+                    all = pixel[x * CHANNELS] == 255;
+                }
+            }
+            opaque[static_cast<std::size_t>(row) * columns_ + column] = all;
+        }
+    }
+    // The filter reaches into the neighbouring cells.
+    solid_.assign(inked_.size(), false);
+    for (int row = 1; row + 1 < rows_; ++row) {
+        for (int column = 1; column + 1 < columns_; ++column) {
+            bool all = true;
+            for (int near = -1; all && near <= 1; ++near) {
+                const std::size_t start = static_cast<std::size_t>(row + near) * columns_ + column - 1;
+                all = opaque[start] && opaque[start + 1] && opaque[start + 2];
+            }
+            solid_[static_cast<std::size_t>(row) * columns_ + column] = all;
+        }
+    }
 }
 
-std::vector<Rect> Coverage::bandsOf(Rect part) const {
+std::vector<Coverage::Band> Coverage::bandsOf(Rect part) const {
     constexpr int ROWS_A_BAND = 4;
+    // A short solid run is not worth the batch that it breaks.
+    constexpr int LEAST_SOLID_CELLS = 16;
     const auto cellAt = [this](float units, int count) {
         return std::clamp(static_cast<int>(units / cell_), 0, count - 1);
     };
     // The filter reaches a texel beyond the last inked one.
     const float margin = cell_ / CELL_PIXELS;
+    const int firstColumn = cellAt(part.x, columns_);
+    const int lastColumn = cellAt(part.right(), columns_);
     const int lastRow = cellAt(part.top(), rows_);
-    std::vector<Rect> bands;
+    std::vector<Band> bands;
+    const auto add = [&](Band band) {
+        band.box = part.intersection(band.box);
+        if (band.box.empty()) {
+            return;
+        }
+        // A few large triangles fill faster than many thin ones.
+        for (auto earlier = bands.rbegin(); earlier != bands.rend() && earlier - bands.rbegin() < 3; ++earlier) {
+            if (earlier->solid == band.solid && earlier->box.x == band.box.x && earlier->box.w == band.box.w &&
+                earlier->box.top() == band.box.y) {
+                earlier->box.h += band.box.h;
+                return;
+            }
+        }
+        bands.push_back(band);
+    };
     for (int row = cellAt(part.y, rows_); row <= lastRow; row += ROWS_A_BAND) {
         const int bandEnd = std::min(row + ROWS_A_BAND - 1, lastRow);
-        int left = cellAt(part.x, columns_);
-        int right = cellAt(part.right(), columns_);
+        int left = firstColumn;
+        int right = lastColumn;
         while (left <= right && !anyInked(left, row, bandEnd)) {
             ++left;
         }
@@ -98,16 +144,40 @@ std::vector<Rect> Coverage::bandsOf(Rect part) const {
         if (left > right) {
             continue;
         }
-        const Rect band = part.intersection(
-            {left * cell_ - margin, row * cell_, (right - left + 1) * cell_ + 2 * margin, (bandEnd - row + 1) * cell_});
-        // A few large triangles fill faster than many thin ones.
-        if (!bands.empty() && bands.back().x == band.x && bands.back().w == band.w && bands.back().top() == band.y) {
-            bands.back().h += band.h;
-        } else {
-            bands.push_back(band);
+        const float y = static_cast<float>(row) * cell_;
+        const float h = static_cast<float>(bandEnd - row + 1) * cell_;
+        // The longest run of solid cells, short of the part's own edges, which the filter may reach beyond.
+        int runStart = 0;
+        int runLength = 0;
+        for (int column = std::max(left, firstColumn + 1), start = column; column <= std::min(right, lastColumn - 1);
+             ++column) {
+            if (!allSolid(column, row, bandEnd)) {
+                start = column + 1;
+            } else if (column - start + 1 > runLength) {
+                runStart = start;
+                runLength = column - start + 1;
+            }
         }
+        if (runLength < LEAST_SOLID_CELLS || row == cellAt(part.y, rows_) || bandEnd == lastRow) {
+            add({{left * cell_ - margin, y, (right - left + 1) * cell_ + 2 * margin, h}});
+            continue;
+        }
+        const float solidFrom = static_cast<float>(runStart) * cell_;
+        const float solidTo = static_cast<float>(runStart + runLength) * cell_;
+        add({{left * cell_ - margin, y, solidFrom - (left * cell_ - margin), h}});
+        add({{solidFrom, y, solidTo - solidFrom, h}, true});
+        add({{solidTo, y, (right + 1) * cell_ + margin - solidTo, h}});
     }
     return bands;
+}
+
+bool Coverage::allSolid(int column, int firstRow, int lastRow) const {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (!solid_[static_cast<std::size_t>(row) * columns_ + column]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Coverage::anyInked(int column, int firstRow, int lastRow) const {

@@ -20,15 +20,24 @@ public:
     Coverage() = default;
     Coverage(const Bitmap& bitmap, float density);
 
+    struct Band {
+        Rect box;
+        /// Wholly opaque, as far as the filter reaches from it, so that it may be drawn without blending.
+        bool solid = false;
+    };
+
     /// Horizontal bands of `part` that together hold all of it that is not clear. All in design units.
-    std::vector<Rect> bandsOf(Rect part) const;
+    std::vector<Band> bandsOf(Rect part) const;
 
 private:
     static constexpr int CELL_PIXELS = 8;
 
     bool anyInked(int column, int firstRow, int lastRow) const;
+    bool allSolid(int column, int firstRow, int lastRow) const;
 
     std::vector<std::uint8_t> inked_;
+    /// Of the cells whose pixels and whose neighbours' pixels are all opaque.
+    std::vector<bool> solid_;
     int columns_ = 0;
     int rows_ = 0;
     float cell_ = 1;

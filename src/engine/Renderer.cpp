@@ -341,9 +341,6 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     const auto blend = impl_->stencilThreshold           ? impl_->erase
                        : upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE
                                                          : impl_->over;
-    const auto draw = [&](const Span& column, const Span& row) {
-        impl_->quad({upload.handle.get(), blend}, toPixels, column, row, frame.texture->size, color);
-    };
     const Span across{box.x, box.right(), frame.rect.x, frame.rect.right()};
     const Span down{box.top(), box.y, frame.rect.y, frame.rect.top()};
     // The bands of a turned image would not meet exactly.
@@ -353,16 +350,21 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
         const Rect place = wholePixels(toPixels.apply(box));
         const auto* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
-        for (const Rect& band : upload.opaque ? std::vector{frame.rect} : upload.coverage.bandsOf(frame.rect)) {
+        const auto bands =
+            upload.opaque ? std::vector{Coverage::Band{frame.rect, true}} : upload.coverage.bandsOf(frame.rect);
+        for (const auto& [band, solid] : bands) {
+            // The solid middle of a large image with a soft rim is most of its pixels.
+            const auto bandBlend = solid && blend == impl_->over && color.a == 255 ? SDL_BLENDMODE_NONE : blend;
             if (copy) {
                 const SDL_Point corner = copy->corner();
                 const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
-                impl_->quad({copy->texture(), blend}, {.origin = place.origin()},
+                impl_->quad({copy->texture(), bandBlend}, {.origin = place.origin()},
                             columns.ofCopy(place.w, band.x, band.right()).shifted(static_cast<float>(corner.x)),
                             rows.ofCopy(place.h, band.y, band.top()).shifted(static_cast<float>(corner.y)), copySize,
                             color);
             } else {
-                draw(columns.part(band.x, band.right()), rows.part(band.y, band.top()));
+                impl_->quad({upload.handle.get(), bandBlend}, toPixels, columns.part(band.x, band.right()),
+                            rows.part(band.y, band.top()), frame.texture->size, color);
             }
         }
         return;
