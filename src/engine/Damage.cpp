@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <ranges>
+#include <tuple>
 
 namespace ironshoal {
 namespace {
@@ -290,6 +292,177 @@ void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid&
             }
         }
     }
+}
+
+CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts)
+    : width_(width), height_(height), columns_((width + SIDE - 1) / SIDE), rows_((height + SIDE - 1) / SIDE) {
+    covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    // Only the squares of the parts to be drawn are asked about.
+    std::vector<std::uint8_t> asked(static_cast<std::size_t>(rows_), 0);
+    for (const SDL_Rect& part : parts) {
+        for (int row = std::max(part.y, 0) / SIDE; row < std::min(rows_, (part.y + part.h + SIDE - 1) / SIDE); ++row) {
+            asked[row] = 1;
+        }
+    }
+    // The columns of the pixels whose centres lie within a triangle drawn without blending, row by row of pixels.
+    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<std::size_t>(height));
+    for (const auto& batch : picture.batches()) {
+        if (batch.material.blend != SDL_BLENDMODE_NONE) {
+            continue;
+        }
+        const auto triangles = picture.triangles(batch);
+        // The edges that two triangles on either side of them share, as the two of a quad do: a pixel whose centre
+        // lies on one is drawn by one of them, where on an edge of one alone it may be drawn by neither.
+        std::map<std::array<float, 4>, unsigned> sidesOfEdges;
+        const auto edge = [&](std::size_t first, std::size_t corner) {
+            const SDL_FPoint& one = triangles[first + corner].position;
+            const SDL_FPoint& other = triangles[first + (corner + 1) % CORNERS].position;
+            const SDL_FPoint& opposite = triangles[first + (corner + 2) % CORNERS].position;
+            const bool ordered = std::tie(one.x, one.y) < std::tie(other.x, other.y);
+            const SDL_FPoint& from = ordered ? one : other;
+            const SDL_FPoint& to = ordered ? other : one;
+            const float side = (to.x - from.x) * (opposite.y - from.y) - (to.y - from.y) * (opposite.x - from.x);
+            return std::pair{std::array{from.x, from.y, to.x, to.y}, side > 0 ? 1U : 2U};
+        };
+        constexpr unsigned BOTH_SIDES = 3;
+        for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
+            for (std::size_t corner = 0; corner < CORNERS; ++corner) {
+                const auto [key, side] = edge(first, corner);
+                sidesOfEdges[key] |= side;
+            }
+        }
+        for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
+            std::array<bool, CORNERS> shared{};
+            for (std::size_t corner = 0; corner < CORNERS; ++corner) {
+                shared[corner] = sidesOfEdges[edge(first, corner).first] == BOTH_SIDES;
+            }
+            addSpans(triangles.subspan(first, CORNERS), shared, batch.clip, asked, spans);
+        }
+    }
+    std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
+    for (int row = 0; row < rows_; ++row) {
+        if (!asked[row]) {
+            continue;
+        }
+        std::ranges::fill(full, 1);
+        for (int y = row * SIDE; y < std::min(height, (row + 1) * SIDE); ++y) {
+            auto& line = spans[y];
+            std::ranges::sort(line);
+            // The spans joined where they meet, as the two triangles of a quad do along their diagonal.
+            std::size_t joined = 0;
+            for (const auto& span : line) {
+                if (joined > 0 && span.first <= line[joined - 1].second + 1) {
+                    line[joined - 1].second = std::max(line[joined - 1].second, span.second);
+                } else {
+                    line[joined++] = span;
+                }
+            }
+            line.resize(joined);
+            for (int column = 0; column < columns_; ++column) {
+                const int from = column * SIDE;
+                const int to = std::min(width, from + SIDE) - 1;
+                full[column] &= static_cast<std::uint8_t>(std::ranges::any_of(
+                    line, [&](const auto& span) { return span.first <= from && to <= span.second; }));
+            }
+        }
+        std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
+    }
+}
+
+void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
+                              const std::vector<std::uint8_t>& asked,
+                              std::vector<std::vector<std::pair<int, int>>>& spans) const {
+    // A pixel is counted only when its centre lies clearly within the triangle, so that however the device decides
+    // the pixels on an edge, it draws every one that is counted.
+    constexpr float MARGIN = 1.0F / 64;
+    const Rect area = within(boundsOf(triangle), clip).intersection(Rect(0, 0, width_, height_));
+    if (area.empty()) {
+        return;
+    }
+    const int clipLeft = SDL_RectEmpty(&clip) ? 0 : std::max(clip.x, 0);
+    const int clipRight = SDL_RectEmpty(&clip) ? width_ - 1 : std::min(clip.x + clip.w, width_) - 1;
+    const int top = std::max(0, static_cast<int>(std::floor(area.y)));
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(area.top())));
+    for (int y = top; y < bottom; ++y) {
+        if (!asked[y / SIDE]) {
+            continue;
+        }
+        const float centre = static_cast<float>(y) + 0.5F;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        float leftMargin = MARGIN;
+        float rightMargin = MARGIN;
+        int crossings = 0;
+        for (std::size_t corner = 0; corner < CORNERS; ++corner) {
+            const SDL_FPoint& from = triangle[corner].position;
+            const SDL_FPoint& to = triangle[(corner + 1) % CORNERS].position;
+            if (from.y == to.y || centre < std::min(from.y, to.y) + MARGIN ||
+                centre > std::max(from.y, to.y) - MARGIN) {
+                continue;
+            }
+            const float x = from.x + (centre - from.y) * (to.x - from.x) / (to.y - from.y);
+            const float margin = shared[corner] ? 0 : MARGIN;
+            if (x < left) {
+                left = x;
+                leftMargin = margin;
+            }
+            if (x > right) {
+                right = x;
+                rightMargin = margin;
+            }
+            ++crossings;
+        }
+        if (crossings < 2) {
+            continue;
+        }
+        const int first = std::max(clipLeft, static_cast<int>(std::ceil(left + leftMargin - 0.5F)));
+        const int last = std::min(clipRight, static_cast<int>(std::floor(right - rightMargin - 0.5F)));
+        if (first <= last) {
+            spans[y].emplace_back(first, last);
+        }
+    }
+}
+
+std::vector<SDL_Rect> CoveredSquares::uncovered(const SDL_Rect& part) const {
+    std::vector<SDL_Rect> rest;
+    // The rectangles that the row above ended, which a run of this row alike in its columns lengthens.
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> nowOpen;
+    const int bottom = std::min(part.y + part.h, height_);
+    for (int y = std::max(part.y, 0); y < bottom;) {
+        const int row = y / SIDE;
+        const int rowEnd = std::min((row + 1) * SIDE, bottom);
+        nowOpen.clear();
+        const int right = std::min(part.x + part.w, width_);
+        for (int x = std::max(part.x, 0); x < right;) {
+            const int column = x / SIDE;
+            const bool covered = covered_[static_cast<std::size_t>(row) * columns_ + column] != 0;
+            int runEnd = std::min((column + 1) * SIDE, right);
+            if (covered) {
+                x = runEnd;
+                continue;
+            }
+            while (runEnd < right && covered_[static_cast<std::size_t>(row) * columns_ + runEnd / SIDE] == 0) {
+                runEnd = std::min(runEnd + SIDE, right);
+            }
+            const SDL_Rect run{x, y, runEnd - x, rowEnd - y};
+            const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                const SDL_Rect& earlier = rest[index];
+                return earlier.x == run.x && earlier.w == run.w && earlier.y + earlier.h == run.y;
+            });
+            if (above != open.end()) {
+                rest[*above].h += run.h;
+                nowOpen.push_back(*above);
+            } else {
+                nowOpen.push_back(rest.size());
+                rest.push_back(run);
+            }
+            x = runEnd;
+        }
+        std::swap(open, nowOpen);
+        y = rowEnd;
+    }
+    return rest;
 }
 
 } // namespace ironshoal

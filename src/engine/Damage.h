@@ -10,6 +10,7 @@
 #include "base/Geometry.h"
 #include "engine/DrawQueue.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -78,6 +79,29 @@ public:
 private:
     std::vector<Batch> batches_;
     std::vector<SDL_Vertex> vertices_;
+};
+
+/// The squares of the screen that a picture's draws without blending wholly cover. Such a draw leaves nothing of what
+/// lay beneath it, so a part of the screen that is drawn anew needs its black only where they are not.
+class CoveredSquares {
+public:
+    static constexpr int SIDE = DamageGrid::SIDE;
+
+    /// Of the squares that `parts` reach.
+    CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts);
+
+    /// The rest of `part`, in few rectangles: of runs of squares that are not covered, one above another where alike.
+    std::vector<SDL_Rect> uncovered(const SDL_Rect& part) const;
+
+private:
+    void addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
+                  const std::vector<std::uint8_t>& asked, std::vector<std::vector<std::pair<int, int>>>& spans) const;
+
+    std::vector<std::uint8_t> covered_;
+    int width_ = 0;
+    int height_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
 };
 
 } // namespace ironshoal

@@ -78,14 +78,25 @@ void Renderer::Impl::send(const DrawQueue::Draw& draw, const SDL_Rect* within) {
 }
 
 void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
-    // Part by part, each begun on black, so that parts that overlap are drawn alike.
+    // Part by part, each begun on black, so that parts that overlap are drawn alike. The black goes only where no draw
+    // without blending covers it, as the ground of a fight covers nearly all of its picture.
+    const SDL_Rect whole{0, 0, static_cast<int>(pixels.w), static_cast<int>(pixels.h)};
+    const CoveredSquares covered(picture, whole.w, whole.h, parts);
     for (const SDL_Rect& part : parts) {
         const Rect area(part.x, part.y, part.w, part.h);
         SDL_RenderSetClipRect(device, &part);
         sentClip = part;
         SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
-        SDL_RenderFillRect(device, &part);
+        for (const SDL_Rect& black : covered.uncovered(part)) {
+            // The same black, since a clear ignores the clip, for a fraction of what a fill costs a software
+            // rasteriser.
+            if (SDL_RectEquals(&black, &whole)) {
+                SDL_RenderClear(device);
+            } else {
+                SDL_RenderFillRect(device, &black);
+            }
+        }
         for (const auto& batch : picture.batches()) {
             if (batch.bounds.intersects(area)) {
                 send({batch.material, batch.clip, picture.triangles(batch)}, &part);

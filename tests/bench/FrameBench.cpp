@@ -1,7 +1,17 @@
+#include "base/Resources.h"
 #include "bench/Bench.h"
 #include "bench/Measures.h"
 #include "bench/RealPace.h"
 #include "support/Driver.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 namespace ironshoal {
 
@@ -18,14 +28,51 @@ BENCH(frame_floor_ms) {
     return bench::millisecondsPer(FRAMES, present);
 }
 
-/// The same at the real pace, sixty pictures a second: what any game pays that draws its whole screen anew.
+/// The same at the real pace, sixty pictures a second: what any game pays that draws its whole screen anew. It is a
+/// bare loop of SDL's own, in a window of the player's size, as a program that chooses nothing has it: the rasteriser
+/// keeps its own number of threads, and nothing of this game's drawing comes into it.
 BENCH(cpu_floor_percent) {
-    Driver game;
-    bench::FloorImage floor;
-    return bench::cpuPercent([&] {
-        game.step();
-        floor.next();
-    });
+    using Wall = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    constexpr Seconds SETTLING{5};
+    constexpr Seconds MEASURED{10};
+    constexpr Seconds FRAME{1.0 / 60};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const auto w = static_cast<int>(TALL_DESIGN.w);
+    const auto h = static_cast<int>(TALL_DESIGN.h);
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_OPENGL),
+        SDL_DestroyWindow);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device(
+        window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr, SDL_DestroyRenderer);
+    const std::string file = programFolder() + "/../res/images/logo960x640.png";
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> image(
+        device ? IMG_LoadTexture(device.get(), file.c_str()) : nullptr, SDL_DestroyTexture);
+    if (!image) {
+        throw std::runtime_error(std::string("cannot draw the floor: ") + SDL_GetError());
+    }
+    SDL_SetTextureScaleMode(image.get(), SDL_ScaleModeLinear);
+    const Wall::time_point begun = Wall::now();
+    Wall::time_point next = begun;
+    std::optional<std::pair<Wall::time_point, double>> start;
+    for (;;) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        SDL_RenderClear(device.get());
+        SDL_RenderCopy(device.get(), image.get(), nullptr, nullptr);
+        SDL_RenderPresent(device.get());
+        const Wall::time_point now = Wall::now();
+        if (!start && now - begun >= SETTLING) {
+            start.emplace(now, bench::processorSeconds());
+        } else if (start && now - start->first >= MEASURED) {
+            return 100 * (bench::processorSeconds() - start->second) / Seconds(now - start->first).count();
+        }
+        next = std::max(next + std::chrono::duration_cast<Wall::duration>(FRAME), now);
+        std::this_thread::sleep_until(next);
+    }
 }
 
 /// What every scenario pays before it begins, once the tables have been read.
