@@ -362,9 +362,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
         const Rect place = wholePixels(toPixels.apply(box));
         const auto* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
-        const auto bands =
-            upload.opaque ? std::vector{Coverage::Band{frame.rect, true}} : upload.coverage.bandsOf(frame.rect);
-        for (const auto& [band, solid] : bands) {
+        for (const auto& [band, solid] : upload.bandsOf(frame.rect)) {
             // The solid middle of a large image with a soft rim is most of its pixels.
             const auto bandBlend = solid && blend == impl_->over && color.a == 255 ? SDL_BLENDMODE_NONE : blend;
             if (copy) {
