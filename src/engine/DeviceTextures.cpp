@@ -189,6 +189,19 @@ bool Coverage::anyInked(int column, int firstRow, int lastRow) const {
     return false;
 }
 
+const std::vector<Coverage::Band>& DeviceTextures::Upload::bandsOf(Rect part) {
+    // An image whose part changes at every picture, as a bar that fills, is found anew once this many are kept.
+    constexpr std::size_t MOST_PARTS = 256;
+    const std::array key{part.x, part.y, part.w, part.h};
+    if (const auto known = bands.find(key); known != bands.end()) {
+        return known->second;
+    }
+    if (bands.size() >= MOST_PARTS) {
+        bands.clear();
+    }
+    return bands.emplace(key, opaque ? std::vector{Coverage::Band{part, true}} : coverage.bandsOf(part)).first->second;
+}
+
 void DeviceTextures::beginFrame(float pixelsPerUnit) {
     constexpr float HALVING_LIMIT = 1.05F;
     if (const bool halving = pixelsPerUnit <= HALVING_LIMIT; std::exchange(halving_, halving) != halving) {

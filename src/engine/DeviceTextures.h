@@ -81,6 +81,13 @@ public:
         /// corners keep their size. One that a picture did not show is dropped, or after a few seconds unseen once it
         /// has been made.
         std::map<std::array<float, 5>, ScaledCopy> copies;
+
+        /// By the part, what `bandsOf` found for it.
+        std::map<std::array<float, 4>, std::vector<Coverage::Band>> bands;
+
+        /// The bands of a part, as `Coverage::bandsOf` finds them, and the whole part for an opaque image. Kept from
+        /// the first call, since a large image is drawn again at every picture.
+        const std::vector<Coverage::Band>& bandsOf(Rect part);
     };
 
     explicit DeviceTextures(SDL_Renderer* device) : device_(device), pages_(device) {}

@@ -46,7 +46,7 @@ void Renderer::Impl::emit(Material wanted, std::span<const SDL_Vertex> polygon) 
 
 void Renderer::Impl::flush() {
     queue.send([this](const DrawQueue::Draw& draw) {
-        if (onScreen) {
+        if (onScreen && recorded) {
             picture.add(draw);
             if (deferred) {
                 return;
@@ -106,7 +106,7 @@ void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
 }
 
 void Renderer::Impl::written(SDL_Texture* texture, const SDL_Rect& part) {
-    if (texture) {
+    if (texture && recorded) {
         writes.push_back({serialOf(texture), part});
     }
 }
@@ -268,6 +268,13 @@ void Renderer::begin(Size designSize, Size pixels, int keptPictures) {
     }
     impl.view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
     impl.keptPictures = keptPictures;
+    // Where the screen keeps no earlier picture, nothing is drawn in parts, and a record of this picture would never be
+    // compared with the next. The first picture recorded after such pictures is then drawn whole.
+    impl.recorded = keptPictures > 0;
+    if (!impl.recorded) {
+        impl.lastRecorded = false;
+        impl.changes.clear();
+    }
     impl.deferred = !std::exchange(impl.wholeWanted, false) && impl.lastRecorded && keptPictures > 0 &&
                     static_cast<std::size_t>(keptPictures) <= std::min(impl.changes.size() + 1, MOST_KEPT_PICTURES);
     std::swap(impl.picture, impl.lastPicture);
@@ -293,8 +300,13 @@ void Renderer::end() {
     constexpr std::size_t KNOWN_CHANGES = 4;
     Impl& impl = *impl_;
     impl.flush();
+    const SDL_Rect whole{0, 0, static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h)};
     for (const SDL_Rect& part : impl.glyphs.takeWritten()) {
         impl.written(impl.glyphs.texture(), part);
+    }
+    if (!impl.recorded) {
+        impl.drawnParts.assign(1, whole);
+        return;
     }
     DamageGrid changed;
     changed.reset(static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h));
@@ -309,7 +321,7 @@ void Renderer::end() {
     impl.changes.insert(impl.changes.begin(), std::move(changed));
     impl.changes.resize(std::min(impl.changes.size(), KNOWN_CHANGES));
     if (!impl.deferred) {
-        impl.drawnParts.assign(1, {0, 0, static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h)});
+        impl.drawnParts.assign(1, whole);
         return;
     }
     // A back buffer drawn some pictures ago lacks what each of them changed.
@@ -361,9 +373,7 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
         const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
         const Rect place = wholePixels(toPixels.apply(box));
         const auto* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
-        const auto bands =
-            upload.opaque ? std::vector{Coverage::Band{frame.rect, true}} : upload.coverage.bandsOf(frame.rect);
-        for (const auto& [band, solid] : bands) {
+        for (const auto& [band, solid] : upload.bandsOf(frame.rect)) {
             // The solid middle of a large image with a soft rim is most of its pixels.
             const auto bandBlend = solid && blend == impl_->over && color.a == 255 ? SDL_BLENDMODE_NONE : blend;
             if (copy) {

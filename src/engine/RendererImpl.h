@@ -189,6 +189,7 @@ struct Renderer::Impl {
     bool deferred = false;           ///< The screen's draws wait for the end of this picture.
     bool wholeWanted = true;         ///< By the next picture.
     int keptPictures = 0;            ///< How old the pixels on the screen are, in pictures; 0 for unknown.
+    bool recorded = false;           ///< This picture's draws are kept, for the next one to be drawn only in parts.
     bool lastRecorded = false;       ///< `lastPicture` holds the last picture, at the screen's size.
     int maskedLayers = 0;            ///< Taken from `spareLayers` in this picture.
     PictureRecord picture;           ///< The screen's draws of this picture.

@@ -4,6 +4,8 @@
 #include "engine/Screen.h"
 #include "engine/StraightClippingNode.h"
 
+#include <SDL.h>
+
 namespace ironshoal {
 namespace {
 
@@ -391,6 +393,40 @@ TEST_F(Drawing, APictureDrawnOnlyWhereItChangedIsTheWholePicture) {
             const Bitmap inParts = kept.capture(engine.director);
             ASSERT_TRUE(inParts.pixels == screen.capture(engine.director).pixels) << "at picture " << picture;
         }
+    }
+}
+
+TEST_F(Drawing, AfterPicturesWhoseTargetKeptNothingTheNextIsDrawnWhole) {
+    // A renderer of its own, told at each picture whether its target still holds the last one, as a window's back
+    // buffer may or may not. Offscreen it always does.
+    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        SDL_CreateWindow("parts", 0, 0, 640, 960, SDL_WINDOW_OPENGL), &SDL_DestroyWindow);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE), &SDL_DestroyRenderer);
+    ASSERT_TRUE(device);
+    Renderer renderer(device.get());
+    const auto draw = [&](int keptPictures) {
+        renderer.begin(engine.director.getDesignSize(), {640, 960}, keptPictures);
+        engine.director.draw(renderer);
+        renderer.end();
+        Bitmap picture{640, 960, std::vector<std::uint8_t>(640 * 960 * 4)};
+        SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), 640 * 4);
+        for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) {
+            picture.pixels[alpha] = 255;
+        }
+        return picture;
+    };
+    // On black, so that a picture compared with no record at all draws no more than its own sprite.
+    const auto walker = scene->add<Sprite>(makeImage("walker.png", COLOR_WHITE));
+    walker->setSize({40, 40});
+    // The walker goes while the target keeps nothing, and comes back to where the last recorded picture showed it.
+    const std::vector<std::pair<Vec2, int>> pictures{{{100, 300}, 1}, {{100, 300}, 1}, {{400, 600}, 0},
+                                                     {{400, 600}, 0}, {{100, 300}, 1}, {{250, 450}, 1}};
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const auto [place, keptPictures] = pictures[index];
+        walker->setPosition(place);
+        const Bitmap drawn = draw(keptPictures);
+        ASSERT_TRUE(drawn.pixels == screen.capture(engine.director).pixels) << "at picture " << index;
     }
 }
 
