@@ -25,18 +25,6 @@ constexpr int MAX_FRAMES_A_PICTURE = 8;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Without a graphics card, the rasteriser starts a thread for each core and spreads every picture over them. For a
-/// window of a phone's size, most of what they add is the cost of waking and waiting for one another, and the player
-/// pays it in processor time: on fifteen cores, two threads drew the city for 30 % less of it, and a fight for 23 %
-/// less, while a whole picture of a fight still took 7 ms. It holds offscreen too, since the first screen of a process
-/// decides for every later one. A player's own setting stands; a driver that draws on a graphics card does not read it.
-void limitRasteriserThreads() {
-    constexpr unsigned THREADS = 2;
-    if (std::thread::hardware_concurrency() > THREADS) {
-        SDL_setenv("LP_NUM_THREADS", std::to_string(THREADS).c_str(), 0);
-    }
-}
-
 /// The video system, which counts its users.
 struct Video {
     explicit Video(Screen::Mode mode) {
@@ -49,7 +37,9 @@ struct Video {
             // Trying Wayland in vain prints a complaint of its own.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen", SDL_HINT_DEFAULT);
         }
-        limitRasteriserThreads();
+        if (mode == Screen::Mode::Window) {
+            Screen::limitRasteriserThreads();
+        }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -258,6 +248,13 @@ struct Screen::Impl {
 };
 
 Screen::Screen(std::string_view title, Size pixels, Mode mode) : impl_(std::make_unique<Impl>(title, pixels, mode)) {}
+
+void Screen::limitRasteriserThreads() {
+    constexpr unsigned THREADS = 2;
+    if (std::thread::hardware_concurrency() > THREADS) {
+        SDL_setenv("LP_NUM_THREADS", std::to_string(THREADS).c_str(), 0);
+    }
+}
 
 Screen::~Screen() = default;
 

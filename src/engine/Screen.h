@@ -20,8 +20,17 @@ public:
         Offscreen ///< Of exactly the given size, and needing no display.
     };
 
-    /// Throws, with a line for the player, when there is no display or no OpenGL.
+    /// Throws, with a line for the player, when there is no display or no OpenGL. A window asks the rasteriser for few
+    /// threads, as `limitRasteriserThreads` says.
     Screen(std::string_view title, Size pixels, Mode mode);
+
+    /// Without a graphics card, the rasteriser starts a thread for each core and spreads every picture over them. For
+    /// a window of a phone's size, most of what they add is the cost of waking and waiting for one another, and the
+    /// player pays it in processor time: on fifteen cores, two threads drew the city for 30 % less of it and a fight
+    /// for 23 % less, while a whole picture of a fight still took 7 ms. The first screen of a process decides for all
+    /// of its screens, so a program that makes an offscreen screen before its window calls this first. A player's own
+    /// setting stands; a driver that draws on a graphics card does not read it.
+    static void limitRasteriserThreads();
     ~Screen();
 
     void setIcon(const std::string& file);

@@ -26,6 +26,7 @@ BENCH(frame_cpu_p99_ms) {
 
 /// The sample base's city left alone, where only its ambient motion moves: the screen a player spends most time on.
 BENCH(cpu_city_percent) {
+    bench::asThePlayerHasIt();
     Driver game({.sample = true});
     game.login();
     return bench::cpuPercent(game, "CityView");
@@ -34,6 +35,7 @@ BENCH_RATIO(cpu_city_floor_ratio, cpu_city_percent, cpu_floor_percent);
 BENCH_ALIAS(idle_cpu_percent, cpu_city_percent);
 
 BENCH(cpu_island_percent) {
+    bench::asThePlayerHasIt();
     Driver game({.sample = true});
     game.login();
     Command::returnToMap(MainView::Production);

@@ -48,6 +48,7 @@ BENCH(frame_fight_ratio) {
 
 /// Such rounds played from the start at the real pace, long enough to last the measurement.
 BENCH(cpu_fight_percent) {
+    bench::asThePlayerHasIt();
     constexpr int ROUNDS = 4;
     Driver game({.sample = true});
     game.login();

@@ -6,6 +6,7 @@ namespace ironshoal {
 
 /// A new commander, past the opening fight, on the camp's page with the guide's arrow pointing at its build button.
 BENCH(cpu_guide_window_percent) {
+    bench::asThePlayerHasIt();
     Driver game;
     guided::resumeAt(game, GuideSteps::CAMP.steps[0]);
     guided::playTo(game, GuideSteps::CAMP_BUILD);

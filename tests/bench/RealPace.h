@@ -17,6 +17,12 @@
 
 namespace ironshoal::bench {
 
+/// The rasteriser's threads as the game's window has them. A figure makes its offscreen screen before its window, and
+/// the first screen of a process decides for every later one.
+inline void asThePlayerHasIt() {
+    Screen::limitRasteriserThreads();
+}
+
 /// The user and system time of every thread of the process so far, those that have ended included: the rasteriser's
 /// threads belong to it.
 inline double processorSeconds() {

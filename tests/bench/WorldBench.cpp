@@ -28,6 +28,7 @@ BENCH(frame_map_ratio) {
 
 /// The map around the sample's base, where one of its fleets sails and another gathers.
 BENCH(cpu_world_percent) {
+    bench::asThePlayerHasIt();
     Driver game({.sample = true});
     enterWorld(game);
     return bench::cpuPercent(game, "WorldView");
