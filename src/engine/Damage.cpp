@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <tuple>
 
@@ -37,6 +38,25 @@ bool sameVertices(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> o
 
 bool sameKind(const PictureRecord::Batch& one, const PictureRecord::Batch& other) {
     return one.material == other.material && one.serial == other.serial && SDL_RectEquals(&one.clip, &other.clip);
+}
+
+constexpr std::uint64_t FNV_BASIS = 14695981039346656037ULL;
+
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
+    constexpr std::uint64_t PRIME = 1099511628211ULL;
+    return (hash ^ value) * PRIME;
+}
+
+/// Of a triangle of a batch of that kind: equal for triangles that are the same, and rarely for others.
+std::uint64_t hashOf(std::uint64_t kind, std::span<const SDL_Vertex> triangle) {
+    std::array<std::uint32_t, CORNERS * sizeof(SDL_Vertex) / sizeof(std::uint32_t)> words{};
+    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
+    std::memcpy(words.data(), triangle.data(), sizeof(words));
+    std::uint64_t hash = kind;
+    for (const std::uint32_t word : words) {
+        hash = mixed(hash, word);
+    }
+    return hash;
 }
 
 /// The same part of the screen, split by one draw into the squares that its rectangles take.
@@ -159,6 +179,8 @@ std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
 void PictureRecord::clear() {
     batches_.clear();
     vertices_.clear();
+    hashes_.clear();
+    owners_.clear();
 }
 
 void PictureRecord::add(const DrawQueue::Draw& draw) {
@@ -172,72 +194,83 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip, within(bounds, draw.clip),
                         vertices_.size(), draw.triangles.size()});
     vertices_.insert(vertices_.end(), draw.triangles.begin(), draw.triangles.end());
+    const Batch& batch = batches_.back();
+    std::uint64_t kind = mixed(FNV_BASIS, batch.serial);
+    kind = mixed(kind, static_cast<std::uint64_t>(batch.material.blend));
+    for (const int side : {draw.clip.x, draw.clip.y, draw.clip.w, draw.clip.h}) {
+        kind = mixed(kind, static_cast<std::uint32_t>(side));
+    }
+    for (std::size_t first = 0; first + CORNERS <= draw.triangles.size(); first += CORNERS) {
+        hashes_.push_back(hashOf(kind, draw.triangles.subspan(first, CORNERS)));
+        owners_.push_back(static_cast<std::uint32_t>(batches_.size() - 1));
+    }
 }
 
 void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) const {
-    const auto markAll = [&grid](const PictureRecord& record, const Batch& batch) {
-        const auto triangles = record.triangles(batch);
-        for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
-            grid.mark(within(boundsOf(triangles.subspan(first, CORNERS)), batch.clip));
+    // Both pictures as sequences of triangles, each with its batch's kind. Triangles that both draw in the same order
+    // give their pixels alike, so whatever lies outside the rest is the same in both: what is marked is the rest of
+    // an order-keeping match. Pictures mostly are alike at both ends, and between them a piece that appears, goes or
+    // changes its number of triangles shifts what follows it; so at each difference the match is taken up again at the
+    // nearest pair of triangles that are the same, a few on either side.
+    constexpr std::size_t LOOK_AHEAD = 24;
+    const std::size_t was = earlier.owners_.size();
+    const std::size_t now = owners_.size();
+    const auto same = [&](std::size_t one, std::size_t other) {
+        if (earlier.hashes_[one] != hashes_[other]) {
+            return false;
+        }
+        const Batch& before = earlier.batches_[earlier.owners_[one]];
+        const Batch& after = batches_[owners_[other]];
+        return sameKind(before, after) && sameVertices(std::span(earlier.vertices_).subspan(one * CORNERS, CORNERS),
+                                                       std::span(vertices_).subspan(other * CORNERS, CORNERS));
+    };
+    const auto mark = [&grid](const PictureRecord& record, std::size_t from, std::size_t to) {
+        for (std::size_t triangle = from; triangle < to; ++triangle) {
+            grid.mark(within(boundsOf(std::span(record.vertices_).subspan(triangle * CORNERS, CORNERS)),
+                             record.batches_[record.owners_[triangle]].clip));
         }
     };
-    // Alike at both ends, as pictures mostly are: what lies between them is compared in pairs when their number is the
-    // same, and marked whole otherwise.
-    const auto middle = [](std::size_t earlierCount, std::size_t laterCount, const auto& same) {
-        std::size_t head = 0;
-        while (head < std::min(earlierCount, laterCount) && same(head, head)) {
-            ++head;
-        }
-        std::size_t tail = 0;
-        while (tail < std::min(earlierCount, laterCount) - head &&
-               same(earlierCount - 1 - tail, laterCount - 1 - tail)) {
-            ++tail;
-        }
-        return std::array{head, earlierCount - tail, laterCount - tail};
-    };
-    const auto& was = earlier.batches_;
-    const auto& now = batches_;
-    const auto [head, wasEnd, nowEnd] = middle(was.size(), now.size(), [&](std::size_t one, std::size_t other) {
-        return sameKind(was[one], now[other]) && sameVertices(earlier.triangles(was[one]), triangles(now[other]));
-    });
-    if (wasEnd - head != nowEnd - head) {
-        for (std::size_t index = head; index < wasEnd; ++index) {
-            markAll(earlier, was[index]);
-        }
-        for (std::size_t index = head; index < nowEnd; ++index) {
-            markAll(*this, now[index]);
-        }
-        return;
+    std::size_t tail = 0;
+    while (tail < std::min(was, now) && same(was - 1 - tail, now - 1 - tail)) {
+        ++tail;
     }
-    for (std::size_t index = head; index < nowEnd; ++index) {
-        const Batch& before = was[index];
-        const Batch& after = now[index];
-        if (!sameKind(before, after)) {
-            markAll(earlier, before);
-            markAll(*this, after);
+    const std::size_t wasEnd = was - tail;
+    const std::size_t nowEnd = now - tail;
+    // Looking costs; where little is alike, as when the whole screen moves, what is left is marked as it stands.
+    std::size_t budget = 16 * (was + now) + 4096;
+    std::size_t one = 0;
+    std::size_t other = 0;
+    while (one < wasEnd && other < nowEnd) {
+        if (same(one, other)) {
+            ++one;
+            ++other;
             continue;
         }
-        const auto oldTriangles = earlier.triangles(before);
-        const auto newTriangles = triangles(after);
-        const auto triangle = [](std::span<const SDL_Vertex> all, std::size_t index) {
-            return all.subspan(index * CORNERS, CORNERS);
-        };
-        const auto [first, oldEnd, newEnd] = middle(
-            oldTriangles.size() / CORNERS, newTriangles.size() / CORNERS, [&](std::size_t one, std::size_t other) {
-                return sameVertices(triangle(oldTriangles, one), triangle(newTriangles, other));
-            });
-        const bool paired = oldEnd - first == newEnd - first;
-        for (std::size_t index = first; index < oldEnd; ++index) {
-            if (!paired || !sameVertices(triangle(oldTriangles, index), triangle(newTriangles, index))) {
-                grid.mark(within(boundsOf(triangle(oldTriangles, index)), before.clip));
+        std::optional<std::pair<std::size_t, std::size_t>> resumed;
+        for (std::size_t reach = 1; reach <= 2 * LOOK_AHEAD && !resumed && budget > 0; ++reach) {
+            // `skipped` of the earlier picture's triangles and the rest of `reach` of this one's.
+            for (std::size_t skipped = reach > LOOK_AHEAD ? reach - LOOK_AHEAD : 0;
+                 skipped <= std::min(reach, LOOK_AHEAD) && budget > 0; ++skipped) {
+                --budget;
+                const std::size_t at = one + skipped;
+                const std::size_t to = other + reach - skipped;
+                if (at < wasEnd && to < nowEnd && same(at, to)) {
+                    resumed.emplace(at, to);
+                    break;
+                }
             }
         }
-        for (std::size_t index = first; index < newEnd; ++index) {
-            if (!paired || !sameVertices(triangle(oldTriangles, index), triangle(newTriangles, index))) {
-                grid.mark(within(boundsOf(triangle(newTriangles, index)), after.clip));
-            }
+        if (budget == 0) {
+            break;
         }
+        const auto [at, to] = resumed.value_or(std::pair{one + 1, other + 1});
+        mark(earlier, one, at);
+        mark(*this, other, to);
+        one = at;
+        other = to;
     }
+    mark(earlier, one, wasEnd);
+    mark(*this, other, nowEnd);
 }
 
 void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const {

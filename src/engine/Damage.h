@@ -79,6 +79,9 @@ public:
 private:
     std::vector<Batch> batches_;
     std::vector<SDL_Vertex> vertices_;
+    /// For each triangle, in their order: a hash of it and its batch's kind, and the index of its batch.
+    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint32_t> owners_;
 };
 
 /// The squares of the screen that a picture's draws without blending wholly cover. Such a draw leaves nothing of what

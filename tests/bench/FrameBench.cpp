@@ -30,7 +30,8 @@ BENCH(frame_floor_ms) {
 
 /// The same at the real pace, sixty pictures a second: what any game pays that draws its whole screen anew. It is a
 /// bare loop of SDL's own, in a window of the player's size, as a program that chooses nothing has it: the rasteriser
-/// keeps its own number of threads, and nothing of this game's drawing comes into it.
+/// keeps its own number of threads, SDL scales the image in its own way, and nothing of this game's drawing comes into
+/// it.
 BENCH(cpu_floor_percent) {
     using Wall = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
@@ -54,7 +55,6 @@ BENCH(cpu_floor_percent) {
     if (!image) {
         throw std::runtime_error(std::string("cannot draw the floor: ") + SDL_GetError());
     }
-    SDL_SetTextureScaleMode(image.get(), SDL_ScaleModeLinear);
     const Wall::time_point begun = Wall::now();
     Wall::time_point next = begun;
     std::optional<std::pair<Wall::time_point, double>> start;
