@@ -4,8 +4,10 @@
 #include "base/ByteBuffer.h"
 #include "base/Edition.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct UpdatePackage {
     std::string version;
     Bytes content;
 };
+
+/// What a hosted server gives timed work at a turn: a new day for thousands of commanders then holds nobody long.
+inline constexpr std::chrono::microseconds HOSTED_TIMED_WORK_SLICE{2000};
 
 struct ServerOptions {
     /// The database file, made when it is missing. With none, everything is kept in memory.
@@ -34,6 +39,9 @@ struct ServerOptions {
     bool cheapHashing = false;
     /// The threads that compare passwords. With none, the game's own thread does, as tests on a turned clock want.
     int passwordThreads = 0;
+    /// How long timed work may hold the game thread between turns of requests, once it has done one piece. With none,
+    /// all that is due is done at once, as tests on a turned clock want.
+    std::optional<std::chrono::microseconds> timedWorkSlice;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;
     /// The client version that is current.

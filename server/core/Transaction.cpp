@@ -20,7 +20,11 @@ Context& Transaction::enter(int commanderId) {
 }
 
 Context& Transaction::view(int commanderId) {
-    return contexts_.try_emplace(commanderId, *this, commanderId).first->second;
+    const auto [place, isNew] = contexts_.try_emplace(commanderId, *this, commanderId);
+    if (isNew && overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
+        overdue->insert(commanderId);
+    }
+    return place->second;
 }
 
 std::set<int> Transaction::commit() {

@@ -44,6 +44,8 @@ public:
     bool pushesLate = false;
     std::vector<Handler> amends;
     std::deque<std::pair<int, Deed>> deeds;
+    /// When set, the commanders seen whose timed work is due: a request must not act on what they were before it.
+    std::set<int>* overdue = nullptr;
 
 private:
     std::map<int, Context> contexts_;
