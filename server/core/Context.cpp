@@ -86,6 +86,10 @@ const Context& Context::as(int commanderId) const {
     return transaction_.view(commanderId);
 }
 
+void Context::see(int commanderId) const {
+    transaction_.see(commanderId);
+}
+
 bool Context::isOnline() const {
     return transaction_.game.online.contains(id_);
 }

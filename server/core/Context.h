@@ -112,6 +112,10 @@ public:
     Context& as(int commanderId);
     const Context& as(int commanderId) const;
 
+    /// For a commander read from an index rather than through `as`: their due timed work is then done first, as it is
+    /// for those reached through `as`.
+    void see(int commanderId) const;
+
     bool isOnline() const;
     std::vector<int> onlineCommanders() const;
 

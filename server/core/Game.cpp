@@ -237,6 +237,9 @@ bool Game::hasDueWork() const {
 }
 
 bool Game::isOverdue(int commanderId, Timestamp time) const {
+    if (timeline_.empty() || timeline_.begin()->first > time) {
+        return false;
+    }
     const auto found = agenda_.find(commanderId);
     return found != agenda_.end() && found->second.timer && found->second.time <= time;
 }

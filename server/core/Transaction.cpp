@@ -21,10 +21,16 @@ Context& Transaction::enter(int commanderId) {
 
 Context& Transaction::view(int commanderId) {
     const auto [place, isNew] = contexts_.try_emplace(commanderId, *this, commanderId);
-    if (isNew && overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
-        overdue->insert(commanderId);
+    if (isNew) {
+        see(commanderId);
     }
     return place->second;
+}
+
+void Transaction::see(int commanderId) {
+    if (overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
+        overdue->insert(commanderId);
+    }
 }
 
 std::set<int> Transaction::commit() {

@@ -33,6 +33,8 @@ public:
     /// The commander's context, brought up to `now`.
     Context& enter(int commanderId);
     Context& view(int commanderId);
+    /// Notes a commander whom the transaction reads without a context.
+    void see(int commanderId);
 
     /// Delivers the deeds and saves. Tells the ids under which something changed.
     std::set<int> commit();

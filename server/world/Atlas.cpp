@@ -171,8 +171,7 @@ std::optional<MapNode> listedNodeAt(const Context& context, Cell cell) {
         return baseOf(context, rival->second);
     }
     if (const MapNode* base = context.kept<ListedBases>().find(cell)) {
-        // Seen, so that timed work that is due for its owner is done before the answer.
-        context.as(base->commanderId);
+        context.see(base->commanderId);
         return *base;
     }
     return islandAt(context, cell);

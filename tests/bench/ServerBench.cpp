@@ -165,7 +165,7 @@ std::pair<double, double> stalledMegabytes() {
 
 /// The mean time of a request, in memory, from a commander who has just come to a world of that many others.
 double requestMilliseconds(int stored, Port port, const ByteBuffer& request) {
-    constexpr int REQUESTS = 50;
+    constexpr int REQUESTS = 500;
     Bench bench;
     storeCommanders(bench, stored);
     const ManualClock still;
