@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/login/PasswordChecks.h"
 
 namespace ironshoal::server {
 
@@ -19,6 +20,18 @@ struct Account {
 /// The id of the account that a visitor's credential opens: a visitor id that is not known gets a new account. Nothing
 /// for a credential of any other form.
 std::optional<int> openAccount(Context& world, std::string_view credential);
+
+/// Whether the credential is a visitor's that opens a new account: a sign-up.
+bool opensNewAccount(const Store& store, std::string_view credential);
+
+/// Whether the request binds the account or changes its password. Their slow hash is made away from the game's thread,
+/// so they are answered in two steps: `preparePassword` checks the request as a handler would, refusing as it would,
+/// and says what password work it needs; once that is done, `storePassword` checks it again, since the world may have
+/// changed meanwhile, and keeps the new hash.
+bool setsPassword(Port port, const Bytes& request);
+PasswordChecks::Job preparePassword(Context& context, const ByteBuffer& request);
+void storePassword(Context& context, const ByteBuffer& request, const std::optional<std::string>& comparedHash,
+                   const PasswordChecks::Done& done);
 
 struct PasswordCredential {
     /// Folded.
