@@ -344,10 +344,9 @@ bool Reception::endPasswordChecks() {
             continue;
         }
         const Session::PasswordCheck check = *std::exchange(session->passwordCheck, std::nullopt);
-        if (!session->isOpen) {
-        } else if (check.request.port == static_cast<int>(Port::UserCheck)) {
+        if (session->isOpen && check.request.port == static_cast<int>(Port::UserCheck)) {
             endPasswordCheck(*session, check, one.matches);
-        } else {
+        } else if (session->isOpen) {
             endSettingPassword(*session, check, one);
         }
         if (session->unreadSize > 0) {

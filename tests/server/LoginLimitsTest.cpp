@@ -195,6 +195,19 @@ TEST_F(HostedLoginTest, AFloodOfChecksIsTurnedAwayAtOnce) {
     }
 }
 
+TEST_F(HostedLoginTest, SignUpsAreCountedByThePeersAddress) {
+    const HostedServer hosted(tables, clock, options);
+    int visitors = 0;
+    const auto signsUp = [&](const std::string& from) {
+        return connectTo(hosted, from).check(visitor("v" + std::to_string(++visitors)));
+    };
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_TRUE(signsUp("127.0.5.1"));
+    }
+    EXPECT_FALSE(signsUp("127.0.5.1"));
+    EXPECT_TRUE(signsUp("127.0.5.2"));
+}
+
 TEST_F(HostedLoginTest, PasswordsAreHashedAsideAndTheirRequestsStillAnsweredInOrder) {
     const HostedServer hosted(tables, clock, options);
     RawClient ann = connectTo(hosted);
