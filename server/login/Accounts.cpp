@@ -137,8 +137,9 @@ void storePassword(Context& context, const ByteBuffer& request, const std::optio
 }
 
 std::optional<PasswordCredential> passwordCredential(std::string_view credential) {
+    // A user longer than any mail address could be is turned away before it takes room in the limits.
     const auto mark = credential.find(PASSWORD_MARK);
-    if (credential.starts_with(VISITOR_MARK) || mark == credential.npos || mark == 0) {
+    if (credential.starts_with(VISITOR_MARK) || mark == credential.npos || mark == 0 || mark > MAX_ADDRESS_SIZE) {
         return std::nullopt;
     }
     return PasswordCredential{folded(credential.substr(0, mark)),

@@ -39,7 +39,7 @@ struct PasswordCredential {
     std::string password;
 };
 
-/// The user and password of a credential of that form.
+/// The user and password of a credential of that form. Nothing for a user longer than a mail address may be.
 std::optional<PasswordCredential> passwordCredential(std::string_view credential);
 /// The account bound to a folded mail address.
 std::optional<int> accountOfUser(const Store& store, std::string_view user);
