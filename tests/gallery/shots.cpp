@@ -120,6 +120,8 @@ bool shootSideBySide(const std::vector<std::string>& names, const std::vector<Se
     for (const Set& set : sets) {
         const pid_t child = fork();
         if (child == 0) {
+            // The sets share one output: a whole line at a time keeps their lines apart.
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
             shootAll(names, set.edition, set.height);
             std::fflush(stdout);
             _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);

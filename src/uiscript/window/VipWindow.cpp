@@ -143,7 +143,7 @@ void VipWindow::chargeListener() {
     content_->getChild<LabelElement>("head/label_status")
         ->setString(player.checkVIPMax()
                         ? display::trans(TEXT_TOP_LEVEL, level)
-                        : display::trans(TEXT_TO_NEXT_LEVEL, level, row.diamondup - progress, level + 1));
+                        : display::trans(TEXT_TO_NEXT_LEVEL, level, thousandsFormat(row.diamondup - progress), level + 1));
 }
 
 } // namespace ironshoal
