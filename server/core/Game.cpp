@@ -195,10 +195,10 @@ Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector
 }
 
 Outcome Game::run(int commanderId, const Handler& work) {
-    if (commanderId == WORLD) {
-        return runOnce(commanderId, work, nullptr).value();
-    }
-    return withDueWorkDone(commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, &overdue); });
+    // The world's own work, such as a login's, may have effects beyond the transaction, so it runs once.
+    const bool watches = commanderId != WORLD;
+    return withDueWorkDone(
+        commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); });
 }
 
 std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::set<int>* overdue) {
