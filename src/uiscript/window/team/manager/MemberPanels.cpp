@@ -106,6 +106,7 @@ private:
         };
         display::showPop({.info = TEXT_CONFIRM_TRANSFER,
                           .flag = PopButtons::Both,
+                          .confirtype = PopColor::Blue,
                           .priority = 1,
                           .onConfirm = handler(this, transfer)});
     }
