@@ -19,7 +19,8 @@ void open(Driver& game, auto window, std::initializer_list<const char*> taps = {
 SHOT(teamJoinWindow) {
     loginAsOutsider(game);
     display::showWindow(windows::teamJoinWindow);
-    game.tap("##2265");
+    // The first row's, so that no other row is scrolled into view on the way.
+    game.tapBeside("Iron Tide", "##2265");
 }
 
 SHOT(teamJoinWindow_create) {
