@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 
+#include "app/data/team/teamListManager.h"
 #include "support/AllianceStage.h"
 
 namespace ironshoal {
@@ -20,7 +21,8 @@ SHOT(teamJoinWindow) {
     loginAsOutsider(game);
     display::showWindow(windows::teamJoinWindow);
     // The first row's, so that no other row is scrolled into view on the way.
-    game.tapBeside("Iron Tide", "##2265");
+    game.waitFor("##2265");
+    game.tapBeside(teamListManager::getInstance().datas.front()->name, "##2265");
 }
 
 SHOT(teamJoinWindow_create) {
