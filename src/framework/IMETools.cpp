@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "framework/GlobalEnum.h"
 #include "framework/SceneChild.h"
+#include "platform/SystemManager.h"
 
 namespace ironshoal::IMETools {
 namespace {
@@ -54,6 +55,11 @@ void hide() {
 
 void follow(TextField& input, TextFieldEvent event) {
     if (event == TextFieldEvent::Attach) {
+        // A desktop types on a keyboard of its own, which covers nothing.
+        if (SystemManager::getInstance().getPlatform() == Platform::Desktop) {
+            show(input);
+            return;
+        }
         // The scene may still be on its way down from the last field.
         const auto& scene = Director::getInstance().getRunningScene();
         show(input, KEYBOARD_HEIGHT - scene->convertToNodeSpace(input.getWorldBox().origin()).y);
