@@ -13,14 +13,9 @@
 namespace ironshoal {
 namespace {
 
-constexpr int FIRST_GUIDED_SITE = 15;
+using gallery::enterCity;
 
-void enterCity(Driver& game) {
-    game.login();
-    if (game.has("emptySiteTip")) {
-        game.tap("btn_dismiss");
-    }
-}
+constexpr int FIRST_GUIDED_SITE = 15;
 
 void rebuild(Driver& game, int slot, const server::Building& building) {
     arrangeOnServer(game, [&](server::Context& context) {

@@ -51,7 +51,7 @@ constexpr Sample STORY{
 
 /// Overlays are never seen over nothing: they are shown over the sample base's city, as a player meets them.
 void openBackdrop(Driver& game) {
-    game.login();
+    gallery::enterCity(game);
     game.settle();
 }
 
