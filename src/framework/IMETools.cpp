@@ -3,7 +3,6 @@
 #include "engine/Action.h"
 #include "framework/GlobalEnum.h"
 #include "framework/SceneChild.h"
-#include "platform/SystemManager.h"
 
 namespace ironshoal::IMETools {
 namespace {
@@ -55,8 +54,8 @@ void hide() {
 
 void follow(TextField& input, TextFieldEvent event) {
     if (event == TextFieldEvent::Attach) {
-        // A desktop types on a keyboard of its own, which covers nothing.
-        if (SystemManager::getInstance().getPlatform() == Platform::Desktop) {
+        // A keyboard of the desktop's own covers nothing.
+        if (!Director::getInstance().isKeyboardOnScreen()) {
             show(input);
             return;
         }

@@ -1,5 +1,6 @@
 #include "base/Resources.h"
 #include "command/musicManager.h"
+#include "engine/Director.h"
 #include "engine/ListView.h"
 #include "framework/ButtonExtend.h"
 #include "framework/Command.h"
@@ -159,9 +160,10 @@ TEST_F(Windows, AChangeOfSceneTakesTheWindowsAndTheKeyboardWithIt) {
     EXPECT_EQ(field->getString(), "机甲 1");
 }
 
-TEST(Keyboard, LiftsALowFieldClearOfTheScreensKeyboardAndNothingOnADesktop) {
-    for (const auto& [platform, lift] : {std::pair(Platform::Phone, 400.0F), std::pair(Platform::Desktop, 0.0F)}) {
-        Driver game({.platform = platform});
+TEST(Keyboard, LiftsALowFieldClearOfAKeyboardOnTheScreenAndNothingForAnother) {
+    for (const auto& [onScreen, lift] : {std::pair(true, 400.0F), std::pair(false, 0.0F)}) {
+        Driver game;
+        Director::getInstance().setKeyboardOnScreen(onScreen);
         const auto field = addField({0, 100});
         game.tap("field");
         game.advance(0.3);
