@@ -36,6 +36,9 @@ ServerOptions hosted(ServerOptions options) {
     if (options.passwordThreads == 0) {
         options.passwordThreads = defaultPasswordThreads();
     }
+    if (!options.timedWorkSlice) {
+        options.timedWorkSlice = HOSTED_TIMED_WORK_SLICE;
+    }
     return options;
 }
 

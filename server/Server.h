@@ -41,7 +41,8 @@ public:
     /// Bytes from the client, cut up in any way. They are only stored: no answer is made before the next `poll`. The
     /// session ends when they would take the unfinished frames of all sessions past what they may hold together.
     void feed(SessionId session, std::span<const std::uint8_t> bytes);
-    /// Answers all that was fed and does the work that the clock has made due. Cheap when there is none.
+    /// Answers all that was fed and does the work that the clock has made due, or as much of it as
+    /// `ServerOptions::timedWorkSlice` allows, after which the waker asks for another call. Cheap when there is none.
     void poll();
     /// The bytes for the client since the last call, also when the server has ended the session.
     Bytes take(SessionId session);
@@ -60,7 +61,8 @@ public:
     /// The key, in hex, to which the user check is sealed.
     std::string publicKey() const;
 
-    /// Called from another thread when a password check has ended, to have `poll` called soon. May be empty.
+    /// Called when a password check has ended, from another thread, or when `poll` has left due work, to have `poll`
+    /// called soon. May be empty.
     void setWaker(std::function<void()> waker);
 
     /// Where the HTTP services say that this server is: "tcp://host:port" and "http://host:port/".

@@ -9,6 +9,7 @@
 #include "server/HostedServer.h"
 #include "server/RawClient.h"
 #include "server/Wires.h"
+#include "server/core/Calendar.h"
 
 #include <fmt/format.h>
 
@@ -80,8 +81,8 @@ double requestsPerSecond(Bench& bench) {
 }
 
 /// Through the server's own login, in memory, and without sockets.
-void storeCommanders(Bench& bench, int count) {
-    const ManualClock still;
+void storeCommanders(Bench& bench, int count, Timestamp at = ManualClock::DEFAULT_START) {
+    const ManualClock still(at);
     const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
     for (int index = 0; index < count; ++index) {
         RawClient(std::make_unique<MemoryWire>(server), server->publicKey()).enter(fmt::format("Stored{}", index));
@@ -163,6 +164,51 @@ std::pair<double, double> stalledMegabytes() {
     std::this_thread::sleep_for(SETTLING);
     return {held, bench::residentMegabytes() - start};
 }
+
+/// The mean time of a request, in memory, from a commander who has just come to a world of that many others.
+double requestMilliseconds(int stored, Port port, const ByteBuffer& request) {
+    constexpr int REQUESTS = 500;
+    Bench bench;
+    storeCommanders(bench, stored);
+    const ManualClock still;
+    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
+    RawClient asker(std::make_unique<MemoryWire>(server), server->publicKey());
+    asker.enter("Asker");
+    asker.ask(port, request);
+    return bench::millisecondsPer(REQUESTS, [&] { asker.ask(port, request); });
+}
+
+/// The first page of each ranking, as its window asks for it.
+double rankingMilliseconds(int stored) {
+    constexpr std::array BOARDS{1, 2, 3};
+    double sum = 0;
+    for (const int board : BOARDS) {
+        sum += requestMilliseconds(stored, Port::Ranking, body(board).writeByte(1).writeByte(10));
+    }
+    return sum;
+}
+
+/// A screen's worth of the map where newcomers settle, which is where a large world is most crowded.
+double mapAreaMilliseconds(int stored) {
+    constexpr int AREA = 1;
+    constexpr int FROM = 288;
+    constexpr int TO = 312;
+    return requestMilliseconds(stored, Port::Map,
+                               body(AREA).writeShort(FROM).writeShort(FROM).writeShort(TO).writeShort(TO));
+}
+
+/// Real time, counted from a moment of our choosing.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(Timestamp from) : shift_(static_cast<double>(from) - real_.seconds()) {}
+
+    double seconds() const override { return real_.seconds() + shift_; }
+    int zoneOffset() const override { return 0; }
+
+private:
+    const SystemClock real_;
+    const double shift_;
+};
 
 } // namespace
 
@@ -399,6 +445,38 @@ BENCH(server_stalled_mb) {
 /// The same once those connections have been cut.
 BENCH(server_released_mb) {
     return stalledMegabytes().second;
+}
+
+/// A ranking's cost on a world that stores thousands of commanders, over its cost on a new world.
+BENCH(server_ranking_ratio) {
+    return rankingMilliseconds(STORED_COMMANDERS) / rankingMilliseconds(0);
+}
+
+/// The same for an area of the map.
+BENCH(server_map_area_ratio) {
+    return mapAreaMilliseconds(STORED_COMMANDERS) / mapAreaMilliseconds(0);
+}
+
+/// Another player's slowest answer while midnight comes for thousands of stored commanders, from just before it until
+/// well after their new day should have been done.
+BENCH(server_new_day_max_ms) {
+    constexpr auto BEFORE = 2s;
+    constexpr auto AFTER = 20s;
+    const Timestamp midnight = startOfDay(dayOf(ManualClock::DEFAULT_START) + 1);
+    Bench bench;
+    storeCommanders(bench, STORED_COMMANDERS, midnight - HOUR);
+    const ShiftedClock clock(midnight - std::chrono::seconds(BEFORE).count());
+    const auto hosted = std::make_unique<HostedServer>(bench.tables, clock, bench.options);
+    RawClient other = bench.connect(*hosted);
+    other.enter("Other");
+    double slowest = 0;
+    for (const Moment start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < BEFORE + AFTER;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        other.ask(Port::Binding, body(TELL_BINDING));
+        slowest = std::max(slowest, secondsSince(sent) * 1000);
+    }
+    return slowest;
 }
 
 } // namespace ironshoal::server
