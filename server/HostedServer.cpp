@@ -21,7 +21,15 @@ using namespace std::chrono_literals;
 /// How late timed work may be.
 constexpr auto TICK = 100ms;
 constexpr std::size_t READ_SIZE = 16 * 1024;
-constexpr std::size_t HTTP_THREADS = 4;
+/// Each HTTP connection holds a thread for as long as its request comes in, which a slow sender makes long: enough
+/// that a few of them leave most free. A read or write waits at most the limit for the peer.
+constexpr std::size_t HTTP_THREADS = 64;
+constexpr auto HTTP_WAIT_LIMIT = 5s;
+/// A client sends a handful of headers and no Range at all; many parts of one file would cost many times the request.
+constexpr std::size_t MAX_HTTP_HEADERS = 64;
+constexpr std::size_t MAX_RANGE_PARTS = 1;
+constexpr int HEADERS_TOO_LARGE = 431;
+constexpr int RANGE_NOT_SATISFIABLE = 416;
 constexpr int PASSWORD_THREADS = 2;
 /// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
 constexpr std::size_t TRIM_SIZE = 4 << 20;
@@ -40,12 +48,25 @@ ServerOptions hosted(ServerOptions options) {
 }
 
 struct Link {
+    Link(tcp::socket socket, SessionId session, std::string address)
+        : socket(std::move(socket)), session(session), address(std::move(address)) {}
+
     tcp::socket socket;
     SessionId session{};
+    std::string address;
     Bytes received = Bytes(READ_SIZE);
-    /// Not empty while a write is under way.
+    bool isReading = false;
+    /// In the list of those whose reading waits for their session to take input again.
+    bool isPaused = false;
+    /// The output being written, and how much of it the socket has taken.
     Bytes sending;
-    Moment lastHeard = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    bool isWriting = false;
+    const Moment opened = std::chrono::steady_clock::now();
+    Moment lastHeard = opened;
+    /// When the socket last took output, or the wait for it began.
+    Moment lastWritten = opened;
+    bool hasLoggedIn = false;
     /// When an unfinished frame was first seen, and how many frames had been read by then.
     std::optional<Moment> frameSeen;
     std::uint64_t framesBefore = 0;
@@ -89,33 +110,57 @@ private:
         }
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             isAccepting_ = false;
-            if (error) {
-                return;
+            if (!error) {
+                admit(std::move(socket));
+                accept();
             }
-            if (std::ssize(links_) >= host_.maxConnections) {
-                socket.close(error);
-            } else {
-                socket.set_option(tcp::no_delay(true), error);
-                const auto peer = socket.remote_endpoint(error);
-                const SessionId session = server_.open(error ? "" : peer.address().to_string());
-                read(links_.emplace(session, std::make_shared<Link>(std::move(socket), session)).first->second);
-            }
-            accept();
         });
     }
 
+    void admit(tcp::socket socket) {
+        std::error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        std::string address = error ? "" : peer.address().to_string();
+        const auto fromThere = fromAddress_.find(address);
+        if (std::ssize(links_) >= host_.maxConnections ||
+            (fromThere != fromAddress_.end() && fromThere->second >= host_.maxPerAddress)) {
+            socket.close(error);
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        ++fromAddress_[address];
+        const SessionId session = server_.open(address);
+        read(links_.emplace(session, std::make_shared<Link>(std::move(socket), session, std::move(address)))
+                 .first->second);
+    }
+
     void read(const LinkRef& link) {
+        link->isReading = true;
         link->socket.async_read_some(asio::buffer(link->received),
                                      [this, link](std::error_code error, std::size_t size) {
+                                         link->isReading = false;
                                          if (error) {
                                              drop(link);
                                              return;
                                          }
                                          link->lastHeard = std::chrono::steady_clock::now();
                                          server_.feed(link->session, std::span(link->received).first(size));
-                                         read(link);
+                                         readOn(link);
                                          pumpSoon();
                                      });
+    }
+
+    /// Reads on while the session takes input. Otherwise what the client sends waits in its socket, and the client's
+    /// own sending stops when that is full.
+    void readOn(const LinkRef& link) {
+        if (link->isReading || !link->socket.is_open()) {
+            return;
+        }
+        if (server_.takesInput(link->session)) {
+            read(link);
+        } else if (!std::exchange(link->isPaused, true)) {
+            paused_.push_back(link);
+        }
     }
 
     /// Once for all the reads that are ready now, rather than once for each.
@@ -128,12 +173,20 @@ private:
         }
     }
 
+    /// One turn of requests. When some are left, the sockets are read before the next.
     void pump() {
-        server_.poll();
+        const bool hasMore = server_.takeTurn();
         for (const SessionId session : server_.takeReady()) {
             if (const auto link = links_.find(session); link != links_.end()) {
                 write(LinkRef(link->second));
             }
+        }
+        for (const LinkRef& link : std::exchange(paused_, {})) {
+            link->isPaused = false;
+            readOn(link);
+        }
+        if (hasMore) {
+            pumpSoon();
         }
     }
 
@@ -146,8 +199,11 @@ private:
                 link->frameSeen = unfinished == 0 ? std::nullopt : std::optional(now);
                 link->framesBefore = framesRead;
             }
+            link->hasLoggedIn = link->hasLoggedIn || server_.isLoggedIn(session);
             if (now - link->lastHeard > host_.silenceLimit ||
-                (link->frameSeen && now - *link->frameSeen > host_.frameLimit)) {
+                (link->frameSeen && now - *link->frameSeen > host_.frameLimit) ||
+                (!link->hasLoggedIn && now - link->opened > host_.loginLimit) ||
+                (link->isWriting && now - link->lastWritten > host_.writeLimit)) {
                 late.push_back(link);
             }
         }
@@ -168,20 +224,32 @@ private:
         }
     }
 
+    /// Writes what the socket takes at once, so that a client that stops taking its output is seen to.
     void write(const LinkRef& link) {
-        if (!link->sending.empty()) {
+        if (link->isWriting) {
             return;
         }
-        link->sending = server_.take(link->session);
-        if (!link->sending.empty()) {
-            asio::async_write(link->socket, asio::buffer(link->sending),
-                              [this, link](std::error_code error, std::size_t) {
-                                  link->sending.clear();
-                                  error ? drop(link) : write(link);
-                              });
-        } else if (!server_.isOpen(link->session)) {
-            drop(link);
+        if (link->sent == link->sending.size()) {
+            link->sending = server_.take(link->session);
+            link->sent = 0;
+            link->lastWritten = std::chrono::steady_clock::now();
         }
+        if (link->sending.empty()) {
+            server_.isOpen(link->session) ? readOn(link) : drop(link);
+            return;
+        }
+        link->isWriting = true;
+        link->socket.async_write_some(asio::buffer(link->sending) + link->sent,
+                                      [this, link](std::error_code error, std::size_t size) {
+                                          link->isWriting = false;
+                                          if (error) {
+                                              drop(link);
+                                              return;
+                                          }
+                                          link->sent += size;
+                                          link->lastWritten = std::chrono::steady_clock::now();
+                                          write(link);
+                                      });
     }
 
     void drop(const LinkRef& link) {
@@ -189,6 +257,9 @@ private:
         link->socket.close(ignored);
         if (links_.erase(link->session) > 0) {
             server_.close(link->session);
+            if (const auto fromThere = fromAddress_.find(link->address); --fromThere->second == 0) {
+                fromAddress_.erase(fromThere);
+            }
         }
     }
 
@@ -198,6 +269,9 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer timer_;
     std::map<SessionId, LinkRef> links_;
+    /// How many links each IP address has.
+    std::map<std::string, int> fromAddress_;
+    std::vector<LinkRef> paused_;
     bool isAccepting_ = false;
     std::atomic<bool> pumpIsDue_ = false;
     std::size_t mostHeld_ = 0;
@@ -215,7 +289,18 @@ public:
         });
         http_.set_keep_alive_max_count(1);
         http_.set_keep_alive_timeout(1);
+        http_.set_read_timeout(HTTP_WAIT_LIMIT);
+        http_.set_write_timeout(HTTP_WAIT_LIMIT);
         http_.set_payload_max_length(0);
+        http_.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            using enum httplib::Server::HandlerResponse;
+            if (request.headers.size() > MAX_HTTP_HEADERS) {
+                response.status = HEADERS_TOO_LARGE;
+            } else if (request.ranges.size() > MAX_RANGE_PARTS) {
+                response.status = RANGE_NOT_SATISFIABLE;
+            }
+            return response.status == -1 ? Unhandled : Handled;
+        });
         http_.Get(".{0,64}", [&server](const httplib::Request& request, httplib::Response& response) {
             const HttpAnswer answer = server.serve(request.target);
             response.status = answer.status;

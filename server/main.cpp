@@ -120,6 +120,9 @@ void describeServing(CLI::App& app, Arguments& arguments) {
         ->check(CLI::Range(0, LAST_PORT));
     app.add_option("--max-connections", arguments.host.maxConnections, "Game connections beyond this are closed")
         ->check(CLI::PositiveNumber);
+    app.add_option("--max-per-address", arguments.host.maxPerAddress,
+                   "Game connections from one IP address beyond this are closed")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", arguments.server.seed, "Decides a new world");
     app.add_option("--edition", arguments.edition, "The language of the server's own letters and notices")
         ->check(CLI::IsMember({"sc", "tc", "en", "fr"}));

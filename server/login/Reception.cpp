@@ -19,6 +19,11 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
+/// The requests of one session answered in a turn, before the others have theirs. The client sends a burst of about a
+/// dozen after its login, and then seldom more than one at a time.
+constexpr int TURN_REQUESTS = 8;
+/// Output beyond which a session's requests are not read until its client has taken some.
+constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 
 struct ServerKeys {
     static constexpr auto KIND = "keys";
@@ -149,24 +154,40 @@ std::vector<SessionId> Reception::takeReady() {
     return ready;
 }
 
-void Reception::answerAll() {
-    do {
-        for (const SessionId id : std::exchange(unread_, {})) {
-            if (Session* session = find(id)) {
-                session->hasUnreadBytes = false;
-                answer(id, *session);
-            }
+bool Reception::answerTurn() {
+    // What has just arrived goes before what is left from earlier turns, so that one session's backlog holds up a
+    // request that comes meanwhile by less than one turn.
+    std::vector<SessionId> turn = std::exchange(unread_, {});
+    std::ranges::move(std::exchange(backlogged_, {}), std::back_inserter(turn));
+    for (const SessionId id : turn) {
+        if (Session* session = find(id)) {
+            session->hasUnreadBytes = false;
+            answer(id, *session);
         }
-    } while (endPasswordChecks());
+    }
+    return endPasswordChecks() || !unread_.empty() || !backlogged_.empty();
+}
+
+bool Reception::takesInput(const Session& session) const {
+    return session.isOpen && !session.hasWaitingRequests && !session.passwordCheck &&
+           session.outputSize() < OUTPUT_PAUSE;
 }
 
 void Reception::answer(SessionId id, Session& session) {
+    session.hasWaitingRequests = false;
     try {
+        int answered = 0;
         for (std::optional<Frame> frame;
              session.isOpen && !session.passwordCheck && (frame = session.incoming.next());) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
+            if (++answered == TURN_REQUESTS && session.isOpen) {
+                session.hasWaitingRequests = true;
+                session.hasUnreadBytes = true;
+                backlogged_.push_back(id);
+                break;
+            }
         }
     } catch (const WireError&) {
         session.isOpen = false;

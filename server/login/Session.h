@@ -23,6 +23,8 @@ struct Session {
     void push(Channel channel, const ByteBuffer& body);
     void startListening();
     void dismiss(Dismissal reason);
+    /// What its output holds, queued and being written.
+    std::size_t outputSize() const { return outgoing.size() + taken + heldPushes.size(); }
 
     /// A user check that waits for its password to be compared, and holds up the frames after it.
     struct PasswordCheck {
@@ -40,6 +42,8 @@ struct Session {
     FrameReader incoming;
     /// Whether it waits in the queue of those with bytes to read.
     bool hasUnreadBytes = false;
+    /// Whether its last turn ended with requests still unanswered, so that the host reads no more for now.
+    bool hasWaitingRequests = false;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;
@@ -49,6 +53,8 @@ struct Session {
     /// The commander under whom the reception lists it as online.
     int listedAs = 0;
     Bytes outgoing;
+    /// What the host took from `outgoing` last; it holds that while it writes it, until it takes again.
+    std::size_t taken = 0;
     Bytes heldPushes;
     std::optional<int> certifyCode;
     std::string loginCode;
