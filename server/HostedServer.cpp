@@ -163,12 +163,16 @@ private:
         }
     }
 
-    /// Once for all the reads that are ready now, rather than once for each.
+    /// Once for all the reads that are ready now, rather than once for each. Posted from a handler posted first, so
+    /// that the reads which the sockets complete meanwhile are fed before the turn rather than after it: a request that
+    /// comes during a long turn then waits for that turn alone.
     void pumpSoon() {
         if (!pumpIsDue_.exchange(true)) {
             asio::post(io_, [this] {
-                pumpIsDue_ = false;
-                pump();
+                asio::post(io_, [this] {
+                    pumpIsDue_ = false;
+                    pump();
+                });
             });
         }
     }

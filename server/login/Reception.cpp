@@ -19,9 +19,10 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-/// The requests of one session answered in a turn, before the others have theirs. The client sends a burst of about a
-/// dozen after its login, and then seldom more than one at a time.
-constexpr int TURN_REQUESTS = 8;
+/// The requests of one session answered in a turn, before the others have theirs: a request that comes meanwhile waits
+/// for no more than this many of each session that has some. The client seldom has more than one outstanding but for
+/// the burst after its login.
+constexpr int TURN_REQUESTS = 2;
 /// Output beyond which a session's requests are not read until its client has taken some.
 constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 
