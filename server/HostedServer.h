@@ -34,6 +34,8 @@ struct HostOptions {
     std::chrono::milliseconds frameLimit = std::chrono::seconds(30);
     std::chrono::milliseconds loginLimit = std::chrono::minutes(3);
     std::chrono::milliseconds writeLimit = std::chrono::seconds(30);
+    /// An HTTP connection is closed unless its request has come whole within this, however slowly its bytes come.
+    std::chrono::milliseconds requestLimit = std::chrono::seconds(10);
 };
 
 /// Listens from its construction to its destruction.

@@ -386,13 +386,13 @@ BENCH(server_pipeline_max_ms) {
     return worst;
 }
 
-/// The memory above the start while connections that are in send many map-area requests and never read a reply.
+/// The memory above the start while connections that are in send map-area requests all along and never read a reply.
 BENCH(server_slow_readers_mb) {
     constexpr int READERS = 40;
-    constexpr int REQUESTS = 2000;
+    constexpr int BATCH = 2000;
     constexpr auto NOT_READING = 5s;
     Bench bench;
-    const auto hosted = bench.host();
+    auto hosted = bench.host();
     std::vector<RawClient> readers;
     for (int index = 0; index < READERS; ++index) {
         readers.push_back(bench.connect(*hosted, bench::crowdAddress(index)));
@@ -400,12 +400,23 @@ BENCH(server_slow_readers_mb) {
     }
     std::this_thread::sleep_for(SETTLING);
     const double start = bench::residentMegabytes();
-    const Bytes requests = mapAreaRequests(REQUESTS);
+    const Bytes requests = mapAreaRequests(BATCH);
+    std::atomic<bool> isSending = true;
+    std::vector<std::jthread> senders;
     for (RawClient& reader : readers) {
-        reader.wire().send(requests);
+        senders.emplace_back([&] {
+            while (isSending && reader.wire().isOpen()) {
+                reader.wire().send(requests);
+            }
+        });
     }
     std::this_thread::sleep_for(NOT_READING);
-    return bench::residentMegabytes() - start;
+    const double held = bench::residentMegabytes() - start;
+    // Sends that wait for a server that reads no more fail when it goes.
+    isSending = false;
+    hosted.reset();
+    senders.clear();
+    return held;
 }
 
 /// Of connections that fill the cap but never log in, sending keep-alives all along, how many are left after the

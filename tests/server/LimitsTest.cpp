@@ -334,12 +334,12 @@ TEST_F(LimitsTest, OneAddressHasAFewConnectionsAndOthersTheirOwn) {
     EXPECT_TRUE(isServed(*connectFrom("127.0.0.2"))) << "a closed connection makes room";
 }
 
-TEST_F(LimitsTest, TheServicesAnswerWhileOthersSendHeadersSlowlyAndRefuseWhatCostsTooMuch) {
+TEST_F(LimitsTest, TheServicesCutOffSlowSendersAnswerOthersMeanwhileAndRefuseWhatCostsTooMuch) {
     constexpr int SLOW_SENDERS = 8;
-    const HostedServer hosted(tables, clock, options);
+    const HostedServer hosted(tables, clock, options, {.requestLimit = 1s});
     const std::string base = hosted.servicesUrl();
     const auto port = static_cast<std::uint16_t>(findnmb(base).back());
-    std::atomic<bool> isSending = true;
+    std::atomic<int> cutOff = 0;
     std::jthread slowSenders([&] {
         std::vector<int> sockets;
         for (int index = 0; index < SLOW_SENDERS; ++index) {
@@ -348,10 +348,15 @@ TEST_F(LimitsTest, TheServicesAnswerWhileOthersSendHeadersSlowlyAndRefuseWhatCos
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             ::connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
         }
+        // A byte every tenth of a second, for far longer than the limit, until the server hangs up.
         const std::string head = "GET /?port=4 HTTP/1.1\r\nX-Slow: " + std::string(100, 'x');
-        for (std::size_t sent = 0; isSending && sent < head.size(); ++sent) {
-            for (const int socket : sockets) {
-                send(socket, &head[sent], 1, MSG_NOSIGNAL);
+        std::vector<bool> isCut(sockets.size());
+        for (std::size_t sent = 0; cutOff < SLOW_SENDERS && sent < head.size(); ++sent) {
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                if (!isCut[index] && send(sockets[index], &head[sent], 1, MSG_NOSIGNAL) < 0) {
+                    isCut[index] = true;
+                    ++cutOff;
+                }
             }
             std::this_thread::sleep_for(100ms);
         }
@@ -381,7 +386,8 @@ TEST_F(LimitsTest, TheServicesAnswerWhileOthersSendHeadersSlowlyAndRefuseWhatCos
         ASSERT_TRUE(answer) << test.what;
         EXPECT_EQ(answer->status, test.status) << test.what;
     }
-    isSending = false;
+    slowSenders.join();
+    EXPECT_EQ(cutOff, SLOW_SENDERS);
 }
 
 } // namespace
