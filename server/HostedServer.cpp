@@ -168,16 +168,12 @@ private:
         }
     }
 
-    /// Once for all the reads that are ready now, rather than once for each. Posted from a handler posted first, so
-    /// that the reads which the sockets complete meanwhile are fed before the turn rather than after it: a request that
-    /// comes during a long turn then waits for that turn alone.
+    /// Once for all the reads that are ready now, rather than once for each.
     void pumpSoon() {
         if (!pumpIsDue_.exchange(true)) {
             asio::post(io_, [this] {
-                asio::post(io_, [this] {
-                    pumpIsDue_ = false;
-                    pump();
-                });
+                pumpIsDue_ = false;
+                pump();
             });
         }
     }
@@ -238,12 +234,17 @@ private:
         if (link->isWriting) {
             return;
         }
+        const bool hasWritten = !link->sending.empty();
         if (link->sent == link->sending.size()) {
             link->sending = server_.take(link->session);
             link->sent = 0;
             link->lastWritten = std::chrono::steady_clock::now();
         }
         if (link->sending.empty()) {
+            // A session whose turns waited for its output to drain has them again.
+            if (hasWritten) {
+                pumpSoon();
+            }
             server_.isOpen(link->session) ? readOn(link) : drop(link);
             return;
         }

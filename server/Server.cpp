@@ -49,13 +49,7 @@ void Server::poll() {
 }
 
 Bytes Server::take(SessionId id) {
-    Session* session = parts_->reception.find(id);
-    if (!session) {
-        return {};
-    }
-    Bytes taken = std::exchange(session->outgoing, {});
-    session->taken = taken.size();
-    return taken;
+    return parts_->reception.take(id);
 }
 
 bool Server::isOpen(SessionId id) const {

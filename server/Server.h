@@ -48,7 +48,8 @@ public:
     /// Turns until all that was fed is answered, for a server in the caller's own thread.
     void poll();
     /// The bytes for the client since the last call, also when the server has ended the session. They count against
-    /// the session's bound on output until the next call, by which the host is to have written them.
+    /// the session's bound on output until the next call, by which the host is to have written them. A session whose
+    /// client has taken too little of its output has no turns until then.
     Bytes take(SessionId session);
     /// False once the server has ended the session: deliver what `take` still gives, then `close` it.
     bool isOpen(SessionId session) const;

@@ -19,10 +19,10 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-/// The requests of one session answered in a turn, before the others have theirs: a request that comes meanwhile waits
-/// for no more than this many of each session that has some. The client seldom has more than one outstanding but for
-/// the burst after its login.
-constexpr int TURN_REQUESTS = 2;
+/// The requests of one session answered in a turn, before the others have theirs. The sockets are read between turns,
+/// so a request that comes meanwhile waits for about twice this many of each session that has some. The client seldom
+/// has more than one outstanding but for the burst after its login.
+constexpr int TURN_REQUESTS = 1;
 /// Output beyond which a session's requests are not read until its client has taken some.
 constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 
@@ -174,7 +174,28 @@ bool Reception::takesInput(const Session& session) const {
            session.outputSize() < OUTPUT_PAUSE;
 }
 
+Bytes Reception::take(SessionId id) {
+    Session* session = find(id);
+    if (!session) {
+        return {};
+    }
+    Bytes taken = std::exchange(session->outgoing, {});
+    session->taken = taken.size();
+    if (session->waitsForOutput && session->outputSize() < OUTPUT_PAUSE) {
+        session->waitsForOutput = false;
+        if (!std::exchange(session->hasUnreadBytes, true)) {
+            backlogged_.push_back(id);
+        }
+    }
+    return taken;
+}
+
 void Reception::answer(SessionId id, Session& session) {
+    // Its requests would only pile up replies that its client does not take.
+    if (session.outputSize() >= OUTPUT_PAUSE) {
+        session.waitsForOutput = true;
+        return;
+    }
     session.hasWaitingRequests = false;
     try {
         int answered = 0;
@@ -183,7 +204,8 @@ void Reception::answer(SessionId id, Session& session) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
-            if (++answered == TURN_REQUESTS && session.isOpen) {
+            // With bytes left there may be more whole frames; only the next turn finds out.
+            if (++answered == TURN_REQUESTS && session.isOpen && session.unreadSize > 0) {
                 session.hasWaitingRequests = true;
                 session.hasUnreadBytes = true;
                 backlogged_.push_back(id);

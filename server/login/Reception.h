@@ -26,6 +26,9 @@ public:
     /// password to be compared, or holds much output, so that its socket rather than the server's memory holds the
     /// rest.
     bool takesInput(const Session& session) const;
+    /// The output for the client since the last call. A session whose turns waited for its client to take some has
+    /// them again.
+    Bytes take(SessionId id);
     /// The sessions that may have something to send, or have ended, since the last call.
     std::vector<SessionId> takeReady();
     /// The bytes of unfinished frames beyond the small part that each session holds freely, over all sessions.

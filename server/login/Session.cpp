@@ -19,7 +19,7 @@ Frame pushFrame(Channel channel, const ByteBuffer& body) {
 
 void Session::send(const Frame& frame) {
     append(outgoing, frame.encode());
-    isOpen = isOpen && outputSize() <= MAX_OUTPUT;
+    isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
 }
 
 void Session::reply(const Frame& request, const ByteBuffer& body) {
@@ -33,7 +33,7 @@ void Session::push(Channel channel, const ByteBuffer& body) {
         send(pushFrame(channel, body));
     } else if (stage == Stage::Loaded) {
         append(heldPushes, pushFrame(channel, body).encode());
-        isOpen = isOpen && outputSize() <= MAX_OUTPUT;
+        isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
     }
 }
 

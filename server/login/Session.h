@@ -23,8 +23,8 @@ struct Session {
     void push(Channel channel, const ByteBuffer& body);
     void startListening();
     void dismiss(Dismissal reason);
-    /// What its output holds, queued and being written.
-    std::size_t outputSize() const { return outgoing.size() + taken + heldPushes.size(); }
+    /// What waits for the client to take it, queued and being written.
+    std::size_t outputSize() const { return outgoing.size() + taken; }
 
     /// A user check that waits for its password to be compared, and holds up the frames after it.
     struct PasswordCheck {
@@ -44,6 +44,8 @@ struct Session {
     bool hasUnreadBytes = false;
     /// Whether its last turn ended with requests still unanswered, so that the host reads no more for now.
     bool hasWaitingRequests = false;
+    /// Whether its turns wait until its client has taken some of its output.
+    bool waitsForOutput = false;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;

@@ -232,6 +232,27 @@ TEST_F(LimitsTest, EachSessionIsAnsweredAFewRequestsInATurnAndInOrder) {
     EXPECT_TRUE(hub.takesInput(flooder));
 }
 
+TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
+    Server& hub = server();
+    const SessionId reader = hub.open();
+    constexpr int MANY = 20000;
+    Bytes many;
+    for (int serial = 1; serial <= MANY; ++serial) {
+        const Bytes request = versionRequest(serial);
+        many.insert(many.end(), request.begin(), request.end());
+    }
+    hub.feed(reader, many);
+    std::vector<int> answered;
+    for (int takes = 0; takes < 10 && answered.size() < MANY; ++takes) {
+        hub.poll();
+        const auto some = serialsIn(hub.take(reader));
+        EXPECT_LT(some.size(), std::size_t{MANY}) << "its replies pile up no further than a bound";
+        answered.insert(answered.end(), some.begin(), some.end());
+    }
+    EXPECT_EQ(answered.size(), std::size_t{MANY});
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
+}
+
 /// A connection that sends requests as fast as the server reads them and never reads a reply. It asks for little
 /// room of its own, so that the kernel holds little of the server's output for it.
 class Flooder {
