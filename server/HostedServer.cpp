@@ -242,7 +242,7 @@ private:
         }
         if (link->sending.empty()) {
             // A session whose turns waited for its output to drain has them again.
-            if (hasWritten) {
+            if (hasWritten && !server_.takesInput(link->session)) {
                 pumpSoon();
             }
             server_.isOpen(link->session) ? readOn(link) : drop(link);

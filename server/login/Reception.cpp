@@ -194,6 +194,7 @@ void Reception::answer(SessionId id, Session& session) {
     // Its requests would only pile up replies that its client does not take.
     if (session.outputSize() >= OUTPUT_PAUSE) {
         session.waitsForOutput = true;
+        session.hasWaitingRequests = true;
         return;
     }
     session.hasWaitingRequests = false;
