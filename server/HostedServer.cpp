@@ -1,6 +1,7 @@
 #include "server/HostedServer.h"
 
 #include "server/Server.h"
+#include "server/login/PasswordChecks.h"
 
 #include <asio.hpp>
 #include <fmt/format.h>
@@ -35,7 +36,6 @@ constexpr std::size_t MAX_HTTP_HEADERS = 64;
 constexpr std::size_t MAX_RANGE_PARTS = 1;
 constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
-constexpr int PASSWORD_THREADS = 2;
 /// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
 constexpr std::size_t TRIM_SIZE = 4 << 20;
 constexpr auto TRIM_PAUSE = 1s;
@@ -47,7 +47,7 @@ ServerOptions hosted(ServerOptions options) {
         options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
     }
     if (options.passwordThreads == 0) {
-        options.passwordThreads = PASSWORD_THREADS;
+        options.passwordThreads = defaultPasswordThreads();
     }
     return options;
 }

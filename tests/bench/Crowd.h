@@ -1,17 +1,16 @@
-/// Crowds in the bench come from many addresses of the loopback network, as real crowds come from many addresses, so
-/// that their figures measure the server rather than its limits for one address.
+/// Crowds come from many addresses, as real ones do, so that the figures measure the server and not what it allows one
+/// address. All of 127.0.0.0/8 reaches loopback.
 #pragma once
-
-#include <fmt/format.h>
 
 #include <string>
 
 namespace ironshoal::bench {
 
-/// Where client number `index` connects from: 127.1.0.1, 127.1.0.2 and so on, for tens of thousands.
+/// The loopback address of the crowd's client `index`, never 127.0.0.1, which is left to what comes from one address.
 inline std::string crowdAddress(int index) {
-    constexpr int PER_BLOCK = 250;
-    return fmt::format("127.1.{}.{}", index / PER_BLOCK, index % PER_BLOCK + 1);
+    constexpr int SPAN = 250;
+    return "127." + std::to_string(10 + index / (SPAN * SPAN)) + '.' + std::to_string(1 + index / SPAN % SPAN) + '.' +
+           std::to_string(1 + index % SPAN);
 }
 
 } // namespace ironshoal::bench

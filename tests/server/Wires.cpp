@@ -42,7 +42,7 @@ TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience, cons
     socket_->patience = patience;
     if (!from.empty()) {
         socket_->socket.open(asio::ip::tcp::v4());
-        socket_->socket.bind({asio::ip::make_address(from), 0});
+        socket_->socket.bind({asio::ip::make_address_v4(from), 0});
     }
     socket_->socket.connect(
         {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(findnmb(address).back())});

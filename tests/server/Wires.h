@@ -29,8 +29,7 @@ private:
 /// A blocking connection to "tcp://127.0.0.1:port", of which only the port is read.
 class TcpWire final : public Wire {
 public:
-    /// A read that waits longer than `patience` fails. With `from`, the connection comes from that address of the
-    /// loopback network, "127.0.0.2" for example, as a client elsewhere would.
+    /// A read that waits longer than `patience` fails. The connection comes from the loopback address `from`, if given.
     explicit TcpWire(const std::string& address, std::chrono::seconds patience = std::chrono::seconds(30),
                      const std::string& from = {});
     ~TcpWire() override;
