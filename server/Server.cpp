@@ -43,9 +43,9 @@ void Server::feed(SessionId id, std::span<const std::uint8_t> bytes) {
     parts_->reception.feed(id, bytes);
 }
 
-void Server::poll() {
+bool Server::takeTurn() {
     parts_->catchUp();
-    parts_->reception.answerAll();
+    const bool hasMore = parts_->reception.answerTurn();
     // A request may have made something due at once. In slices, that waits for the next turn, so that the replies
     // go out first.
     if (!parts_->game.options().timedWorkSlice) {
@@ -54,16 +54,31 @@ void Server::poll() {
     if (parts_->waker && parts_->game.hasDueWork()) {
         parts_->waker();
     }
+    return hasMore;
+}
+
+void Server::poll() {
+    while (takeTurn()) {
+    }
 }
 
 Bytes Server::take(SessionId id) {
-    Session* session = parts_->reception.find(id);
-    return session ? std::exchange(session->outgoing, {}) : Bytes();
+    return parts_->reception.take(id);
 }
 
 bool Server::isOpen(SessionId id) const {
     const Session* session = parts_->reception.find(id);
     return session && session->isOpen;
+}
+
+bool Server::takesInput(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session && parts_->reception.takesInput(*session);
+}
+
+bool Server::isLoggedIn(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session && session->stage >= Session::Stage::LoggedIn;
 }
 
 std::vector<SessionId> Server::takeReady() {
