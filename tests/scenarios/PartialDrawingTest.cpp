@@ -1,7 +1,9 @@
 #include "command/GuideSteps.h"
 #include "command/Jump.h"
+#include "command/windows/CombatWindows.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
+#include "framework/display.h"
 #include "support/GuidePlay.h"
 #include "support/StagedFight.h"
 
@@ -66,6 +68,21 @@ TEST(PartialDrawing, TheGuidesArrowOverTheCampsPageLooksAsWhenDrawnWhole) {
     Driver game;
     guided::resumeAt(game, GuideSteps::CAMP.steps[0]);
     guided::playTo(game, GuideSteps::CAMP_BUILD);
+    expectPartsAsWhole(game, STEPS);
+}
+
+TEST(PartialDrawing, TheCampaignMapLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    display::showWindow(windows::campaignScene);
+    game.waitFor("campaignScene");
+    // Long enough for its stars to twinkle and a shooting star to cross the sky.
+    expectPartsAsWhole(game, 20 * 60);
+    // Scrolled by a finger, and with a bonus shown over it.
+    const Vec2 from = UI_VSIZE().center();
+    game.drag(from, from + Vec2(-300, 0), 0.5);
+    expectPartsAsWhole(game, STEPS / 3);
+    game.tap("buffImage", 1);
     expectPartsAsWhole(game, STEPS);
 }
 
