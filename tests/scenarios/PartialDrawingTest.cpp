@@ -1,11 +1,14 @@
 #include "command/GuideSteps.h"
 #include "command/Jump.h"
+#include "command/windows/ArmyWindows.h"
 #include "command/windows/CombatWindows.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
 #include "framework/display.h"
 #include "support/GuidePlay.h"
+#include "support/SampleRecords.h"
 #include "support/StagedFight.h"
+#include "uiscript/view/TipsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +87,36 @@ TEST(PartialDrawing, TheCampaignMapLooksAsWhenDrawnWhole) {
     expectPartsAsWhole(game, STEPS / 3);
     game.tap("buffImage", 1);
     expectPartsAsWhole(game, STEPS);
+}
+
+/// A dialog's panel leaves out what it hides: the screen looks as when all beneath it is drawn.
+TEST(PartialDrawing, ADialogsPanelHidesOnlyWhatItsOpaquePartCovers) {
+    const std::vector<std::pair<std::string, std::function<void(Driver&)>>> popups{
+        {"a piece of equipment over the equipment",
+         [](Driver&) {
+             display::showWindow(windows::EquipmentWindow);
+             TipsManager::equipTips(samplePiece(), {}, EquipCardMode::NoEnhance);
+         }},
+        {"a bonus over the campaign map",
+         [](Driver& game) {
+             display::showWindow(windows::campaignScene);
+             game.waitFor("campaignScene");
+             game.tap("buffImage", 1);
+         }},
+    };
+    for (const auto& [popup, open] : popups) {
+        SCOPED_TRACE(popup);
+        Driver game({.sample = true});
+        game.login();
+        open(game);
+        game.advance(2);
+        const Bitmap covered = game.capture();
+        game.find<Node>("MUIAlter")->getChild("panel")->setCoversBeneath(std::nullopt);
+        // Alike but for a shade of rounding, where the panel's picture is a hair short of opaque.
+        const Bitmap whole = game.capture();
+        EXPECT_TRUE(
+            std::ranges::equal(covered.pixels, whole.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
+    }
 }
 
 TEST(PartialDrawing, AFightLooksAsWhenDrawnWhole) {
