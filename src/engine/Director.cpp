@@ -67,13 +67,30 @@ void Director::draw(Renderer& renderer) {
             renderer.preload(texture);
         }
     }
+    covering_ = coveredParts();
     if (scene_) {
         scene_->visit(renderer, {});
     }
+    covering_.clear();
     dirty_ = false;
     ambientSteps_ = std::numeric_limits<int>::max();
     stepsSinceDrawn_ = 0;
     sceneChanged_ = false;
+}
+
+std::vector<std::pair<const Node*, Rect>> Director::coveredParts() {
+    std::vector<std::pair<const Node*, Rect>> parts;
+    std::erase_if(coverers_, [&](const Weak<Node>& coverer) {
+        const auto node = coverer.lock();
+        if (!node || !node->running_ || !node->cover_) {
+            return true;
+        }
+        for (const Rect& part : node->coveredParts()) {
+            parts.emplace_back(node.get(), part);
+        }
+        return false;
+    });
+    return parts;
 }
 
 void Director::stepActions() {

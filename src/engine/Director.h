@@ -54,6 +54,8 @@ private:
     friend class TextField;
 
     void stepActions();
+    /// The parts of the screen that the shown covering nodes hide, with them.
+    std::vector<std::pair<const Node*, Rect>> coveredParts();
     void switchScene();
     void dropScene();
     void releaseRemoved();
@@ -66,6 +68,10 @@ private:
     std::vector<Weak<Node>> animated_;
     std::vector<Weak<Node>> awaitingLayout_;
     std::vector<Ref<Node>> removed_;
+    /// The nodes that may hide what lies beneath them, and while a picture is drawn, those not yet drawn with the part
+    /// of the screen that they hide.
+    std::vector<Weak<Node>> coverers_;
+    std::vector<std::pair<const Node*, Rect>> covering_;
     bool dirty_ = true;
     /// The fastest pace of the ambient nodes below which something changed since the last picture; none at the most.
     int ambientSteps_ = std::numeric_limits<int>::max();

@@ -194,6 +194,16 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     }
     const DrawState state{parent.transform * toParent(), parent.tint * tint_, Blend::Normal, parent.grey || grey_,
                           this};
+    if (auto& covering = Director::getInstance().covering_; !covering.empty()) {
+        // What a covering node hides is only what comes before it.
+        std::erase_if(covering, [this](const auto& part) { return part.first == this; });
+        coveredWhenDrawn_ = liesWithin(state.transform, covering);
+        if (coveredWhenDrawn_) {
+            return;
+        }
+    } else {
+        coveredWhenDrawn_ = false;
+    }
     const auto drawAll = [&] {
         if (cachesPicture_) {
             renderer.cachedLayer(this, state.transform.apply(pictureAnchor()), pictureMoves(),
@@ -224,6 +234,10 @@ void Node::invalidate() const {
     if (!running_ || director.dirty_ || !isShown()) {
         return;
     }
+    // A change that the last picture left hidden stays hidden: no picture shows it.
+    if (coveredWhenDrawn_ && liesWithin(toWorld(), director.coveredParts())) {
+        return;
+    }
     for (const Node* node = this; node; node = node->parent_) {
         if (node->ambientSteps_ > 0) {
             director.ambientSteps_ = std::min(director.ambientSteps_, node->ambientSteps_);
@@ -233,6 +247,50 @@ void Node::invalidate() const {
     director.invalidate();
 }
 
+void Node::setCoversBeneath(std::optional<Cover> cover) {
+    if (cover && !cover_ && running_) {
+        Director::getInstance().coverers_.push_back(weak_from_this());
+    }
+    if (cover != cover_) {
+        cover_ = cover;
+        invalidate();
+    }
+}
+
+std::vector<Rect> Node::coveredParts() const {
+    if (!cover_ || !isShown()) {
+        return {};
+    }
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->tint_.a < 255 || (node != this && node->clipping_)) {
+            return {};
+        }
+    }
+    const Transform world = toWorld();
+    if (world.xAxis.y != 0 || world.yAxis.x != 0) {
+        return {};
+    }
+    // Two bands that cross, each clear of the corners.
+    const auto [margin, corner] = *cover_;
+    const Size box = size_;
+    return {world.apply(Rect(margin, corner, box.w - 2 * margin, box.h - 2 * corner)),
+            world.apply(Rect(corner, margin, box.w - 2 * corner, box.h - 2 * margin))};
+}
+
+bool Node::liesWithin(const Transform& world, const std::vector<std::pair<const Node*, Rect>>& parts) const {
+    if (cover_ || drawsBeyondBox()) {
+        return false;
+    }
+    const Rect seen = world.apply(Rect({}, size_)).intersection(Rect({}, Director::getInstance().getDesignSize()));
+    const bool hidden = std::ranges::any_of(parts, [&](const auto& part) {
+        const Rect& under = part.second;
+        return seen.x >= under.x && seen.y >= under.y && seen.right() <= under.right() && seen.top() <= under.top();
+    });
+    return hidden && std::ranges::all_of(children_, [&](const Ref<Node>& child) {
+               return !child->visible_ || child->liesWithin(world * child->toParent(), parts);
+           });
+}
+
 void Node::enter() {
     if (std::exchange(running_, true)) {
         return;
@@ -240,6 +298,9 @@ void Node::enter() {
     auto& director = Director::getInstance();
     if (hasActions() && !std::exchange(animated_, true)) {
         director.animated_.push_back(weak_from_this());
+    }
+    if (cover_) {
+        director.coverers_.push_back(weak_from_this());
     }
     if (layoutRequested_) {
         director.awaitingLayout_.push_back(weak_from_this());

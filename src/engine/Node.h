@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "engine/Touch.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -142,6 +143,17 @@ public:
     void setCullsChildren(bool culls) { culls_ = culls; }
     /// Keeps what keeps still below it as one picture between frames: for a bar, whose parts seldom change.
     void setCachesPicture(bool caches) { cachesPicture_ = caches; }
+    /// Where a node's picture is opaque: its box less `margin` at each side and less a square of `corner` at each
+    /// corner, as a panel with clear edges and cut corners is.
+    struct Cover {
+        float margin = 0;
+        float corner = 0;
+        bool operator==(const Cover&) const = default;
+    };
+    /// While the node is shown upright and unfaded, a node drawn before it that lies wholly where it is opaque, with
+    /// all that it holds, is neither drawn nor asks for pictures, as the screen under a dialog's panel. Nothing for a
+    /// node that hides nothing.
+    void setCoversBeneath(std::optional<Cover> cover);
     /// Marks what changes below it as slow motion that nobody follows with a finger, as a cloud crossing the city or a
     /// bobbing arrow: it is drawn at every `AMBIENT_STEPS` steps, 20 pictures a second.
     void setAmbient(bool ambient) { ambientSteps_ = ambient ? AMBIENT_STEPS : 0; }
@@ -212,6 +224,8 @@ protected:
 
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer&, const DrawState&) {}
+    /// Whether `draw` may reach beyond the node's box, but for the few pixels of a text's outline.
+    virtual bool drawsBeyondBox() const { return false; }
     /// For a node that caches its picture: the point of its own space that what it shows moves with.
     virtual Vec2 pictureAnchor() const { return {}; }
     /// What it shows moves across the screen, as a dragged map does.
@@ -255,6 +269,10 @@ private:
     void insertChild(const Ref<Node>& child);
     void stepAction(const Ref<Action>& action);
     void drawContent(Renderer& renderer, const DrawState& state);
+    /// The parts of the screen that the node hides, while it does.
+    std::vector<Rect> coveredParts() const;
+    /// Whether the node, placed on the screen by `world`, and all that it holds lie wholly within one of `parts`.
+    bool liesWithin(const Transform& world, const std::vector<std::pair<const Node*, Rect>>& parts) const;
     void reportMissingChild(std::string_view name) const;
 
     std::string name_;
@@ -273,7 +291,9 @@ private:
     bool clipping_ = false;
     bool culls_ = false;
     bool cachesPicture_ = false;
-    int ambientSteps_ = 0; ///< Ambient when above 0.
+    std::optional<Cover> cover_;
+    bool coveredWhenDrawn_ = false; ///< The last picture left it out, as lying under a covering node.
+    int ambientSteps_ = 0;          ///< Ambient when above 0.
     bool running_ = false;
     bool touchEnabled_ = false;
     bool swallows_ = true;

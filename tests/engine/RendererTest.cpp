@@ -57,6 +57,42 @@ struct Drawing : EngineFixture {
     Screen screen{"test", {640, 960}, Screen::Mode::Offscreen};
 };
 
+TEST_F(Drawing, AnOpaquePanelHidesWhatLiesWhollyBeneathItAndAsksNoPictureForIt) {
+    const std::string image = makeImage("halves.png", BLUE);
+    const auto place = [&](Rect box) {
+        const auto sprite = scene->add<Sprite>(image);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setSize(box.size());
+        sprite->setPosition(box.origin());
+        return sprite;
+    };
+    const auto beneath = place({150, 150, 60, 60});
+    const auto acrossItsEdge = place({80, 300, 60, 60});
+    const auto panel = place({100, 100, 400, 400});
+    const auto over = place({200, 200, 60, 60});
+    panel->setCoversBeneath(Node::Cover{.margin = 10, .corner = 30});
+    screen.present(engine.director);
+    const auto asksForAPicture = [&](const Ref<Sprite>& changed) {
+        changed->setOpacity(changed->getOpacity() == 255 ? 200 : 255);
+        const bool asks = engine.director.needsDrawing();
+        screen.present(engine.director);
+        return asks;
+    };
+    EXPECT_FALSE(asksForAPicture(beneath));
+    EXPECT_TRUE(asksForAPicture(acrossItsEdge));
+    EXPECT_TRUE(asksForAPicture(over));
+    // Moved out from under the panel, it is drawn again; a panel that fades hides nothing.
+    beneath->setPosition({20, 20});
+    EXPECT_TRUE(engine.director.needsDrawing());
+    screen.present(engine.director);
+    EXPECT_NE(colorAt(25, 25), COLOR_BLACK);
+    beneath->setPosition({150, 150});
+    screen.present(engine.director);
+    panel->setOpacity(128);
+    screen.present(engine.director);
+    EXPECT_TRUE(asksForAPicture(beneath));
+}
+
 TEST_F(Drawing, NestedClipsHoldUnderScaleAndAHalfTurn) {
     const auto outer = scene->add<Layout>(Size(100, 100));
     const auto inner = outer->add<Layout>(Size(100, 100));

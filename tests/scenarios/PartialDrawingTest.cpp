@@ -1,10 +1,15 @@
 #include "app/connect/Port.h"
 #include "command/GuideSteps.h"
 #include "command/Jump.h"
+#include "command/windows/ArmyWindows.h"
+#include "command/windows/CombatWindows.h"
 #include "engine/Director.h"
 #include "engine/Screen.h"
+#include "framework/display.h"
 #include "support/GuidePlay.h"
+#include "support/SampleRecords.h"
 #include "support/StagedFight.h"
+#include "uiscript/view/TipsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -73,6 +78,51 @@ TEST(PartialDrawing, TheGuidesArrowOverTheCampsPageLooksAsWhenDrawnWhole) {
     guided::resumeAt(game, GuideSteps::CAMP.steps[0]);
     guided::playTo(game, GuideSteps::CAMP_BUILD);
     expectPartsAsWhole(game, STEPS);
+}
+
+TEST(PartialDrawing, TheCampaignMapLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    display::showWindow(windows::campaignScene);
+    game.waitFor("campaignScene");
+    // Long enough for its stars to twinkle and a shooting star to cross the sky.
+    expectPartsAsWhole(game, 20 * 60);
+    // Scrolled by a finger, and with a bonus shown over it.
+    const Vec2 from = UI_VSIZE().center();
+    game.drag(from, from + Vec2(-300, 0), 0.5);
+    expectPartsAsWhole(game, STEPS / 3);
+    game.tap("buffImage", 1);
+    expectPartsAsWhole(game, STEPS);
+}
+
+/// A dialog's panel leaves out what it hides: the screen looks as when all beneath it is drawn.
+TEST(PartialDrawing, ADialogsPanelHidesOnlyWhatItsOpaquePartCovers) {
+    const std::vector<std::pair<std::string, std::function<void(Driver&)>>> popups{
+        {"a piece of equipment over the equipment",
+         [](Driver&) {
+             display::showWindow(windows::EquipmentWindow);
+             TipsManager::equipTips(samplePiece(), {}, EquipCardMode::NoEnhance);
+         }},
+        {"a bonus over the campaign map",
+         [](Driver& game) {
+             display::showWindow(windows::campaignScene);
+             game.waitFor("campaignScene");
+             game.tap("buffImage", 1);
+         }},
+    };
+    for (const auto& [popup, open] : popups) {
+        SCOPED_TRACE(popup);
+        Driver game({.sample = true});
+        game.login();
+        open(game);
+        game.advance(2);
+        const Bitmap covered = game.capture();
+        game.find<Node>("MUIAlter")->getChild("panel")->setCoversBeneath(std::nullopt);
+        // Alike but for a shade of rounding, where the panel's picture is a hair short of opaque.
+        const Bitmap whole = game.capture();
+        EXPECT_TRUE(
+            std::ranges::equal(covered.pixels, whole.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
+    }
 }
 
 TEST(PartialDrawing, AFightLooksAsWhenDrawnWhole) {

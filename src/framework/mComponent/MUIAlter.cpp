@@ -19,6 +19,8 @@ constexpr double OPENING_TIME = 0.2;
 constexpr float PANEL_WIDTH = 640;
 constexpr float PANEL_CENTER = PANEL_WIDTH / 2;
 constexpr Rect PANEL_CAPS{300, 150, 20, 5};
+/// Within its clear sides and cut corners, the panel's picture is opaque: what lies wholly beneath is not drawn.
+constexpr Node::Cover PANEL_COVER{.margin = 6, .corner = 24};
 constexpr float BARE_BOTTOM = 26;
 constexpr float BARE_CONTENT_HEIGHT = 240;
 constexpr float BARE_TITLE_ROOM = 64;
@@ -90,6 +92,7 @@ void MUIAlter::init() {
     panel_->setName("panel");
     panel_->setTouchEnabled(true);
     panel_->setBackGroundImage("pop_bg.png", PANEL_CAPS);
+    panel_->setCoversBeneath(PANEL_COVER);
     panel_->setAnchorPoint(ANCHOR_CENTER);
     panel_->setPosition(getSize().center());
 

@@ -115,9 +115,10 @@ public:
         }
         const auto marks = addMark("current", "campaignCurrent");
         marks->getChild("maskbg")->setVisible(!isboss_);
-        marks->getChild("arrowfont")
-            ->runAction(action::forever(
-                action::sequence({action::fadeTo(GLOW_TIME, GLOW_FAINT), action::fadeTo(GLOW_TIME, BRIGHT)})));
+        const auto swords = marks->getChild("arrowfont");
+        swords->setAmbientSteps(Node::CALM_STEPS);
+        swords->runAction(action::forever(
+            action::sequence({action::fadeTo(GLOW_TIME, GLOW_FAINT), action::fadeTo(GLOW_TIME, BRIGHT)})));
         marks->mount<TextAtlas>("randomlabel", std::to_string(Command::random(HIGHEST_SIGNAL)),
                                 "res/images/bmpfont/font_bmgYellow.png", DIGIT_SIZE);
     }
@@ -140,14 +141,19 @@ protected:
         setName("chapter" + std::to_string(data_.sid));
         onTap(handler(this, &campaignItem::choose));
         if (!isboss_) {
-            getChild("bgring1")->runAction(action::forever(action::rotateBy(HALF_TURN_TIME, -180)));
-            getInnerRing()->runAction(action::forever(action::rotateBy(HALF_TURN_TIME, 180)));
+            turn(*getChild("bgring1"), -1);
+            turn(*getInnerRing(), 1);
             mount<TextAtlas>("number", std::to_string(data_.sid), "res/images/bmpfont/font_bmgGreen.png", DIGIT_SIZE);
             updateStar();
         }
     }
 
 private:
+    static void turn(Node& ring, int direction) {
+        ring.setAmbientSteps(Node::CALM_STEPS);
+        ring.runAction(action::forever(action::rotateBy(HALF_TURN_TIME, direction * 180)));
+    }
+
     Ref<Node> addMark(std::string name, std::string_view layout) {
         const auto mark = Command::createNodeByjsonName(layout);
         mark->setName(std::move(name));
@@ -180,6 +186,7 @@ private:
 
 void campaignScene::init() {
     BaseWindow::init();
+    setCachesPicture(true);
     background_ = addPicture(*this, "campaignbg.png");
     effectStart();
     addRoute();
@@ -250,6 +257,7 @@ void campaignScene::effectStart() {
         const auto star = background_->add<Sprite>("battle_effect02.png");
         star->setPosition(corner + at);
         star->setScale(scale);
+        star->setAmbientSteps(Node::CALM_STEPS);
         star->runAction(forever(sequence({fadeTo(fadeTime, 0), delay(interval), fadeTo(fadeTime, BRIGHT)})));
     }
     for (const auto& [from, interval, flightTime] : SHOOTING_STARS) {
@@ -257,6 +265,7 @@ void campaignScene::effectStart() {
         star->setScale(SHOOTING_SCALE);
         star->setRotation(SHOOTING_ANGLE);
         star->setOpacity(0);
+        star->setAmbientSteps(Node::CALM_STEPS);
         star->runAction(forever(sequence({delay(interval), place(corner + from), fadeTo(0, BRIGHT),
                                           parallel({moveBy(flightTime, SHOOTING_WAY), fadeTo(flightTime, 0)})})));
     }

@@ -94,6 +94,7 @@ std::string seriesPicture(int series) {
 void pulseArrow(Node& arrow, PageTurn side) {
     using namespace action;
     const Vec2 inward{side == PageTurn::Left ? PULSE_REACH : -PULSE_REACH, 0};
+    arrow.setAmbient(true);
     arrow.runAction(forever(sequence({parallel({moveBy(PULSE_TIME, inward), fadeOut(PULSE_TIME)}),
                                       parallel({moveBy(PULSE_TIME, -inward), fadeIn(PULSE_TIME)})})));
 }
