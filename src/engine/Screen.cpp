@@ -11,6 +11,9 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +23,44 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 /// A slow machine runs this many frames for one picture before the game itself slows down.
 constexpr int MAX_FRAMES_A_PICTURE = 8;
+
+/// Set by SIGUSR1, for `PictureCheck`.
+volatile std::sig_atomic_t pictureAsked = 0;
+
+/// For the test of the real window, which compares what the window shows with the picture as drawn. Where
+/// `IRONSHOAL_PICTURE_FILE` names a file, SIGUSR1 asks for a picture, which is read back into that file before it is
+/// shown; the process then stops until SIGCONT, so that nothing is drawn while the window is looked at.
+class PictureCheck {
+public:
+    PictureCheck() : file_(SDL_getenv("IRONSHOAL_PICTURE_FILE") ? SDL_getenv("IRONSHOAL_PICTURE_FILE") : "") {
+        if (!file_.empty()) {
+            std::signal(SIGUSR1, [](int) { pictureAsked = 1; });
+        }
+    }
+
+    bool asked() const { return pictureAsked != 0; }
+
+    /// Writes the back buffer as a plain picture file, whole, and only then gives it its name.
+    void readBack(SDL_Renderer* device, SDL_Point size) const {
+        constexpr int CHANNELS = 3;
+        std::vector<char> pixels(static_cast<std::size_t>(size.x) * size.y * CHANNELS);
+        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * CHANNELS);
+        const std::string written = file_ + ".part";
+        std::ofstream(written, std::ios::binary) << "P6\n"
+                                                 << size.x << ' ' << size.y << "\n255\n"
+                                                 << std::string_view(pixels.data(), pixels.size());
+        std::rename(written.c_str(), file_.c_str());
+    }
+
+    /// Once the picture is shown.
+    static void pause() {
+        pictureAsked = 0;
+        std::raise(SIGSTOP);
+    }
+
+private:
+    std::string file_;
+};
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -135,9 +176,14 @@ struct Screen::Impl {
         SDL_StopTextInput();
     }
 
-    Size pixels() const {
-        SDL_Point size;
+    SDL_Point outputSize() const {
+        SDL_Point size{};
         SDL_GetRendererOutputSize(device.get(), &size.x, &size.y);
+        return size;
+    }
+
+    Size pixels() const {
+        const SDL_Point size = outputSize();
         return Size(size.x, size.y);
     }
 
@@ -245,6 +291,8 @@ struct Screen::Impl {
     bool picturesKept = false; ///< Offscreen, where the caller knows that nothing is swapped.
     std::array<std::optional<SDL_FingerID>, 5> fingers;
     bool stopping = false;
+    SDL_Point drawnSize{}; ///< Of the last picture.
+    PictureCheck check;
 };
 
 Screen::Screen(std::string_view title, Size pixels, Mode mode) : impl_(std::make_unique<Impl>(title, pixels, mode)) {}
@@ -275,6 +323,9 @@ void Screen::run(Director& director, const std::function<void()>& frame) {
             frame();
         }
         impl_->followFocus(director);
+        if (impl_->check.asked()) {
+            director.invalidate();
+        }
         const bool minimised = SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_MINIMIZED;
         if (director.needsDrawing() && !minimised) {
             present(director);
@@ -296,6 +347,7 @@ void Screen::render(Director& director) {
     if (director.hasNewScene()) {
         impl_->renderer->redrawWhole();
     }
+    impl_->drawnSize = impl_->outputSize();
     impl_->renderer->begin(director.getDesignSize(), impl_->pixels(),
                            impl_->picturesKept ? 1 : impl_->backBuffer->age());
     director.draw(*impl_->renderer);
@@ -303,7 +355,16 @@ void Screen::render(Director& director) {
 }
 
 void Screen::flip() {
-    impl_->backBuffer->present(impl_->device.get(), impl_->renderer->drawnParts());
+    Impl& impl = *impl_;
+    const bool checked = impl.check.asked();
+    if (checked) {
+        impl.check.readBack(impl.device.get(), impl.drawnSize);
+    }
+    impl.backBuffer->present(impl.device.get(), impl.renderer->drawnParts());
+    if (checked) {
+        finish();
+        PictureCheck::pause();
+    }
 }
 
 void Screen::finish() {
