@@ -119,7 +119,8 @@ bool uncovers(std::uint8_t windowEvent) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
     default: return false;
     }
 }
@@ -292,6 +293,8 @@ struct Screen::Impl {
     std::array<std::optional<SDL_FingerID>, 5> fingers;
     bool stopping = false;
     SDL_Point drawnSize{}; ///< Of the last picture.
+    /// The window may not show the last picture: another is drawn whole.
+    bool pictureLost = false;
     PictureCheck check;
 };
 
@@ -323,7 +326,7 @@ void Screen::run(Director& director, const std::function<void()>& frame) {
             frame();
         }
         impl_->followFocus(director);
-        if (impl_->check.asked()) {
+        if (std::exchange(impl_->pictureLost, false) || impl_->check.asked()) {
             director.invalidate();
         }
         const bool minimised = SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_MINIMIZED;
@@ -348,6 +351,7 @@ void Screen::render(Director& director) {
         impl_->renderer->redrawWhole();
     }
     impl_->drawnSize = impl_->outputSize();
+    impl_->backBuffer->prepare(impl_->device.get(), impl_->drawnSize);
     impl_->renderer->begin(director.getDesignSize(), impl_->pixels(),
                            impl_->picturesKept ? 1 : impl_->backBuffer->age());
     director.draw(*impl_->renderer);
@@ -360,8 +364,10 @@ void Screen::flip() {
     if (checked) {
         impl.check.readBack(impl.device.get(), impl.drawnSize);
     }
-    impl.backBuffer->present(impl.device.get(), impl.renderer->drawnParts());
-    if (checked) {
+    if (!impl.backBuffer->present(impl.device.get(), impl.renderer->drawnParts(), impl.drawnSize)) {
+        impl.renderer->redrawWhole();
+        impl.pictureLost = true;
+    } else if (checked) {
         finish();
         PictureCheck::pause();
     }

@@ -136,6 +136,9 @@ class Game:
                 continue  # the game has not heard of the new size yet
             count, rows = differences(self.size, drawn, shown[2])
             if count:
+                os.rename(self.picture, self.picture.replace(".ppm", "-drawn.ppm"))
+                with open(self.picture.replace(".ppm", "-shown.ppm"), "wb") as file:
+                    file.write(b"P6\n%d %d\n255\n" % self.size + shown[2])
                 raise Failure(f"at {width}x{height} {where}, {count} pixels of the window differ from the picture, "
                               f"in rows {rows[0]} to {rows[1]}")
             return drawn
@@ -212,14 +215,16 @@ def main():
         resized_everywhere(game)
         game.alive("at the end")
     except Failure as failure:
-        print(f"FAILED on the road of {road}: {failure}")
+        print(f"FAILED on the road of {road}: {failure}\nThe pictures and the game's log are kept in {folder}")
+        folder = None
         return 1
     finally:
         if game:
             game.close()
         server.terminate()
         server.wait()
-        shutil.rmtree(folder, ignore_errors=True)
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
     return 0
 
 
