@@ -167,14 +167,27 @@ struct Screen::Impl {
         if (!window) {
             fail("cannot open a window");
         }
+        startDevice();
+        SDL_StopTextInput();
+    }
+
+    void startDevice() {
+        const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_RESIZABLE;
         device.reset(
             SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | (shown ? SDL_RENDERER_PRESENTVSYNC : 0)));
         if (!device) {
             fail("cannot start OpenGL");
         }
+        startDrawing();
+    }
+
+    /// Nothing that a lost device held is left: the textures of the images and their copies, the canvases, the glyph
+    /// atlas, and what the platform said of the back buffer. A new renderer makes each anew as it needs it, and draws
+    /// its first picture whole.
+    void startDrawing() {
+        renderer.reset();
         renderer.emplace(device.get());
         backBuffer.emplace(window.get());
-        SDL_StopTextInput();
     }
 
     SDL_Point outputSize() const {
@@ -243,7 +256,7 @@ struct Screen::Impl {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            renderer->redrawWhole();
+            startDrawing();
             director.invalidate();
             break;
         default: break;
@@ -381,6 +394,13 @@ void Screen::finish() {
 
 const Renderer& Screen::renderer() const {
     return *impl_->renderer;
+}
+
+void Screen::loseDevice() {
+    impl_->renderer.reset();
+    impl_->backBuffer.reset();
+    impl_->device.reset();
+    impl_->startDevice();
 }
 
 void Screen::keepPictures() {
