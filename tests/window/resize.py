@@ -165,16 +165,15 @@ class Game:
         self.log.close()
 
 
-def log_in(game):
-    """Taps the button until the city shows, since the first screen takes its taps only once it has loaded."""
-    before = game.check("at the start")
-    for _ in range(10):
-        game.tap(320, 986, settle=4)
-        after = game.check("while logging in")
-        if differences(DESIGN, before, after)[0] > DESIGN[0] * DESIGN[1] // 2:
-            time.sleep(4)  # for the news of what opened
+def go(game, x, y, what, least=0.3, tries=3, settle=3.0):
+    """Taps until most of the picture changes, since a screen takes its taps only once it has loaded."""
+    before = game.check(f"before {what}")
+    for _ in range(tries):
+        game.tap(x, y, settle)
+        after = game.check(f"on the way to {what}")
+        if differences(game.size, before, after)[0] >= least * game.size[0] * game.size[1]:
             return
-    raise Failure("the city never showed")
+    raise Failure(f"{what} did not show")
 
 
 def resized_everywhere(game):
@@ -185,20 +184,21 @@ def resized_everywhere(game):
             game.resize(size)
             game.check(where)
 
-    log_in(game)
+    go(game, 320, 986, "the city", least=0.5, tries=10, settle=5)
+    time.sleep(4)  # for the news of what opened
     through_sizes("in the city")
-    game.tap(596, 408)  # close the news
-    game.tap(355, 1085)  # the equipment
+    go(game, 596, 408, "the city without the news", least=0.1)
+    go(game, 355, 1085, "the equipment window")
     through_sizes("in the equipment window")
-    game.tap(600, 40)  # close it
-    game.tap(60, 1080)  # the production island
-    game.tap(60, 1080, settle=4)  # the world map
+    go(game, 600, 40, "the city again")
+    go(game, 60, 1080, "the production island")
+    go(game, 60, 1080, "the world map")
     through_sizes("on the world map")
-    game.tap(162, 1085)  # the campaign
-    game.tap(280, 900)  # its fifth chapter
-    game.tap(250, 770)  # its tenth stage
-    game.tap(170, 1086)  # the strongest army
-    game.tap(475, 1086, settle=8)  # to the fight
+    go(game, 162, 1085, "the campaign")
+    go(game, 280, 900, "its fifth chapter")
+    go(game, 250, 770, "its tenth stage")
+    go(game, 170, 1086, "the strongest army", least=0.02)
+    go(game, 475, 1086, "a fight", settle=8)
     through_sizes("in a fight")
 
 
