@@ -1,6 +1,7 @@
 #include "server/HostedServer.h"
 
 #include "server/Server.h"
+#include "server/login/PasswordChecks.h"
 
 #include <asio.hpp>
 #include <fmt/format.h>
@@ -22,7 +23,6 @@ using namespace std::chrono_literals;
 constexpr auto TICK = 100ms;
 constexpr std::size_t READ_SIZE = 16 * 1024;
 constexpr std::size_t HTTP_THREADS = 4;
-constexpr int PASSWORD_THREADS = 2;
 /// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
 constexpr std::size_t TRIM_SIZE = 4 << 20;
 constexpr auto TRIM_PAUSE = 1s;
@@ -34,7 +34,7 @@ ServerOptions hosted(ServerOptions options) {
         options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
     }
     if (options.passwordThreads == 0) {
-        options.passwordThreads = PASSWORD_THREADS;
+        options.passwordThreads = defaultPasswordThreads();
     }
     return options;
 }

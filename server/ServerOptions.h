@@ -17,6 +17,21 @@ struct UpdatePackage {
     Bytes content;
 };
 
+/// What one address may do before it is made to wait, and how much password work may wait. Each wait after the free
+/// ones is twice the one before.
+struct LoginLimits {
+    /// Failed passwords from one address, for any accounts, before the next try waits from a second up to a quarter of
+    /// an hour. An address and an account together have three.
+    int freeTriesPerAddress = 10;
+    /// New accounts from one address before the next waits from a minute up to six hours, so that people behind one
+    /// address still make a few a day.
+    int freeSignupsPerAddress = 5;
+    /// Password checks and hashes that one address may have waiting at once; a try beyond them is turned away.
+    int waitingChecksPerAddress = 2;
+    /// Those of all addresses together, for each thread that does them.
+    int waitingChecksPerThread = 20;
+};
+
 struct ServerOptions {
     /// The database file, made when it is missing. With none, everything is kept in memory.
     std::string database;
@@ -32,8 +47,10 @@ struct ServerOptions {
     bool guided = false;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
-    /// The threads that compare passwords. With none, the game's own thread does, as tests on a turned clock want.
+    /// The threads that compare and hash passwords. With none, the game's own thread does, as tests on a turned clock
+    /// want; a hosted server takes the machine's cores less one then.
     int passwordThreads = 0;
+    LoginLimits loginLimits;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;
     /// The client version that is current.

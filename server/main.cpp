@@ -120,6 +120,22 @@ void describeServing(CLI::App& app, Arguments& arguments) {
         ->check(CLI::Range(0, LAST_PORT));
     app.add_option("--max-connections", arguments.host.maxConnections, "Game connections beyond this are closed")
         ->check(CLI::PositiveNumber);
+    LoginLimits& limits = arguments.server.loginLimits;
+    app.add_option("--password-threads", arguments.server.passwordThreads,
+                   "Threads that compare and hash passwords; 0 for the cores less one")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--tries-per-address", limits.freeTriesPerAddress,
+                   "Failed passwords from one address before each next try waits longer")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--sign-ups-per-address", limits.freeSignupsPerAddress,
+                   "New accounts from one address before each next waits longer")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--checks-per-address", limits.waitingChecksPerAddress,
+                   "Password checks that one address may have waiting at once")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--checks-per-thread", limits.waitingChecksPerThread,
+                   "Password checks that may wait at once, for each password thread")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", arguments.server.seed, "Decides a new world");
     app.add_option("--edition", arguments.edition, "The language of the server's own letters and notices")
         ->check(CLI::IsMember({"sc", "tc", "en", "fr"}));

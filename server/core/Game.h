@@ -32,6 +32,8 @@ public:
 
     const GameTables& tables() const { return tables_; }
     Timestamp now() const { return clock_.now(); }
+    /// The same to a fraction of a second, for waits that a whole second would shorten.
+    double seconds() const { return clock_.seconds(); }
     const ServerOptions& options() const { return options_; }
     const Rules& rules() const { return rules_; }
     Store& store() { return store_; }

@@ -3,24 +3,11 @@
 #include "server/core/Secrets.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ironshoal::server {
-namespace {
 
-constexpr int FREE_TRIES = 3;
-constexpr Timestamp LONGEST_WAIT = 15 * 60;
-/// Names are forgotten once they have been quiet this long, and only then looked through, so that few are kept.
-constexpr std::size_t MANY_NAMES = 10000;
-constexpr Timestamp MEMORY = 2 * LONGEST_WAIT;
-
-} // namespace
-
-Timestamp waitAfterFailures(int failures) {
-    const int doublings = std::min(failures - FREE_TRIES, 20);
-    return doublings < 0 ? 0 : std::min<Timestamp>(Timestamp{1} << doublings, LONGEST_WAIT);
-}
-
-PasswordChecks::PasswordChecks(int threads, bool cheaply) : cheaply_(cheaply) {
+PasswordChecks::PasswordChecks(int threads, bool cheaply, Bounds bounds) : cheaply_(cheaply), bounds_(bounds) {
     for (int thread = 0; thread < threads; ++thread) {
         threads_.emplace_back([this](const std::stop_token& stopping) { serve(stopping); });
     }
@@ -34,67 +21,117 @@ PasswordChecks::~PasswordChecks() {
 }
 
 void PasswordChecks::setOnDone(std::function<void()> onDone) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(onDoneMutex_);
     onDone_ = std::move(onDone);
 }
 
-void PasswordChecks::check(int ticket, std::string hash, std::string password) {
-    Job job{ticket, std::move(hash), std::move(password)};
-    if (threads_.empty()) {
-        const Done done = work(job);
-        const std::scoped_lock lock(mutex_);
-        done_.push_back(done);
-        return;
-    }
+bool PasswordChecks::start(int ticket, const std::string& owner, Job job) {
+    Queued queued{ticket, owner, std::move(job)};
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        int& ownWaiting = waitingOf_[owner];
+        if (ownWaiting >= bounds_.perOwner || waiting_ >= bounds_.whole) {
+            if (ownWaiting == 0) {
+                waitingOf_.erase(owner);
+            }
+            return false;
+        }
+        ++ownWaiting;
+        ++waiting_;
+        if (!threads_.empty()) {
+            jobs_.push_back(std::move(queued));
+        }
     }
-    wake_.notify_one();
+    if (threads_.empty()) {
+        const Done done = work(queued);
+        const std::scoped_lock lock(mutex_);
+        done_.emplace_back(owner, done);
+    } else {
+        wake_.notify_one();
+    }
+    return true;
 }
 
 std::vector<PasswordChecks::Done> PasswordChecks::takeDone() {
     const std::scoped_lock lock(mutex_);
-    return std::exchange(done_, {});
+    std::vector<Done> done;
+    done.reserve(done_.size());
+    for (auto& [owner, one] : std::exchange(done_, {})) {
+        if (--waitingOf_.at(owner) == 0) {
+            waitingOf_.erase(owner);
+        }
+        --waiting_;
+        done.push_back(std::move(one));
+    }
+    return done;
 }
 
-PasswordChecks::Done PasswordChecks::work(const Job& job) {
-    if (!job.hash.empty()) {
-        return {job.ticket, matchesPassword(job.hash, job.password)};
+PasswordChecks::Done PasswordChecks::work(const Queued& queued) {
+    const Job& job = queued.job;
+    Done done{.ticket = queued.ticket, .matches = true};
+    if (job.hash && !job.hash->empty()) {
+        done.matches = matchesPassword(*job.hash, job.password);
+    } else if (job.hash) {
+        std::call_once(madeUnknownHash_, [this] { unknownHash_ = hashPassword(randomToken(), cheaply_); });
+        matchesPassword(unknownHash_, job.password);
+        done.matches = false;
     }
-    std::call_once(madeUnknownHash_, [this] { unknownHash_ = hashPassword(randomToken(), cheaply_); });
-    matchesPassword(unknownHash_, job.password);
-    return {job.ticket, false};
+    if (done.matches && job.newPassword) {
+        done.newHash = hashPassword(*job.newPassword, cheaply_);
+    }
+    return done;
 }
 
 void PasswordChecks::serve(const std::stop_token& stopping) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stopping, [this] { return !jobs_.empty(); })) {
-        const Job job = std::move(jobs_.front());
+        const Queued queued = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        const Done done = work(job);
+        Done done = work(queued);
         lock.lock();
-        done_.push_back(done);
-        if (onDone_) {
-            onDone_();
-        }
+        done_.emplace_back(queued.owner, std::move(done));
+        lock.unlock();
+        tellDone();
+        lock.lock();
     }
 }
 
-bool TryLimit::allows(const std::string& name, Timestamp now) const {
-    const auto found = failures_.find(name);
-    return found == failures_.end() || now >= found->second.waitUntil;
+void PasswordChecks::tellDone() {
+    const std::scoped_lock lock(onDoneMutex_);
+    if (onDone_) {
+        onDone_();
+    }
 }
 
-void TryLimit::fail(const std::string& name, Timestamp now) {
-    if (failures_.size() >= MANY_NAMES) {
-        std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.last > MEMORY; });
+int defaultPasswordThreads() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+}
+
+double Pace::waitAfter(int tries) const {
+    const int doublings = std::min(tries - freeTries, 30);
+    return doublings < 0 ? 0 : std::min(std::ldexp(firstWait, doublings), longestWait);
+}
+
+bool TryLimit::allows(const std::string& name, double now) const {
+    const Tries* tries = tries_.find(name);
+    return !tries || now >= tries->waitUntil;
+}
+
+void TryLimit::count(const std::string& name, double now) {
+    Tries& tries = tries_.touch(name, now);
+    tries.waitUntil = now + pace_.waitAfter(++tries.count);
+}
+
+void TryLimit::refund(const std::string& name) {
+    if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
+        --tries->count;
     }
-    Failures& failures = failures_[name];
-    failures.count = now - failures.last > MEMORY ? 1 : failures.count + 1;
-    failures.last = now;
-    failures.waitUntil = now + waitAfterFailures(failures.count);
+}
+
+int TryLimit::counted(const std::string& name) const {
+    const Tries* tries = tries_.find(name);
+    return tries ? tries->count : 0;
 }
 
 } // namespace ironshoal::server

@@ -1,5 +1,6 @@
 #include "server/login/Reception.h"
 
+#include "server/core/Calendar.h"
 #include "server/core/Secrets.h"
 #include "server/core/Words.h"
 #include "server/login/Accounts.h"
@@ -19,6 +20,12 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
+
+/// Guessing from many addresses is slowed by account, but never so much that the owner, who may have mistyped from an
+/// address of their own, waits long.
+constexpr double ACCOUNT_LONGEST_WAIT = MINUTE;
+constexpr double SIGN_UP_LONGEST_WAIT = 6 * HOUR;
+constexpr double LOGIN_MEMORY = 90 * DAY;
 
 struct ServerKeys {
     static constexpr auto KIND = "keys";
@@ -41,8 +48,8 @@ void expectLoginCode(const Session& session, ByteBuffer& request) {
     expect(session.stage == Stage::Checked && request.readUTF() == session.loginCode, "wrong login code");
 }
 
-ByteBuffer success() {
-    return ByteBuffer().writeShort(static_cast<int>(Result::Ok));
+ByteBuffer resultCode(Result result) {
+    return ByteBuffer().writeShort(static_cast<int>(result));
 }
 
 std::string freeName(Context& world, std::string name) {
@@ -68,13 +75,30 @@ void appointOperators(Context& world) {
     }
 }
 
+PasswordChecks::Bounds checkBounds(const ServerOptions& options) {
+    const LoginLimits& limits = options.loginLimits;
+    return {limits.waitingChecksPerAddress, limits.waitingChecksPerThread * std::max(1, options.passwordThreads)};
+}
+
+bool succeeded(const Outcome& outcome) {
+    return ByteBuffer(outcome.reply).readUnsignedShort() == static_cast<int>(Result::Ok);
+}
+
 std::size_t largePart(std::size_t unread) {
     return unread > FREE_UNREAD ? unread - FREE_UNREAD : 0;
 }
 
 } // namespace
 
-Reception::Reception(Game& game) : game_(game), checks_(game.options().passwordThreads, game.options().cheapHashing) {
+Reception::Reception(Game& game)
+    : game_(game), checks_(game.options().passwordThreads, game.options().cheapHashing, checkBounds(game.options())),
+      addressTries_({.freeTries = game.options().loginLimits.freeTriesPerAddress}), pairTries_(Pace{}),
+      accountTries_({.longestWait = ACCOUNT_LONGEST_WAIT}), changeTries_(Pace{}),
+      signUps_({.freeTries = game.options().loginLimits.freeSignupsPerAddress,
+                .firstWait = MINUTE,
+                .longestWait = SIGN_UP_LONGEST_WAIT,
+                .memory = DAY}),
+      loggedIn_(LOGIN_MEMORY) {
     startCryptography();
     // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
     Transaction opening(game_, 0);
@@ -192,13 +216,13 @@ void Reception::receive(SessionId id, Session& session, const Frame& frame) {
     }
     expect(frame.kind == FrameKind::Request, "only a server sends such a frame");
     if (!answerLoginStep(id, session, frame)) {
-        answerGameRequest(session, frame);
+        answerGameRequest(id, session, frame);
     }
 }
 
 bool Reception::answerLoginStep(SessionId id, Session& session, const Frame& frame) {
     if (asksFor(frame, Port::Settings, VERSION_REQUEST)) {
-        session.reply(frame, success().writeUTF(game_.options().version));
+        session.reply(frame, resultCode(Result::Ok).writeUTF(game_.options().version));
         return true;
     }
     switch (static_cast<Port>(frame.port)) {
@@ -206,7 +230,7 @@ bool Reception::answerLoginStep(SessionId id, Session& session, const Frame& fra
         session.certifyCode = randomCode();
         session.reply(frame, ByteBuffer().writeInt(*session.certifyCode));
         break;
-    case Port::VisitorId: session.reply(frame, success().writeUTF(randomToken())); break;
+    case Port::VisitorId: session.reply(frame, resultCode(Result::Ok).writeUTF(randomToken())); break;
     case Port::UserCheck: checkUser(id, session, frame); break;
     case Port::RandomName:
         expect(session.stage >= Stage::Checked, "no user check");
@@ -221,8 +245,12 @@ bool Reception::answerLoginStep(SessionId id, Session& session, const Frame& fra
     return true;
 }
 
-void Reception::answerGameRequest(Session& session, const Frame& frame) {
+void Reception::answerGameRequest(SessionId id, Session& session, const Frame& frame) {
     expect(session.stage >= Stage::Loaded, "a request before the login");
+    if (setsPassword(static_cast<Port>(frame.port), frame.body)) {
+        setPassword(id, session, frame);
+        return;
+    }
     deliver(game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body)), session, frame);
     if (asksFor(frame, Port::Player, WORLD_CHAT_LOG_REQUEST)) {
         session.startListening();
@@ -237,43 +265,89 @@ void Reception::checkUser(SessionId id, Session& session, const Frame& frame) {
     const std::string credential = check.readUTF();
     session.stage = Stage::Greeting;
     session.commanderId = 0;
-    auto withPassword = passwordCredential(credential);
-    if (!withPassword) {
-        admit(session, frame, [&](Context& world) { return openAccount(world, credential); });
+    if (auto withPassword = passwordCredential(credential)) {
+        checkPassword(id, session, frame, std::move(*withPassword));
+    } else {
+        signUp(session, frame, credential);
+    }
+}
+
+/// One in the same process is the embedded game's own player, who is never limited.
+void Reception::signUp(Session& session, const Frame& request, const std::string& credential) {
+    if (!session.address.empty() && opensNewAccount(game_.store(), credential)) {
+        const double now = game_.seconds();
+        if (!signUps_.allows(session.address, now)) {
+            turnAway(session, request, Result::DailyLimit);
+            return;
+        }
+        signUps_.count(session.address, now);
+    }
+    admit(session, request, [&](Context& world) { return openAccount(world, credential); });
+}
+
+void Reception::checkPassword(SessionId id, Session& session, const Frame& request, PasswordCredential credential) {
+    // A limited name is turned away at once, whether it exists or not, and before its password is compared.
+    const double now = game_.seconds();
+    const std::string& address = session.address;
+    const std::string pair = address + '\n' + credential.user;
+    const bool isTrusted = addressTries_.counted(address) == 0 || loggedIn_.find(pair);
+    if (!addressTries_.allows(address, now) || !pairTries_.allows(pair, now) ||
+        (!isTrusted && !accountTries_.allows(credential.user, now))) {
+        turnAway(session, request);
         return;
     }
-    // A limited name is turned away at once, whether it exists or not.
-    const Timestamp now = game_.now();
-    if (!addressTries_.allows(session.address, now) || !accountTries_.allows(withPassword->user, now)) {
-        turnAway(session, frame);
-        return;
-    }
-    const auto accountId = accountOfUser(game_.store(), withPassword->user);
+    const auto accountId = accountOfUser(game_.store(), credential.user);
     std::string hash = accountId ? game_.store().read<Account>(*accountId).passwordHash : "";
-    session.passwordCheck = {Frame{frame.kind, frame.port, frame.serial, {}}, accountId, withPassword->user, hash};
-    checks_.check(static_cast<int>(id), std::move(hash), std::move(withPassword->password));
+    if (!checks_.start(static_cast<int>(id), address, {.hash = hash, .password = std::move(credential.password)})) {
+        turnAway(session, request, Result::ServerFault);
+        return;
+    }
+    addressTries_.count(address, now);
+    pairTries_.count(pair, now);
+    accountTries_.count(credential.user, now);
+    session.passwordCheck = {Frame{request.kind, request.port, request.serial, {}}, hash, accountId, credential.user};
+}
+
+void Reception::setPassword(SessionId id, Session& session, const Frame& request) {
+    PasswordChecks::Job job;
+    const Outcome checked = game_.attempt(
+        session.commanderId, [&](Context& commander) { job = preparePassword(commander, ByteBuffer(request.body)); });
+    if (!succeeded(checked)) {
+        deliver(checked, session, request);
+        return;
+    }
+    // Every change counts, so that nobody can have passwords hashed at will by going back and forth between two.
+    const std::string account = std::to_string(session.accountId);
+    const bool isChange = job.hash.has_value();
+    const double now = game_.seconds();
+    if (isChange && !changeTries_.allows(account, now)) {
+        session.reply(request, resultCode(Result::WrongPassword));
+        return;
+    }
+    std::optional<std::string> hash = job.hash;
+    if (!checks_.start(static_cast<int>(id), session.address, std::move(job))) {
+        session.reply(request, resultCode(Result::ServerFault));
+        return;
+    }
+    if (isChange) {
+        changeTries_.count(account, now);
+    }
+    session.passwordCheck = {request, std::move(hash)};
 }
 
 bool Reception::endPasswordChecks() {
     const auto done = checks_.takeDone();
-    for (const auto& [ticket, matches] : done) {
-        const SessionId id{ticket};
+    for (const PasswordChecks::Done& one : done) {
+        const SessionId id{one.ticket};
         Session* session = find(id);
         if (!session || !session->passwordCheck) {
             continue;
         }
         const Session::PasswordCheck check = *std::exchange(session->passwordCheck, std::nullopt);
-        const Timestamp now = game_.now();
-        // The password may have changed while it was compared.
-        const auto accountId = accountOfUser(game_.store(), check.user);
-        if (matches && accountId == check.accountId &&
-            game_.store().read<Account>(*accountId).passwordHash == check.hash) {
-            accountTries_.succeed(check.user);
-            admit(*session, check.request, [&](Context&) { return accountId; });
-        } else {
-            addressTries_.fail(session->address, now);
-            accountTries_.fail(check.user, now);
-            turnAway(*session, check.request);
+        if (session->isOpen && check.request.port == static_cast<int>(Port::UserCheck)) {
+            endPasswordCheck(*session, check, one.matches);
+        } else if (session->isOpen) {
+            endSettingPassword(*session, check, one);
         }
         if (session->unreadSize > 0) {
             queueUnread(id, *session);
@@ -281,6 +355,31 @@ bool Reception::endPasswordChecks() {
         note(id, *session);
     }
     return !done.empty();
+}
+
+void Reception::endPasswordCheck(Session& session, const Session::PasswordCheck& check, bool matches) {
+    // The password may have changed while it was compared.
+    const auto accountId = accountOfUser(game_.store(), check.user);
+    if (!matches || accountId != check.accountId ||
+        game_.store().read<Account>(*accountId).passwordHash != check.hash) {
+        turnAway(session, check.request);
+        return;
+    }
+    const std::string pair = session.address + '\n' + check.user;
+    addressTries_.refund(session.address);
+    pairTries_.forgive(pair);
+    accountTries_.forgive(check.user);
+    loggedIn_.touch(pair, game_.seconds()) = true;
+    admit(session, check.request, [&](Context&) { return accountId; });
+}
+
+void Reception::endSettingPassword(Session& session, const Session::PasswordCheck& check,
+                                   const PasswordChecks::Done& done) {
+    deliver(game_.attempt(session.commanderId,
+                          [&](Context& commander) {
+                              storePassword(commander, ByteBuffer(check.request.body), check.hash, done);
+                          }),
+            session, check.request);
 }
 
 void Reception::admit(Session& session, const Frame& request, const std::function<std::optional<int>(Context&)>& open) {
@@ -305,8 +404,8 @@ void Reception::admit(Session& session, const Frame& request, const std::functio
     session.reply(request, answer);
 }
 
-void Reception::turnAway(Session& session, const Frame& request) {
-    const std::string text = game_.text(RESULT_TEXTS + static_cast<int>(Result::WrongPassword));
+void Reception::turnAway(Session& session, const Frame& request, Result why) {
+    const std::string text = game_.text(RESULT_TEXTS + static_cast<int>(why));
     session.send({FrameKind::ErrorText, request.port, request.serial, ByteBuffer().writeUTF(text).bytes()});
     session.isOpen = false;
 }

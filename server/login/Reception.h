@@ -3,6 +3,7 @@
 
 #include "server/Server.h"
 #include "server/core/Game.h"
+#include "server/login/Accounts.h"
 #include "server/login/PasswordChecks.h"
 #include "server/login/Session.h"
 
@@ -35,13 +36,20 @@ private:
     void answer(SessionId id, Session& session);
     void receive(SessionId id, Session& session, const Frame& frame);
     bool answerLoginStep(SessionId id, Session& session, const Frame& frame);
-    void answerGameRequest(Session& session, const Frame& frame);
+    void answerGameRequest(SessionId id, Session& session, const Frame& frame);
 
     void checkUser(SessionId id, Session& session, const Frame& frame);
-    /// Ends the user checks whose passwords have been compared. False when there were none.
+    void signUp(Session& session, const Frame& request, const std::string& credential);
+    void checkPassword(SessionId id, Session& session, const Frame& request, PasswordCredential credential);
+    /// Binding or changing the password.
+    void setPassword(SessionId id, Session& session, const Frame& request);
+    /// Ends what waited for password work that is done. False when there was none.
     bool endPasswordChecks();
+    void endPasswordCheck(Session& session, const Session::PasswordCheck& check, bool matches);
+    void endSettingPassword(Session& session, const Session::PasswordCheck& check, const PasswordChecks::Done& done);
     void admit(Session& session, const Frame& request, const std::function<std::optional<int>(Context&)>& open);
-    void turnAway(Session& session, const Frame& request);
+    /// Ends the session with the text of the result, as the login steps must, having no result code of their own.
+    void turnAway(Session& session, const Frame& request, Result why = Result::WrongPassword);
     void createCommander(Session& session, const Frame& frame);
     void logIn(SessionId id, Session& session, const Frame& frame);
     void sendLoginRecord(Session& session, const Frame& frame);
@@ -65,8 +73,17 @@ private:
     /// The bytes of unfinished frames beyond what each session may hold freely, over all sessions.
     std::size_t largeUnread_ = 0;
     PasswordChecks checks_;
+    /// Passwords tried from an address, by an address for an account, and for an account from addresses that have
+    /// failed and never logged in to it, whose wait is short so that the owner is never shut out for long.
     TryLimit addressTries_;
+    TryLimit pairTries_;
     TryLimit accountTries_;
+    /// By account.
+    TryLimit changeTries_;
+    /// New accounts by address.
+    TryLimit signUps_;
+    /// Each address and account that a password has opened.
+    RecentNames<bool> loggedIn_;
 };
 
 } // namespace ironshoal::server

@@ -24,13 +24,16 @@ struct Session {
     void startListening();
     void dismiss(Dismissal reason);
 
-    /// A user check that waits for its password to be compared, and holds up the frames after it.
+    /// Password work that the session waits for, which holds up the frames after it: for a user check, or for a
+    /// request that sets a password.
     struct PasswordCheck {
+        /// A user check's without its body, which is not needed again.
         Frame request;
+        /// The hash that is compared, as it was then.
+        std::optional<std::string> hash;
+        /// For a user check: the account of the user, if any, and the user, folded.
         std::optional<int> accountId;
-        /// Folded.
         std::string user;
-        std::string hash;
     };
 
     Stage stage = Stage::Greeting;

@@ -150,20 +150,37 @@ MapNode baseOf(const Context& context, int commanderId) {
             .allianceId = alliance ? alliance->id : 0};
 }
 
-MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits) {
+namespace {
+
+/// Walks the rings around the commander's home, the nearest first, to the first place that suits.
+MapNode nearestOf(const Context& context, const std::function<std::optional<MapNode>(Cell)>& placeAt,
+                  const std::function<bool(const MapNode&)>& suits) {
     const Cell home = context.peek<Home>().cell;
     for (int ring = 1; ring < MAP_SIDE; ++ring) {
         for (int down = -ring; down <= ring; ++down) {
             for (int across = -ring; across <= ring; across += std::abs(down) == ring ? 1 : 2 * ring) {
                 const Cell cell{home.x + across, home.y + down};
                 const bool isOnMap = std::min(cell.x, cell.y) >= 0 && std::max(cell.x, cell.y) < MAP_SIDE;
-                if (const auto place = isOnMap ? nodeAt(context, cell) : std::nullopt; place && suits(*place)) {
+                if (const auto place = isOnMap ? placeAt(cell) : std::nullopt; place && suits(*place)) {
                     return *place;
                 }
             }
         }
     }
     refuse(Result::NothingThere);
+}
+
+} // namespace
+
+MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits) {
+    return nearestOf(
+        context, [&](Cell cell) { return nodeAt(context, cell); }, suits);
+}
+
+MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits) {
+    return nearestOf(
+        context, [&](Cell cell) { return islandAt(context, cell); },
+        [&](const MapNode& island) { return suits(island) && !residentOf(context, island.cell); });
 }
 
 Cell freeHomeCell(Context& context) {

@@ -13,6 +13,9 @@ MapNode baseOf(const Context& context, int commanderId);
 
 /// The place nearest to the commander's home that suits. Refuses when the map has none.
 MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits);
+/// The same among the islands that no base stands on. It never looks at the bases on the way, so that its cost does
+/// not grow with the world.
+MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits);
 /// Open sea in the middle of the map, where newcomers have neighbours and weak islands.
 Cell freeHomeCell(Context& context);
 

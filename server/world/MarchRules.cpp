@@ -182,9 +182,11 @@ void sendSampleFleets(Context& context) {
     constexpr int FAR = 120;
     constexpr int HIGHEST_LEVEL = 12;
     const auto freeIsland = [&](IslandKind kind, int leastDistance) {
-        return nearestPlace(context, [&](const MapNode& place) {
-            return place.kind == kind && place.level <= HIGHEST_LEVEL && guardOf(context, place).commanderId == 0 &&
-                   distance(place.cell, context.peek<Home>().cell) >= leastDistance;
+        // The guard last, since it reads every gathering fleet.
+        return nearestIsland(context, [&](const MapNode& place) {
+            return place.kind == kind && place.level <= HIGHEST_LEVEL &&
+                   distance(place.cell, context.peek<Home>().cell) >= leastDistance &&
+                   guardOf(context, place).commanderId == 0;
         });
     };
     Fleet gatherer = fleetBoundFor(context, freeIsland(IslandKind::Metal, 3), {{10003, 110, 0}, {10013, 100, 1}});

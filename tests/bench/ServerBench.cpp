@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "base/TempFolder.h"
 #include "bench/Bench.h"
+#include "bench/Crowd.h"
 #include "bench/Measures.h"
 #include "server/HostedServer.h"
 #include "server/RawClient.h"
@@ -52,8 +53,9 @@ struct Bench {
 
     std::unique_ptr<HostedServer> host() { return std::make_unique<HostedServer>(tables, clock, options); }
 
-    RawClient connect(const HostedServer& hosted) const {
-        return {std::make_unique<TcpWire>(hosted.gameAddress()), hosted.publicKey()};
+    /// From 127.0.0.1, unless a loopback address is given.
+    RawClient connect(const HostedServer& hosted, const std::string& from = {}) const {
+        return {std::make_unique<TcpWire>(hosted.gameAddress(), std::chrono::seconds(30), from), hosted.publicKey()};
     }
 
     const Resources resources{{programFolder() + "/.."}};
@@ -187,7 +189,7 @@ BENCH(server_p99_ms) {
     std::vector<std::vector<float>> waits(CROWD);
     std::latch entered(CROWD);
     const int failures = together(CROWD, [&](int index) {
-        RawClient client = bench.connect(*hosted);
+        RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
         try {
             client.enter(fmt::format("Crowd{}", index));
         } catch (...) {
@@ -215,7 +217,7 @@ BENCH(server_logins_s) {
     const auto hosted = bench.host();
     const Moment start = std::chrono::steady_clock::now();
     const int failures = together(LOGIN_CROWD, [&](int index) {
-        RawClient client = bench.connect(*hosted);
+        RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
         client.enter(fmt::format("Crowd{}", index));
     });
     reportFailures(failures, "logins");
@@ -288,7 +290,105 @@ BENCH(server_sample_signup_ms) {
     bench.options.sample = true;
     const auto hosted = bench.host();
     int index = 0;
-    return bench::millisecondsPer(SIGNUPS, [&] { bench.connect(*hosted).enter(fmt::format("Sample{}", index++)); });
+    return bench::millisecondsPer(SIGNUPS, [&] {
+        bench.connect(*hosted, bench::crowdAddress(index)).enter(fmt::format("Sample{}", index));
+        ++index;
+    });
+}
+
+/// Another player's slowest hundredth of answers while connections from one address make accounts with passwords.
+BENCH(server_signup_flood_p99_ms) {
+    constexpr int MAKERS = 8;
+    constexpr auto FLOOD = 10s;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient bo = bench.connect(*hosted, bench::crowdAddress(0));
+    bo.enter("Bo");
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> made = 0;
+    std::vector<std::jthread> makers;
+    for (int maker = 0; maker < MAKERS; ++maker) {
+        makers.emplace_back([&, maker] {
+            for (int index = 0; isFlooding; ++index) {
+                try {
+                    RawClient client = bench.connect(*hosted);
+                    client.enter(fmt::format("Maker{}x{}", maker, index));
+                    const std::string user = fmt::format("maker{}x{}@sea.org", maker, index);
+                    made +=
+                        client.resultOf(Port::Binding, body(BIND).writeUTF(user).writeUTF("a password")) == Result::Ok;
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    }
+    std::vector<double> waits;
+    for (const Moment start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < FLOOD;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        bo.ask(Port::Binding, body(TELL_BINDING));
+        waits.push_back(secondsSince(sent) * 1000);
+    }
+    isFlooding = false;
+    makers.clear();
+    fmt::print(stderr, "{} accounts with passwords made from one address\n", made.load());
+    return percentile(waits, 99);
+}
+
+/// How long the owner takes to log in from an address of their own while another floods their account with wrong
+/// passwords, trying again whenever they are turned away.
+BENCH(server_lockout_ms) {
+    constexpr int FLOODERS = 8;
+    constexpr auto FLOOD_BEFORE = 5s;
+    constexpr auto PATIENCE = 30s;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient ann = bench.connect(*hosted, bench::crowdAddress(0));
+    ann.enter("Ann");
+    ann.ask(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one"));
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> flooders;
+    for (int index = 0; index < FLOODERS; ++index) {
+        flooders.emplace_back([&] {
+            while (isFlooding) {
+                bench.connect(*hosted).check(BOUND_USER + "|udid:a wrong one");
+            }
+        });
+    }
+    std::this_thread::sleep_for(FLOOD_BEFORE);
+    const Moment start = std::chrono::steady_clock::now();
+    while (!bench.connect(*hosted, bench::crowdAddress(1)).check(BOUND_USER + "|udid:the right one") &&
+           std::chrono::steady_clock::now() - start < PATIENCE) {
+        std::this_thread::sleep_for(100ms);
+    }
+    isFlooding = false;
+    return secondsSince(start) * 1000;
+}
+
+/// Accounts with passwords, each from an address of its own, all logging in at once: until the last one is in.
+BENCH(server_password_logins_s) {
+    constexpr int LOGINS = 200;
+    Bench bench;
+    const auto hosted = bench.host();
+    const auto credential = [](int index) { return fmt::format("keyed{}@sea.org|udid:password {}", index, index); };
+    reportFailures(together(LOGINS,
+                            [&](int index) {
+                                RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
+                                client.enter(fmt::format("Keyed{}", index));
+                                const std::string user = fmt::format("keyed{}@sea.org", index);
+                                const ByteBuffer bind =
+                                    body(BIND).writeUTF(user).writeUTF(fmt::format("password {}", index));
+                                if (client.resultOf(Port::Binding, bind) != Result::Ok) {
+                                    throw std::runtime_error("not bound");
+                                }
+                            }),
+                   "bindings");
+    const Moment start = std::chrono::steady_clock::now();
+    const int failures = together(LOGINS, [&](int index) {
+        if (!bench.connect(*hosted, bench::crowdAddress(index)).check(credential(index))) {
+            throw std::runtime_error("not let in");
+        }
+    });
+    reportFailures(failures, "password logins");
+    return secondsSince(start);
 }
 
 /// The memory above the start while connections each hold an unfinished frame of the greatest size.

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fnmatch.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ironshoal {
 namespace {
@@ -105,6 +107,40 @@ std::vector<std::string> namesMatching(const std::vector<std::string>& patterns)
     return names;
 }
 
+struct Set {
+    Edition edition;
+    int height;
+};
+
+/// Draws each set in a process of its own, all at once, since a set spends most of its time on one core: in the
+/// stand-in's and the client's single threads. Returns whether every set was drawn without a failure.
+bool shootSideBySide(const std::vector<std::string>& names, const std::vector<Set>& sets) {
+    std::fflush(stdout);
+    std::vector<pid_t> children;
+    for (const Set& set : sets) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // The sets share one output: a whole line at a time keeps their lines apart.
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
+            shootAll(names, set.edition, set.height);
+            std::fflush(stdout);
+            _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        if (child < 0) {
+            std::perror("shots: fork");
+            break;
+        }
+        children.push_back(child);
+    }
+    bool passed = children.size() == sets.size();
+    for (const pid_t child : children) {
+        int status = 0;
+        passed =
+            waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS && passed;
+    }
+    return passed;
+}
+
 } // namespace
 } // namespace ironshoal
 
@@ -124,10 +160,15 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "shots: no entry has such a name\n");
         return EXIT_FAILURE;
     }
+    std::vector<Set> sets;
     for (const int height : heights) {
         for (const auto& edition : editions) {
-            shootAll(names, *parseEdition(edition), height);
+            sets.push_back({*parseEdition(edition), height});
         }
     }
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (sets.size() == 1) {
+        shootAll(names, sets[0].edition, sets[0].height);
+        return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+    return shootSideBySide(names, sets) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "app/data/bundle/BundleList.h"
 #include "command/windows/ActivityWindows.h"
+#include "framework/Format.h"
 #include "platform/Cashier.h"
 #include "server/player/Assets.h"
 #include "support/ActivityPlay.h"
@@ -164,7 +165,7 @@ TEST(DailyAwards, SigningInOnTwoDaysPaysForATreasureAndTheCardPaysDaily) {
     game.tap("pop_confirm");
     game.tap("##616008");
     game.tap("pop_confirm");
-    EXPECT_EQ(game.textOf("label_diamond"), std::to_string(diamonds + 100 - 120));
+    EXPECT_EQ(game.textOf("label_diamond"), thousandsFormat(diamonds + 100 - 120));
 }
 
 } // namespace

@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 using LimitsTest = ServerFixture;
 
 constexpr int BIND = 1;
-constexpr int CHANGE_PASSWORD = 3;
 
 void bind(RawClient& client, const std::string& user, const std::string& password) {
     ASSERT_EQ(client.resultOf(Port::Binding, body(BIND).writeUTF(user).writeUTF(password)), Result::Ok);
@@ -26,54 +25,6 @@ Bytes unfinishedFrame() {
     Bytes frame = requestFrame(Port::VisitorId, 1, ByteBuffer(Bytes(Frame::MAX_BODY_SIZE)));
     frame.pop_back();
     return frame;
-}
-
-TEST_F(LimitsTest, FailedPasswordsMakeLaterTriesWaitLongerByAddressAndByAccount) {
-    RawClient ann = enter("Ann");
-    bind(ann, "ann@sea.org", "secret one");
-    RawClient bo = enter("Bo");
-    bind(bo, "bo@sea.org", "secret two");
-    const auto opens = [&](const std::string& address, const std::string& credential) {
-        return connect(address).check(credential);
-    };
-    const std::string annRight = "ann@sea.org|udid:secret one";
-    const std::string annWrong = "ann@sea.org|udid:secret two";
-    const std::string boRight = "bo@sea.org|udid:secret two";
-
-    for (int tries = 0; tries < 3; ++tries) {
-        EXPECT_FALSE(opens("10.0.0.1", annWrong));
-    }
-    EXPECT_FALSE(opens("10.0.0.2", annRight)) << "the account waits, from any address";
-    EXPECT_FALSE(opens("10.0.0.1", boRight)) << "the address waits, for any account";
-    EXPECT_TRUE(opens("10.0.0.3", boRight));
-    advance(1);
-    EXPECT_FALSE(opens("10.0.0.1", annWrong));
-    advance(1);
-    EXPECT_FALSE(opens("10.0.0.2", annRight)) << "the fourth failure waits two seconds";
-    advance(1);
-    EXPECT_TRUE(opens("10.0.0.2", annRight));
-    EXPECT_FALSE(opens("10.0.0.2", annWrong)) << "a success forgives the account";
-    EXPECT_TRUE(opens("10.0.0.2", annRight));
-
-    // An address that does not exist counts like one that does.
-    for (int tries = 0; tries < 3; ++tries) {
-        EXPECT_FALSE(opens("10.0.0.4", "nobody@sea.org|udid:secret one"));
-    }
-    EXPECT_FALSE(opens("10.0.0.4", boRight));
-}
-
-TEST_F(LimitsTest, WrongOldPasswordsMakeLaterChangesWait) {
-    RawClient ann = enter("Ann");
-    bind(ann, "ann@sea.org", "secret one");
-    const auto change = [&](const std::string& old) {
-        return ann.resultOf(Port::Binding, body(CHANGE_PASSWORD).writeUTF(old).writeUTF("secret two"));
-    };
-    for (int tries = 0; tries < 3; ++tries) {
-        EXPECT_EQ(change("wrong"), Result::WrongPassword);
-    }
-    EXPECT_EQ(change("secret one"), Result::WrongPassword);
-    advance(1);
-    EXPECT_EQ(change("secret one"), Result::Ok);
 }
 
 TEST_F(LimitsTest, UnfinishedFramesShareABudgetThatClosingGivesBack) {

@@ -36,7 +36,12 @@ struct TcpWire::Socket {
     std::error_code error;
 };
 
-TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience) : socket_(std::make_unique<Socket>()) {
+TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience, const std::string& from)
+    : socket_(std::make_unique<Socket>()) {
+    if (!from.empty()) {
+        socket_->socket.open(asio::ip::tcp::v4());
+        socket_->socket.bind({asio::ip::make_address_v4(from), 0});
+    }
     socket_->socket.connect(
         {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(findnmb(address).back())});
     socket_->socket.set_option(asio::ip::tcp::no_delay(true));

@@ -29,8 +29,9 @@ private:
 /// A blocking connection to "tcp://127.0.0.1:port", of which only the port is read.
 class TcpWire final : public Wire {
 public:
-    /// A read that waits longer than `patience` fails.
-    explicit TcpWire(const std::string& address, std::chrono::seconds patience = std::chrono::seconds(30));
+    /// A read that waits longer than `patience` fails. The connection comes from the loopback address `from`, if given.
+    explicit TcpWire(const std::string& address, std::chrono::seconds patience = std::chrono::seconds(30),
+                     const std::string& from = {});
     ~TcpWire() override;
 
     void send(const Bytes& bytes) override;

@@ -3,6 +3,7 @@
 
 #include "app/config/Reward.h"
 #include "app/data/fight/FightScene.h"
+#include "app/data/player/Player.h"
 #include "base/ByteBuffer.h"
 #include "command/fightManager.h"
 #include "command/windows/CombatWindows.h"
@@ -14,6 +15,8 @@ namespace ironshoal {
 /// Fighters have the ids 1 to 6 on the left and 11 to 16 on the right, and 100 mechas of 100 life each.
 struct StagedFight {
     static constexpr int RIGHT = 10;
+    static constexpr int ENEMY_NAME = 612000;
+    static constexpr int ENEMY_LEVEL = 26;
 
     struct Blow {
         int target = 0;
@@ -58,7 +61,10 @@ private:
             out.writeInt(1).writeShort(1).writeByte(damaged);
         }
         out.writeByte(static_cast<int>(type)).writeByte(30).writeByte(won);
-        out.writeUTF("Tester").writeUTF("").writeByte(24).writeUTF("Undertow").writeUTF("").writeByte(26);
+        // The commander who is logged in meets the campaign's enemy, under the names that a fight in play shows.
+        const Player& player = Player::getInstance();
+        out.writeUTF(player.name()).writeUTF("").writeByte(player.level());
+        out.writeUTF(display::trans(ENEMY_NAME)).writeUTF("").writeByte(ENEMY_LEVEL);
         writeSide(out, left, 0);
         writeSide(out, right, RIGHT);
         out.writeByte(std::ssize(rounds));

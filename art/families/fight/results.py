@@ -12,7 +12,7 @@ from kit.model import Model, box, cylinder, draw, lit, matte
 from kit.palette import (AMBER, COBALT, EDGE_LIT, GOLD, ICE, INK, NAVY, NAVY_DEEP, ORANGE, STEEL, WHITE, darken,
                          lighten, mix)
 from kit.panels import band, centre_caps
-from kit.svg import (Picture, halo, line, linear, outlined, place, polygon, rays, rect, shadowed, sparkle, star_points,
+from kit.svg import (Picture, circle, halo, line, linear, outlined, place, polygon, rays, rect, shadowed, sparkle, star_points,
                      text)
 
 #: In the order of EDITIONS.
@@ -86,6 +86,20 @@ def defeat(words):
                  emblem("shield", 0, 54, 104, STEEL), crack)
 
 
+def miss_sign():
+    """A shot streaking past an empty sight: a miss that every edition reads alike."""
+    paint = linear(WHITE, ICE, EDGE_LIT)
+    x, y, radius, tick = 46, 44, 11, 6
+    sight = [circle(x, y, radius, "none", stroke=paint, stroke_width=4.5)]
+    # A gradient has nothing to spread over on a straight stroke, so the ticks take a plain colour.
+    sight += [
+        line(f"M{x + dx * radius:g} {y + dy * radius:g}l{dx * tick:g} {dy * tick:g}", ICE, 4.5)
+        for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0))
+    ]
+    streak = [line("M6 30C30 6 70 2 98 14", paint, 6), polygon([(116, 24), (92, 24), (102, 4)], paint)]
+    return Picture(124, 68, shadowed(outlined(*sight, *streak, width=1.6)))
+
+
 def assets():
     yield frame("fight", "fight_ruins_down", wreck(HEADINGS["left"]))
     yield frame("fight", "fight_ruins_top", wreck(HEADINGS["right"]))
@@ -99,8 +113,7 @@ def assets():
             96, 96,
             polygon(star_points(48, 51, 41, 18.5), linear(INK, NAVY_DEEP, NAVY), stroke=darken(STEEL, 0.3),
                     stroke_width=2.5, stroke_linejoin="round")))
-    yield frame("fight", "fight_fontmiss",
-                Picture(124, 48, shadowed(text("MISS", 62, 37, 40, linear(WHITE, ICE, EDGE_LIT), font_style="italic"))))
+    yield frame("fight", "fight_fontmiss", miss_sign())
     for edition, won, lost in zip(EDITIONS, VICTORY, DEFEAT):
         yield image(f"language/{edition}/font_fightVictory", victory(won))
         yield image(f"language/{edition}/font_fightDefeated", defeat(lost))

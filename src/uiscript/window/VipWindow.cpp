@@ -141,9 +141,9 @@ void VipWindow::chargeListener() {
         ->setString(display::trans(TEXT_OUT_OF, moneyFormat(progress), moneyFormat(row.diamondup)));
     content_->getChild<Button>("head/btn_vip")->setTitleText(vipText(level));
     content_->getChild<LabelElement>("head/label_status")
-        ->setString(player.checkVIPMax()
-                        ? display::trans(TEXT_TOP_LEVEL, level)
-                        : display::trans(TEXT_TO_NEXT_LEVEL, level, row.diamondup - progress, level + 1));
+        ->setString(player.checkVIPMax() ? display::trans(TEXT_TOP_LEVEL, level)
+                                         : display::trans(TEXT_TO_NEXT_LEVEL, level,
+                                                          thousandsFormat(row.diamondup - progress), level + 1));
 }
 
 } // namespace ironshoal

@@ -98,10 +98,14 @@ std::set<Request> everyRequest() {
     return requests;
 }
 
-/// The steps of the login, which the server's reception answers before any rule sees a request.
-const std::set<Request> ANSWERED_AT_LOGIN{
-    {Port::CERTIFY_CODE_PORT}, {Port::VERIFY_USER_PORT}, {Port::VISITORID_PORT},      {Port::RANDOM_NAME},
-    {Port::NEWPLAYER},         {Port::LOGIN_PORT},       {Port::PLAYER_LOADING_PORT}, typed(PushRequest::VERSION),
+/// What the server's reception answers before any rule sees it: the steps of the login, and the requests that set a
+/// password, which wait for its hash.
+const std::set<Request> ANSWERED_BY_THE_RECEPTION{
+    {Port::CERTIFY_CODE_PORT},   {Port::VERIFY_USER_PORT},
+    {Port::VISITORID_PORT},      {Port::RANDOM_NAME},
+    {Port::NEWPLAYER},           {Port::LOGIN_PORT},
+    {Port::PLAYER_LOADING_PORT}, typed(PushRequest::VERSION),
+    typed(BindingRequest::BIND), typed(BindingRequest::CHANGE_PASSWORD),
 };
 
 /// Requests that no screen sends, and that the server has no rule for. One that gains a rule leaves the list.
@@ -139,7 +143,7 @@ TEST(RequestRules, EveryRequestThatTheClientCanSendHasARuleOnTheServer) {
     std::vector<std::string> missing;
     std::vector<std::string> excusedButRuled;
     for (const Request& request : everyRequest()) {
-        if (ANSWERED_AT_LOGIN.contains(request)) {
+        if (ANSWERED_BY_THE_RECEPTION.contains(request)) {
             continue;
         }
         if (SENT_BY_NOBODY.contains(request)) {

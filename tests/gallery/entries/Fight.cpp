@@ -63,7 +63,8 @@ ATTACK_SHOTS(missileHits, Missile, 2.05)
 
 SHOT(fightScene_late) {
     game.login();
-    const StagedFight::Attack salvo{4, {{11}}};
+    // A salvo names every fighter of the side it rains on, as the server's do, so the two it misses show it.
+    const StagedFight::Attack salvo{4, {{11}, {13, Miss}, {15, Miss}}};
     StagedFight{.right = {10031, 0, 10011, 0, 10023}, .rounds = {{salvo}, {salvo}, {salvo}}}.show(game);
     game.advance(9.8);
 }

@@ -7,6 +7,7 @@
 #include "app/data/player/Player.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
+#include "framework/Format.h"
 #include "framework/Random.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelArea.h"
@@ -64,7 +65,7 @@ void SearchTreasureCanvas::updataview() {
     const auto& player = Player::getInstance();
     const int searchesLeft = TREASURES_PER_GRAND_PRIZE - player.getStatus(STATUS_TREASURE_COUNT);
     getChild<LabelElement>("prizes/label_tip")->setString(display::trans(TEXT_UNTIL_GRAND_PRIZE, searchesLeft));
-    getChild<Text>("label_diamond")->setString(std::to_string(player.diamond()));
+    getChild<Text>("label_diamond")->setString(thousandsFormat(player.diamond()));
     getChild<Text>("label_luckcoin")->setString(std::to_string(luckyCoins()));
     for (const auto& treasure : treasures_) {
         treasure->loadTextures(luckyCoins() > 0 ? "treasure_tip_new.png" : "treasure_tip.png");
