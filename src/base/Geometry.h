@@ -59,6 +59,8 @@ struct Rect {
     constexpr Vec2 center() const { return origin() + size().center(); }
     constexpr float right() const { return x + w; }
     constexpr float top() const { return y + h; }
+    /// The same edge, in a space whose y points down, as pixels and textures do.
+    constexpr float bottom() const { return y + h; }
     constexpr bool empty() const { return size().empty(); }
 
     constexpr bool contains(Vec2 point) const {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace ironshoal {
@@ -10,6 +13,8 @@ namespace {
 // The few names of the window systems' interfaces that are asked for, as their specifications number them. They are
 // reached through the addresses that the video system looks up, so that no header of theirs is needed.
 constexpr int GLX_SCREEN = 0x800C;
+constexpr int GLX_WIDTH = 0x801D;
+constexpr int GLX_HEIGHT = 0x801E;
 constexpr int GLX_BACK_BUFFER_AGE = 0x20F4;
 constexpr int EGL_DRAW = 0x3059;
 constexpr int EGL_EXTENSIONS = 0x3055;
@@ -36,6 +41,27 @@ Function* lookUp(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// The age that `IRONSHOAL_PRESENT` forces: 0 for `whole`, N for `age:N`, nothing when it forces nothing.
+std::optional<int> forcedAge() {
+    constexpr std::string_view AGE = "age:";
+    constexpr int MOST_AGE = 8;
+    const std::string_view forced = SDL_getenv("IRONSHOAL_PRESENT") ? SDL_getenv("IRONSHOAL_PRESENT") : "";
+    int age = 0;
+    if (forced == "whole") {
+        return 0;
+    }
+    if (forced.starts_with(AGE) &&
+        std::from_chars(forced.data() + AGE.size(), forced.data() + forced.size(), age).ec == std::errc() && age > 0 &&
+        age <= MOST_AGE) {
+        return age;
+    }
+    return std::nullopt;
+}
+
+bool operator==(SDL_Point one, SDL_Point other) {
+    return one.x == other.x && one.y == other.y;
+}
+
 } // namespace
 
 struct BackBuffer::Impl {
@@ -45,6 +71,7 @@ struct BackBuffer::Impl {
         GlxAge,   ///< Swapped, with the back buffer's age told.
         EglAge,
         EglKept, ///< Swapped, and the surface keeps its buffer.
+        Forced,  ///< Swapped, with the age that the test asked for.
     };
 
     explicit Impl(SDL_Window* window) : window(window) {
@@ -53,6 +80,10 @@ struct BackBuffer::Impl {
             askGlx();
         } else {
             askEgl();
+        }
+        if (const auto age = forcedAge()) {
+            road = *age > 0 ? Road::Forced : Road::Whole;
+            keptAge = *age;
         }
     }
 
@@ -73,11 +104,11 @@ struct BackBuffer::Impl {
             return;
         }
         const char* extensions = extensionsOf(display, screen);
+        queryDrawable = lookUp<void(Handle, Drawable, int, unsigned*)>("glXQueryDrawable");
         if (listed(extensions, "GLX_MESA_copy_sub_buffer") &&
             (copySubBuffer = lookUp<void(Handle, Drawable, int, int, int, int)>("glXCopySubBufferMESA"))) {
             road = Road::CopyPart;
-        } else if (listed(extensions, "GLX_EXT_buffer_age") &&
-                   (queryDrawable = lookUp<void(Handle, Drawable, int, unsigned*)>("glXQueryDrawable"))) {
+        } else if (listed(extensions, "GLX_EXT_buffer_age") && queryDrawable) {
             road = Road::GlxAge;
         }
     }
@@ -105,8 +136,9 @@ struct BackBuffer::Impl {
 
     int age() const {
         switch (road) {
-        case Road::CopyPart:
+        case Road::CopyPart: return swapped ? 0 : 1;
         case Road::EglKept: return 1;
+        case Road::Forced: return keptAge;
         case Road::GlxAge: {
             unsigned age = 0;
             queryDrawable(display, drawable, GLX_BACK_BUFFER_AGE, &age);
@@ -121,23 +153,72 @@ struct BackBuffer::Impl {
         return 0;
     }
 
-    void present(SDL_Renderer* device, std::span<const SDL_Rect> parts) const {
-        if (road != Road::CopyPart) {
-            // A swap also ages the buffers when nothing was drawn, as the pictures drawn are counted.
-            SDL_RenderPresent(device);
-            return;
+    /// The platform sizes the back buffer at the first drawing after a swap, which can come before the video system
+    /// has heard of a new size, or, where parts are copied, long after it.
+    void prepare(SDL_Renderer* device, SDL_Point pixels) {
+        if (!(pixels == swappedAt)) {
+            swap(device, drawableSize());
         }
+    }
+
+    bool present(SDL_Renderer* device, std::span<const SDL_Rect> parts, SDL_Point pixels) {
         SDL_RenderFlush(device);
-        int height = 0;
-        SDL_GL_GetDrawableSize(window, nullptr, &height);
-        // Counted from the bottom left.
-        for (const SDL_Rect& part : parts) {
-            copySubBuffer(display, drawable, part.x, height - part.y - part.h, part.w, part.h);
+        // A copy from a buffer of one size, counted from the bottom of another, is refused or lands in the wrong place.
+        const SDL_Point now = drawableSize();
+        const bool sized = now == pixels && swappedAt == pixels;
+        if (road != Road::CopyPart || !sized) {
+            swap(device, now);
+            return sized;
         }
+        swapped = false;
+        for (const SDL_Rect& part : parts) {
+            const int left = std::max(part.x, 0);
+            const int right = std::min(part.x + part.w, pixels.x);
+            const int top = std::max(part.y, 0);
+            const int bottom = std::min(part.y + part.h, pixels.y);
+            if (left < right && top < bottom) {
+                // Counted from the bottom left.
+                copySubBuffer(display, drawable, left, pixels.y - bottom, right - left, bottom - top);
+            }
+        }
+        return true;
+    }
+
+    /// The drawable's size as the window system has it at the moment, which may be newer than what the video system
+    /// has told; or failing that, what it has told.
+    SDL_Point drawableSize() const {
+        constexpr int EGL_WIDTH = 0x3057;
+        constexpr int EGL_HEIGHT = 0x3056;
+        SDL_Point size{};
+        if (queryDrawable && drawable) {
+            unsigned width = 0;
+            unsigned height = 0;
+            queryDrawable(display, drawable, GLX_WIDTH, &width);
+            queryDrawable(display, drawable, GLX_HEIGHT, &height);
+            size = {static_cast<int>(width), static_cast<int>(height)};
+        } else if (querySurface && surface) {
+            querySurface(display, surface, EGL_WIDTH, &size.x);
+            querySurface(display, surface, EGL_HEIGHT, &size.y);
+        }
+        if (size.x <= 0 || size.y <= 0) {
+            SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+        }
+        return size;
+    }
+
+    /// A swap also ages the buffers when nothing was drawn, as the pictures drawn are counted. Where parts are copied,
+    /// the back buffer's pixels are the platform's after it.
+    void swap(SDL_Renderer* device, SDL_Point size) {
+        SDL_RenderPresent(device);
+        swapped = true;
+        swappedAt = size;
     }
 
     SDL_Window* window;
     Road road = Road::Whole;
+    int keptAge = 0;       ///< For `Road::Forced`.
+    SDL_Point swappedAt{}; ///< The drawable's size at the last swap.
+    bool swapped = true;   ///< Since the last copy of parts.
     Handle display = nullptr;
     Drawable drawable = 0;
     Handle surface = nullptr;
@@ -154,8 +235,12 @@ int BackBuffer::age() const {
     return impl_->age();
 }
 
-void BackBuffer::present(SDL_Renderer* device, std::span<const SDL_Rect> parts) {
-    impl_->present(device, parts);
+void BackBuffer::prepare(SDL_Renderer* device, SDL_Point pixels) {
+    impl_->prepare(device, pixels);
+}
+
+bool BackBuffer::present(SDL_Renderer* device, std::span<const SDL_Rect> parts, SDL_Point pixels) {
+    return impl_->present(device, parts, pixels);
 }
 
 const char* BackBuffer::road() const {
@@ -164,6 +249,7 @@ const char* BackBuffer::road() const {
     case Impl::Road::GlxAge:
     case Impl::Road::EglAge: return "buffer age";
     case Impl::Road::EglKept: return "buffer kept";
+    case Impl::Road::Forced: return "buffer age, forced";
     case Impl::Road::Whole: break;
     }
     return "whole pictures";

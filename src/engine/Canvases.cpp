@@ -64,6 +64,8 @@ bool Renderer::Impl::redraw(Layer& layer, const LayerCache::Plan& plan) {
 }
 
 void Renderer::Impl::handOverCanvases() {
+    // A read-back makes the device finish all that it was given, so the next picture waits on it: this much, about a
+    // sixth of a phone's screen, keeps the wait short, and still hands a canvas of the whole screen over in six.
     constexpr int PIXELS_A_PICTURE = 512 * 256;
     int pixelsLeft = PIXELS_A_PICTURE;
     for (auto& [key, layer] : layers) {
@@ -189,6 +191,8 @@ void Renderer::Impl::startEarly(float pixelsShown) {
 
 void Renderer::cachedLayer(const void* key, Vec2 anchor, bool moves, const std::function<void()>& content) {
     constexpr float MAX_SIDE = 2048;
+    // After a layer drew what cannot be recorded, as a stencil, it is likely to do so again soon: it is drawn as usual
+    // for five seconds rather than recorded and given up at every picture.
     constexpr int PAUSE_PICTURES = 300;
     constexpr float UNCLIPPED = 1e6;
     Impl& impl = *impl_;

@@ -12,7 +12,7 @@ void withoutBox(Rect part, Rect box, std::vector<Rect>& into) {
     }
     const Rect middle = part.intersection(box);
     const std::array pieces{Rect(part.x, part.y, part.w, middle.y - part.y),
-                            Rect(part.x, middle.top(), part.w, part.top() - middle.top()),
+                            Rect(part.x, middle.bottom(), part.w, part.bottom() - middle.bottom()),
                             Rect(part.x, middle.y, middle.x - part.x, middle.h),
                             Rect(middle.right(), middle.y, part.right() - middle.right(), middle.h)};
     for (const Rect& piece : pieces) {
@@ -45,7 +45,7 @@ void cutInto(const std::array<SDL_Vertex, 3>& corners, Rect box, std::vector<SDL
     const auto [left, right] =
         std::ranges::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
     const auto [low, high] = std::ranges::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-    if (right <= box.x || left >= box.right() || high <= box.y || low >= box.top()) {
+    if (right <= box.x || left >= box.right() || high <= box.y || low >= box.bottom()) {
         return;
     }
     if (left >= box.x && right <= box.right() && low >= box.y && high <= box.top()) {
@@ -54,7 +54,7 @@ void cutInto(const std::array<SDL_Vertex, 3>& corners, Rect box, std::vector<SDL
     }
     std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
     for (const HalfPlane& side : {HalfPlane{{box.x, 0}, {1, 0}}, HalfPlane{{box.right(), 0}, {-1, 0}},
-                                  HalfPlane{{0, box.y}, {0, 1}}, HalfPlane{{0, box.top()}, {0, -1}}}) {
+                                  HalfPlane{{0, box.y}, {0, 1}}, HalfPlane{{0, box.bottom()}, {0, -1}}}) {
         polygon = side.trim(polygon);
     }
     for (std::size_t last = 2; last < polygon.size(); ++last) {

@@ -13,6 +13,10 @@
 namespace ironshoal {
 
 /// Places rectangles in rows on a page of a fixed size, and takes them back.
+///
+/// A copy is written into a place that nothing shows: a new one, or one given back by a copy that no picture showed
+/// since. That is what lets a page be written during a picture: the screen's draws may wait for the end of the
+/// picture (`ScreenDamage::deferred`), and would show what was written over the place that they sample.
 class ShelfPacker {
 public:
     explicit ShelfPacker(SDL_Point size) : size_(size) {}

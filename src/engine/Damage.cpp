@@ -1,6 +1,7 @@
 #include "engine/Damage.h"
 
 #include "engine/DeviceTexture.h"
+#include "engine/GridRuns.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 namespace ironshoal {
 namespace {
@@ -59,20 +61,6 @@ std::uint64_t hashOf(std::uint64_t kind, std::span<const SDL_Vertex> triangle) {
     return hash;
 }
 
-/// The same part of the screen, split by one draw into the squares that its rectangles take.
-struct Run {
-    int left;
-    int right; ///< Past the last square.
-    int top;
-    int bottom; ///< Past the last row.
-
-    int area() const { return (right - left) * (bottom - top); }
-    Run united(const Run& other) const {
-        return {std::min(left, other.left), std::max(right, other.right), std::min(top, other.top),
-                std::max(bottom, other.bottom)};
-    }
-};
-
 } // namespace
 
 void DamageGrid::reset(int width, int height) {
@@ -92,7 +80,7 @@ void DamageGrid::mark(Rect pixels) {
     const int left = static_cast<int>(seen.x) / SIDE;
     const int top = static_cast<int>(seen.y) / SIDE;
     const int right = std::min(columns_, static_cast<int>(std::ceil(seen.right()) + SIDE - 1) / SIDE);
-    const int bottom = std::min(rows_, static_cast<int>(std::ceil(seen.top()) + SIDE - 1) / SIDE);
+    const int bottom = std::min(rows_, static_cast<int>(std::ceil(seen.bottom()) + SIDE - 1) / SIDE);
     for (int row = top; row < bottom; ++row) {
         std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(row) * columns_ + left, right - left, 1);
     }
@@ -119,32 +107,9 @@ std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
     if (all_) {
         return whole;
     }
-    // Runs of marked squares along each row, joined with the run just above when they span the same columns.
-    std::vector<Run> runs;
-    std::vector<std::size_t> open;
-    for (int row = 0; row < rows_; ++row) {
-        std::vector<std::size_t> stillOpen;
-        for (int column = 0; column < columns_;) {
-            if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
-                ++column;
-                continue;
-            }
-            const int left = column;
-            while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column]) {
-                ++column;
-            }
-            const auto above = std::ranges::find_if(
-                open, [&](std::size_t index) { return runs[index].left == left && runs[index].right == column; });
-            if (above != open.end()) {
-                runs[*above].bottom = row + 1;
-                stillOpen.push_back(*above);
-            } else {
-                runs.push_back({left, column, row, row + 1});
-                stillOpen.push_back(runs.size() - 1);
-            }
-        }
-        open = std::move(stillOpen);
-    }
+    std::vector<GridRun> runs = gridRuns(columns_, rows_, [this](int column, int row) {
+        return marked_[static_cast<std::size_t>(row) * columns_ + column] != 0;
+    });
     // The pair that wastes the fewest squares when drawn as one, until few enough are left.
     while (runs.size() > std::max<std::size_t>(most, 1)) {
         std::size_t best = 0;
@@ -165,7 +130,7 @@ std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
     }
     std::vector<SDL_Rect> rectangles;
     long area = 0;
-    for (const Run& run : runs) {
+    for (const GridRun& run : runs) {
         const int left = run.left * SIDE;
         const int top = run.top * SIDE;
         const SDL_Rect part{left, top, std::min(width_, run.right * SIDE) - left,
@@ -212,7 +177,14 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     // an order-keeping match. Pictures mostly are alike at both ends, and between them a piece that appears, goes or
     // changes its number of triangles shifts what follows it; so at each difference the match is taken up again at the
     // nearest pair of triangles that are the same, a few on either side.
+    // How far on either side a match is looked for. A piece that appears, goes or changes shifts what follows by its
+    // triangles: twenty-four are twelve quads, an image in bands or a short label. Beyond that, marking what lies
+    // between costs less than looking for the match.
     constexpr std::size_t LOOK_AHEAD = 24;
+    // Looking costs; where little is alike, as when the whole screen moves, what is left is marked as it stands. A
+    // few tries for each triangle of the pictures, and enough for a small picture to be searched in full.
+    constexpr std::size_t TRIES_A_TRIANGLE = 16;
+    constexpr std::size_t LEAST_TRIES = 4096;
     const std::size_t was = earlier.owners_.size();
     const std::size_t now = owners_.size();
     const auto same = [&](std::size_t one, std::size_t other) {
@@ -236,8 +208,7 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     }
     const std::size_t wasEnd = was - tail;
     const std::size_t nowEnd = now - tail;
-    // Looking costs; where little is alike, as when the whole screen moves, what is left is marked as it stands.
-    std::size_t budget = 16 * (was + now) + 4096;
+    std::size_t budget = TRIES_A_TRIANGLE * (was + now) + LEAST_TRIES;
     std::size_t one = 0;
     std::size_t other = 0;
     while (one < wasEnd && other < nowEnd) {
@@ -319,12 +290,64 @@ void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid&
                     return Vec2(corners[0].position.x, corners[0].position.y) + placeAlong * a + placeAcross * b;
                 };
                 const std::array reached{toScreen(written.origin()), toScreen({written.right(), written.y}),
-                                         toScreen({written.x, written.top()}),
-                                         toScreen({written.right(), written.top()})};
+                                         toScreen({written.x, written.bottom()}),
+                                         toScreen({written.right(), written.bottom()})};
                 grid.mark(around(reached).grown(1).intersection(drawn));
             }
         }
     }
+}
+
+void ScreenDamage::begin(SDL_Point pixels, int keptPictures) {
+    if (pixels.x != pixels_.x || pixels.y != pixels_.y || keptPictures <= 0) {
+        // No record of another size, nor of pictures that no later one could use, is compared with this one.
+        lastKept_ = false;
+        changes_.clear();
+    }
+    pixels_ = pixels;
+    keptPictures_ = keptPictures;
+    recording_ = keptPictures > 0;
+    deferred_ = !std::exchange(wholeWanted_, false) && lastKept_ && recording_ &&
+                static_cast<std::size_t>(keptPictures) <= std::min(changes_.size() + 1, MOST_KEPT_PICTURES);
+    std::swap(picture_, last_);
+    picture_.clear();
+}
+
+void ScreenDamage::written(SDL_Texture* texture, const SDL_Rect& part) {
+    if (texture && recording_) {
+        writes_.push_back({serialOf(texture), part});
+    }
+}
+
+bool ScreenDamage::end() {
+    const SDL_Rect whole{0, 0, pixels_.x, pixels_.y};
+    if (!recording_) {
+        parts_.assign(1, whole);
+        return false;
+    }
+    DamageGrid changed;
+    changed.reset(pixels_.x, pixels_.y);
+    if (lastKept_) {
+        picture_.compare(last_, changed);
+        picture_.markWrites(writes_, changed);
+    } else {
+        changed.markAll();
+    }
+    writes_.clear();
+    lastKept_ = true;
+    changes_.insert(changes_.begin(), std::move(changed));
+    changes_.resize(std::min(changes_.size(), MOST_KEPT_PICTURES));
+    if (!std::exchange(deferred_, false)) {
+        parts_.assign(1, whole);
+        return false;
+    }
+    // A back buffer drawn some pictures ago lacks what each of them changed.
+    DamageGrid stale = changes_.front();
+    for (int older = 1; older < keptPictures_; ++older) {
+        stale.add(changes_[older]);
+    }
+    parts_ = stale.empty() ? std::vector<SDL_Rect>() : stale.rectangles(MOST_PARTS);
+    return true;
 }
 
 CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts)
@@ -337,8 +360,40 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
             asked[row] = 1;
         }
     }
-    // The columns of the pixels whose centres lie within a triangle drawn without blending, row by row of pixels.
-    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<std::size_t>(height));
+    auto spans = spansOf(picture, asked);
+    std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
+    for (int row = 0; row < rows_; ++row) {
+        if (!asked[row]) {
+            continue;
+        }
+        std::ranges::fill(full, 1);
+        for (int y = row * SIDE; y < std::min(height, (row + 1) * SIDE); ++y) {
+            auto& line = spans[y];
+            std::ranges::sort(line);
+            // The spans joined where they meet, as the two triangles of a quad do along their diagonal.
+            std::size_t joined = 0;
+            for (const auto& span : line) {
+                if (joined > 0 && span.first <= line[joined - 1].second + 1) {
+                    line[joined - 1].second = std::max(line[joined - 1].second, span.second);
+                } else {
+                    line[joined++] = span;
+                }
+            }
+            line.resize(joined);
+            for (int column = 0; column < columns_; ++column) {
+                const int from = column * SIDE;
+                const int to = std::min(width, from + SIDE) - 1;
+                full[column] &= static_cast<std::uint8_t>(std::ranges::any_of(
+                    line, [&](const auto& span) { return span.first <= from && to <= span.second; }));
+            }
+        }
+        std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
+    }
+}
+
+std::vector<std::vector<std::pair<int, int>>> CoveredSquares::spansOf(const PictureRecord& picture,
+                                                                      const std::vector<std::uint8_t>& asked) const {
+    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<std::size_t>(height_));
     for (const auto& batch : picture.batches()) {
         if (batch.material.blend != SDL_BLENDMODE_NONE) {
             continue;
@@ -372,34 +427,7 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
             addSpans(triangles.subspan(first, CORNERS), shared, batch.clip, asked, spans);
         }
     }
-    std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
-    for (int row = 0; row < rows_; ++row) {
-        if (!asked[row]) {
-            continue;
-        }
-        std::ranges::fill(full, 1);
-        for (int y = row * SIDE; y < std::min(height, (row + 1) * SIDE); ++y) {
-            auto& line = spans[y];
-            std::ranges::sort(line);
-            // The spans joined where they meet, as the two triangles of a quad do along their diagonal.
-            std::size_t joined = 0;
-            for (const auto& span : line) {
-                if (joined > 0 && span.first <= line[joined - 1].second + 1) {
-                    line[joined - 1].second = std::max(line[joined - 1].second, span.second);
-                } else {
-                    line[joined++] = span;
-                }
-            }
-            line.resize(joined);
-            for (int column = 0; column < columns_; ++column) {
-                const int from = column * SIDE;
-                const int to = std::min(width, from + SIDE) - 1;
-                full[column] &= static_cast<std::uint8_t>(std::ranges::any_of(
-                    line, [&](const auto& span) { return span.first <= from && to <= span.second; }));
-            }
-        }
-        std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
-    }
+    return spans;
 }
 
 void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
@@ -415,7 +443,7 @@ void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<b
     const int clipLeft = SDL_RectEmpty(&clip) ? 0 : std::max(clip.x, 0);
     const int clipRight = SDL_RectEmpty(&clip) ? width_ - 1 : std::min(clip.x + clip.w, width_) - 1;
     const int top = std::max(0, static_cast<int>(std::floor(area.y)));
-    const int bottom = std::min(height_, static_cast<int>(std::ceil(area.top())));
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(area.bottom())));
     for (int y = top; y < bottom; ++y) {
         if (!asked[y / SIDE]) {
             continue;
@@ -457,43 +485,26 @@ void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<b
 }
 
 std::vector<SDL_Rect> CoveredSquares::uncovered(const SDL_Rect& part) const {
-    std::vector<SDL_Rect> rest;
-    // The rectangles that the row above ended, which a run of this row alike in its columns lengthens.
-    std::vector<std::size_t> open;
-    std::vector<std::size_t> nowOpen;
+    const int left = std::max(part.x, 0);
+    const int top = std::max(part.y, 0);
+    const int right = std::min(part.x + part.w, width_);
     const int bottom = std::min(part.y + part.h, height_);
-    for (int y = std::max(part.y, 0); y < bottom;) {
-        const int row = y / SIDE;
-        const int rowEnd = std::min((row + 1) * SIDE, bottom);
-        nowOpen.clear();
-        const int right = std::min(part.x + part.w, width_);
-        for (int x = std::max(part.x, 0); x < right;) {
-            const int column = x / SIDE;
-            const bool covered = covered_[static_cast<std::size_t>(row) * columns_ + column] != 0;
-            int runEnd = std::min((column + 1) * SIDE, right);
-            if (covered) {
-                x = runEnd;
-                continue;
-            }
-            while (runEnd < right && covered_[static_cast<std::size_t>(row) * columns_ + runEnd / SIDE] == 0) {
-                runEnd = std::min(runEnd + SIDE, right);
-            }
-            const SDL_Rect run{x, y, runEnd - x, rowEnd - y};
-            const auto above = std::ranges::find_if(open, [&](std::size_t index) {
-                const SDL_Rect& earlier = rest[index];
-                return earlier.x == run.x && earlier.w == run.w && earlier.y + earlier.h == run.y;
-            });
-            if (above != open.end()) {
-                rest[*above].h += run.h;
-                nowOpen.push_back(*above);
-            } else {
-                nowOpen.push_back(rest.size());
-                rest.push_back(run);
-            }
-            x = runEnd;
-        }
-        std::swap(open, nowOpen);
-        y = rowEnd;
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    // The squares that the part reaches, cut to it.
+    const int firstColumn = left / SIDE;
+    const int firstRow = top / SIDE;
+    const auto runs =
+        gridRuns((right - 1) / SIDE + 1 - firstColumn, (bottom - 1) / SIDE + 1 - firstRow, [&](int column, int row) {
+            return covered_[static_cast<std::size_t>(firstRow + row) * columns_ + firstColumn + column] == 0;
+        });
+    std::vector<SDL_Rect> rest;
+    for (const GridRun& run : runs) {
+        const int x = std::max(left, (firstColumn + run.left) * SIDE);
+        const int y = std::max(top, (firstRow + run.top) * SIDE);
+        rest.push_back({x, y, std::min(right, (firstColumn + run.right) * SIDE) - x,
+                        std::min(bottom, (firstRow + run.bottom) * SIDE) - y});
     }
     return rest;
 }

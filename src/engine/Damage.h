@@ -84,6 +84,56 @@ private:
     std::vector<std::uint32_t> owners_;
 };
 
+/// What the screen shows anew at each picture, as a compositor's ring of damage: the records of this picture and the
+/// last, what each of the last few pictures changed, and the texture writes since. A target that still holds the
+/// picture drawn N pictures ago needs only what the N pictures since changed; one older than the changes that are
+/// known, one of another size, or one that holds nothing, is drawn whole.
+class ScreenDamage {
+public:
+    /// The most pictures whose changes are known: a back buffer older than this is drawn whole.
+    static constexpr std::size_t MOST_KEPT_PICTURES = 4;
+    /// The most rectangles that a picture is drawn in. Each is a walk of the picture's draws, so more of them soon
+    /// cost more than the pixels that they save.
+    static constexpr std::size_t MOST_PARTS = 16;
+
+    /// Starts a picture on a target of `pixels` that holds the picture drawn `keptPictures` ago, 0 for none.
+    void begin(SDL_Point pixels, int keptPictures);
+    /// The next picture is drawn whole, as after the window was uncovered.
+    void redrawWhole() { wholeWanted_ = true; }
+
+    /// Whether the screen's draws of this picture are kept, which is in vain where the target keeps no picture.
+    bool recording() const { return recording_; }
+    /// Whether the screen's draws wait for the end of the picture, to be drawn only within `parts`. They then sample
+    /// their textures at the end: a texture that the picture rewrote in place after drawing from it would show its new
+    /// pixels in the earlier draws. Nothing does so today, since the glyph atlas is written between pictures and the
+    /// copy pages and canvases write their new pixels where the picture does not sample them; a change that rewrites
+    /// a texture in place must send the screen's draws before it.
+    bool deferred() const { return deferred_; }
+    void record(const DrawQueue::Draw& draw) { picture_.add(draw); }
+    /// Notes that a part of a texture has new pixels, which the screen shows anew wherever it samples them.
+    void written(SDL_Texture* texture, const SDL_Rect& part);
+
+    /// Ends the picture, and finds its parts. True when its draws waited and must now be drawn within them.
+    bool end();
+    /// Of the last picture, in pixels from the top left: all of it, some parts, or nothing.
+    std::span<const SDL_Rect> parts() const { return parts_; }
+    /// The screen's draws of this picture.
+    const PictureRecord& picture() const { return picture_; }
+
+private:
+    SDL_Point pixels_{};
+    int keptPictures_ = 0;
+    bool wholeWanted_ = true;
+    bool recording_ = false;
+    bool deferred_ = false;
+    bool lastKept_ = false; ///< `last_` holds the last picture, at the screen's size.
+    PictureRecord picture_;
+    PictureRecord last_;
+    std::vector<DamageGrid> changes_; ///< Of the last few pictures, the newest first.
+    std::vector<TextureWrite> writes_;
+    std::vector<SDL_Rect> parts_;
+};
+
 /// The squares of the screen that a picture's draws without blending wholly cover. Such a draw leaves nothing of what
 /// lay beneath it, so a part of the screen that is drawn anew needs its black only where they are not.
 class CoveredSquares {
@@ -97,6 +147,10 @@ public:
     std::vector<SDL_Rect> uncovered(const SDL_Rect& part) const;
 
 private:
+    /// The columns of the pixels whose centres lie within a triangle drawn without blending, row by row of pixels,
+    /// in the rows of squares that are asked about.
+    std::vector<std::vector<std::pair<int, int>>> spansOf(const PictureRecord& picture,
+                                                          const std::vector<std::uint8_t>& asked) const;
     void addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
                   const std::vector<std::uint8_t>& asked, std::vector<std::vector<std::pair<int, int>>>& spans) const;
 

@@ -114,7 +114,7 @@ std::vector<Coverage::Band> Coverage::bandsOf(Rect part) const {
     const float margin = cell_ / CELL_PIXELS;
     const int firstColumn = cellAt(part.x, columns_);
     const int lastColumn = cellAt(part.right(), columns_);
-    const int lastRow = cellAt(part.top(), rows_);
+    const int lastRow = cellAt(part.bottom(), rows_);
     std::vector<Band> bands;
     const auto add = [&](Band band) {
         band.box = part.intersection(band.box);
@@ -124,7 +124,7 @@ std::vector<Coverage::Band> Coverage::bandsOf(Rect part) const {
         // A few large triangles fill faster than many thin ones.
         for (auto earlier = bands.rbegin(); earlier != bands.rend() && earlier - bands.rbegin() < 3; ++earlier) {
             if (earlier->solid == band.solid && earlier->box.x == band.box.x && earlier->box.w == band.box.w &&
-                earlier->box.top() == band.box.y) {
+                earlier->box.bottom() == band.box.y) {
                 earlier->box.h += band.box.h;
                 return;
             }

@@ -1,6 +1,7 @@
 #include "engine/LayerCache.h"
 
 #include "engine/DeviceTextures.h"
+#include "engine/GridRuns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,8 @@ bool samePiece(const LayerRecording& one, const LayerRecording::Piece& a, const 
 }
 
 bool inside(Rect outer, Rect inner) {
-    return inner.empty() ||
-           (inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top());
+    return inner.empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+                             inner.bottom() <= outer.bottom());
 }
 
 float area(Rect box) {
@@ -77,7 +78,7 @@ void keepApart(std::vector<Rect>& boxes) {
 Rect wholePixelsAround(Rect box) {
     const float left = std::floor(box.x);
     const float low = std::floor(box.y);
-    return {left, low, std::ceil(box.right()) - left, std::ceil(box.top()) - low};
+    return {left, low, std::ceil(box.right()) - left, std::ceil(box.bottom()) - low};
 }
 
 } // namespace
@@ -202,13 +203,9 @@ bool LayerCache::covers(const std::vector<std::size_t>& live, const LayerRecordi
 }
 
 bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
-    if (!canvasesHold_) {
+    const auto showsAll = [&](const Canvas& canvas) { return inside(canvas.region, seen.intersection(canvas.bounds)); };
+    if (!canvasesHold_ || !std::ranges::all_of(canvases_, showsAll)) {
         return false;
-    }
-    for (const Canvas& canvas : canvases_) {
-        if (!inside(canvas.region, seen.intersection(canvas.bounds))) {
-            return false;
-        }
     }
     // Each cached piece must be there, unchanged since it was drawn, and under no live piece that is drawn after its
     // canvas. The canvases begin in their order.
@@ -258,30 +255,12 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
             }
             continue;
         }
-        if (covers(liveSince[canvas], piece)) {
-            // Something that moves has come under it. Boxed, if it is small enough, it can pass under.
-            std::vector<std::size_t> under;
-            float underArea = 0;
-            for (const std::size_t live : liveSince[canvas]) {
-                if (current_.overlap(pieces[live], piece)) {
-                    under.push_back(live);
-                    underArea += area(boxOf(pieces[live], seen));
-                }
-            }
-            if (boxedArea + underArea > mostBoxed) {
-                // It is likely to come back.
-                shaded_.insert_or_assign(Key{piece.drawer, piece.occurrence}, picture_ + SHADED_PICTURES);
-                holds = false;
-                continue;
-            }
-            boxedArea += underArea;
-            for (const std::size_t live : under) {
-                boxed_.insert({pieces[live].drawer, pieces[live].occurrence});
-                plan.boxed.push_back(live);
-                for (auto& since : liveSince) {
-                    std::erase(since, live);
-                }
-            }
+        // Something that moves may have come under it. Boxed, if it is small enough, it can pass under.
+        if (covers(liveSince[canvas], piece) && !boxUnder(plan, liveSince, canvas, index, seen, boxedArea)) {
+            // It is likely to come back.
+            shaded_.insert_or_assign(Key{piece.drawer, piece.occurrence}, picture_ + SHADED_PICTURES);
+            holds = false;
+            continue;
         }
         plan.canvasOf[index] = kept.canvas;
     }
@@ -293,6 +272,31 @@ bool LayerCache::serve(Plan& plan, Rect seen, float& restingArea) {
     plan.canvases = canvases_;
     box(plan, seen, stale);
     return holds;
+}
+
+bool LayerCache::boxUnder(Plan& plan, std::vector<std::vector<std::size_t>>& liveSince, std::size_t canvas,
+                          std::size_t index, Rect seen, float& boxedArea) {
+    const auto& piece = current_.pieces[index];
+    std::vector<std::size_t> under;
+    float underArea = 0;
+    for (const std::size_t other : liveSince[canvas]) {
+        if (current_.overlap(current_.pieces[other], piece)) {
+            under.push_back(other);
+            underArea += area(boxOf(current_.pieces[other], seen));
+        }
+    }
+    if (boxedArea + underArea > area(seen) * MOST_BOXED_SHARE) {
+        return false;
+    }
+    boxedArea += underArea;
+    for (const std::size_t other : under) {
+        boxed_.insert({current_.pieces[other].drawer, current_.pieces[other].occurrence});
+        plan.boxed.push_back(other);
+        for (auto& since : liveSince) {
+            std::erase(since, other);
+        }
+    }
+    return true;
 }
 
 Rect LayerCache::boxOf(const LayerRecording::Piece& piece, Rect seen) const {
@@ -417,8 +421,6 @@ void LayerCache::narrow(Plan& plan, Rect seen) const {
 }
 
 bool LayerCache::arrange(Plan& plan, Rect seen) const {
-    // The rasteriser works in squares of this side.
-    constexpr float PART = 64;
     const auto& pieces = current_.pieces;
     const auto boxing = worthBoxing(seen);
     // By canvas: the pieces so far that are drawn after it, and must not lie under what it shows.
@@ -464,66 +466,49 @@ bool LayerCache::arrange(Plan& plan, Rect seen) const {
     for (std::size_t which = 0; which < plan.canvases.size(); ++which) {
         Canvas& canvas = plan.canvases[which];
         canvas.region = wholePixelsAround(canvas.bounds.intersection(recorded_));
-        if (canvas.region.empty()) {
-            continue;
-        }
-        const int columns = static_cast<int>(std::ceil(canvas.region.w / PART));
-        const int rows = static_cast<int>(std::ceil(canvas.region.h / PART));
-        std::vector<bool> covered(static_cast<std::size_t>(columns) * rows);
-        for (std::size_t index = 0; index < pieces.size(); ++index) {
-            if (plan.canvasOf[index] != static_cast<int>(which)) {
-                continue;
-            }
-            const auto& piece = pieces[index];
-            for (const Rect& box : std::span(current_.boxes).subspan(piece.firstBox, piece.boxes)) {
-                const Rect within = box.intersection(canvas.region).moved(-canvas.region.origin());
-                if (within.empty()) {
-                    continue;
-                }
-                const int lastColumn = std::min(columns - 1, static_cast<int>(within.right() / PART));
-                const int lastRow = std::min(rows - 1, static_cast<int>(within.top() / PART));
-                for (int row = static_cast<int>(within.y / PART); row <= lastRow; ++row) {
-                    for (int column = static_cast<int>(within.x / PART); column <= lastColumn; ++column) {
-                        covered[static_cast<std::size_t>(row) * columns + column] = true;
-                    }
-                }
-            }
-        }
-        // Runs of covered cells in a row, joined with the same run of the row before.
-        std::vector<Rect> open;
-        for (int row = 0; row < rows; ++row) {
-            std::vector<Rect> runs;
-            for (int column = 0; column < columns;) {
-                if (!covered[static_cast<std::size_t>(row) * columns + column]) {
-                    ++column;
-                    continue;
-                }
-                const int first = column;
-                while (column < columns && covered[static_cast<std::size_t>(row) * columns + column]) {
-                    ++column;
-                }
-                const Rect run(first * PART, row * PART, (column - first) * PART, PART);
-                const auto above = std::ranges::find_if(
-                    open, [&](const Rect& part) { return part.x == run.x && part.w == run.w && part.top() == run.y; });
-                if (above != open.end()) {
-                    above->h += PART;
-                    runs.push_back(*above);
-                    open.erase(above);
-                } else {
-                    runs.push_back(run);
-                }
-            }
-            for (const Rect& part : open) {
-                canvas.parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
-            }
-            open = std::move(runs);
-        }
-        for (const Rect& part : open) {
-            canvas.parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
+        if (!canvas.region.empty()) {
+            canvas.parts = partsOf(plan, which);
         }
     }
     box(plan, seen, {});
     return !plan.canvases.empty();
+}
+
+std::vector<Rect> LayerCache::partsOf(const Plan& plan, std::size_t which) const {
+    // The rasteriser works in squares of this side.
+    constexpr float PART = 64;
+    const Canvas& canvas = plan.canvases[which];
+    const auto& pieces = current_.pieces;
+    const int columns = static_cast<int>(std::ceil(canvas.region.w / PART));
+    const int rows = static_cast<int>(std::ceil(canvas.region.h / PART));
+    std::vector<bool> covered(static_cast<std::size_t>(columns) * rows);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        if (plan.canvasOf[index] != static_cast<int>(which)) {
+            continue;
+        }
+        const auto& piece = pieces[index];
+        for (const Rect& box : std::span(current_.boxes).subspan(piece.firstBox, piece.boxes)) {
+            const Rect within = box.intersection(canvas.region).moved(-canvas.region.origin());
+            if (within.empty()) {
+                continue;
+            }
+            const int lastColumn = std::min(columns - 1, static_cast<int>(within.right() / PART));
+            const int lastRow = std::min(rows - 1, static_cast<int>(within.bottom() / PART));
+            for (int row = static_cast<int>(within.y / PART); row <= lastRow; ++row) {
+                for (int column = static_cast<int>(within.x / PART); column <= lastColumn; ++column) {
+                    covered[static_cast<std::size_t>(row) * columns + column] = true;
+                }
+            }
+        }
+    }
+    std::vector<Rect> parts;
+    for (const GridRun& run : gridRuns(columns, rows, [&](int column, int row) {
+             return covered[static_cast<std::size_t>(row) * columns + column];
+         })) {
+        const Rect part(run.left * PART, run.top * PART, (run.right - run.left) * PART, (run.bottom - run.top) * PART);
+        parts.push_back(part.moved(canvas.region.origin()).intersection(canvas.region));
+    }
+    return parts;
 }
 
 LayerCache::Plan LayerCache::plan(Rect seen) {

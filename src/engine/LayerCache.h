@@ -144,8 +144,14 @@ private:
     /// Whether the canvases as they are show this picture, and how. Marks the kept pieces that something moving came
     /// under.
     bool serve(Plan& plan, Rect seen, float& restingArea);
+    /// Boxes the live pieces drawn after a kept piece's canvas that have come under it, so that they pass under it,
+    /// if the boxes stay small enough; false if they would not.
+    bool boxUnder(Plan& plan, std::vector<std::vector<std::size_t>>& liveSince, std::size_t canvas, std::size_t index,
+                  Rect seen, float& boxedArea);
     /// Chooses canvases anew. False when nothing keeps still.
     bool arrange(Plan& plan, Rect seen) const;
+    /// The parts of a planned canvas that its pieces cover, in the rasteriser's squares.
+    std::vector<Rect> partsOf(const Plan& plan, std::size_t canvas) const;
     /// By piece: whether it is live, and cheaper to draw in a box than the still pieces over it are to draw as usual.
     std::vector<bool> worthBoxing(Rect seen) const;
     /// Around a piece, in whole pixels of what is seen.

@@ -48,7 +48,7 @@ bool OpaqueSquares::opaque(Rect part) const {
         return false;
     }
     const int lastColumn = static_cast<int>(std::ceil(part.right())) - 1;
-    const int lastRow = static_cast<int>(std::ceil(part.top())) - 1;
+    const int lastRow = static_cast<int>(std::ceil(part.bottom())) - 1;
     if (lastColumn / SIDE >= columns_ || lastRow / SIDE >= rows_) {
         return false;
     }

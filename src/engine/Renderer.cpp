@@ -46,9 +46,9 @@ void Renderer::Impl::emit(Material wanted, std::span<const SDL_Vertex> polygon) 
 
 void Renderer::Impl::flush() {
     queue.send([this](const DrawQueue::Draw& draw) {
-        if (onScreen && recorded) {
-            picture.add(draw);
-            if (deferred) {
+        if (onScreen && damage.recording()) {
+            damage.record(draw);
+            if (damage.deferred()) {
                 return;
             }
         }
@@ -81,6 +81,7 @@ void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
     // Part by part, each begun on black, so that parts that overlap are drawn alike. The black goes only where no draw
     // without blending covers it, as the ground of a fight covers nearly all of its picture.
     const SDL_Rect whole{0, 0, static_cast<int>(pixels.w), static_cast<int>(pixels.h)};
+    const PictureRecord& picture = damage.picture();
     const CoveredSquares covered(picture, whole.w, whole.h, parts);
     for (const SDL_Rect& part : parts) {
         const Rect area(part.x, part.y, part.w, part.h);
@@ -106,9 +107,7 @@ void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
 }
 
 void Renderer::Impl::written(SDL_Texture* texture, const SDL_Rect& part) {
-    if (texture && recorded) {
-        writes.push_back({serialOf(texture), part});
-    }
+    damage.written(texture, part);
 }
 
 void Renderer::Impl::writtenWhole(SDL_Texture* texture) {
@@ -131,7 +130,7 @@ void Renderer::Impl::switchTarget(SDL_Texture* target) {
 SDL_Rect Renderer::Impl::pixelsOf(Rect box) const {
     const Rect area = view.apply(box);
     return {nearestPixel(area.x), nearestPixel(area.y), nearestPixel(area.right()) - nearestPixel(area.x),
-            nearestPixel(area.top()) - nearestPixel(area.y)};
+            nearestPixel(area.bottom()) - nearestPixel(area.y)};
 }
 
 void Renderer::Impl::setClip(Rect box) {
@@ -256,29 +255,14 @@ Renderer::Renderer(SDL_Renderer* device) : impl_(std::make_unique<Impl>(device))
 Renderer::~Renderer() = default;
 
 void Renderer::begin(Size designSize, Size pixels, int keptPictures) {
-    // Of the pictures whose changes are known, a back buffer older than this is drawn whole.
-    constexpr std::size_t MOST_KEPT_PICTURES = 4;
     Impl& impl = *impl_;
     const float scale = std::min(pixels.w / designSize.w, pixels.h / designSize.h);
     const Vec2 margin = pixels.center() - (designSize * scale).center();
     if (std::exchange(impl.pixels, pixels) != pixels) {
         impl.spareLayers.clear();
-        impl.lastRecorded = false;
-        impl.changes.clear();
     }
     impl.view = {{scale, 0}, {0, -scale}, {std::round(margin.x), pixels.h - std::round(margin.y)}};
-    impl.keptPictures = keptPictures;
-    // Where the screen keeps no earlier picture, nothing is drawn in parts, and a record of this picture would never be
-    // compared with the next. The first picture recorded after such pictures is then drawn whole.
-    impl.recorded = keptPictures > 0;
-    if (!impl.recorded) {
-        impl.lastRecorded = false;
-        impl.changes.clear();
-    }
-    impl.deferred = !std::exchange(impl.wholeWanted, false) && impl.lastRecorded && keptPictures > 0 &&
-                    static_cast<std::size_t>(keptPictures) <= std::min(impl.changes.size() + 1, MOST_KEPT_PICTURES);
-    std::swap(impl.picture, impl.lastPicture);
-    impl.picture.clear();
+    impl.damage.begin({static_cast<int>(pixels.w), static_cast<int>(pixels.h)}, keptPictures);
     impl.maskedLayers = 0;
     impl.handOverCanvases();
     impl.textures.beginFrame(scale);
@@ -290,56 +274,85 @@ void Renderer::begin(Size designSize, Size pixels, int keptPictures) {
     impl.cachedPieces = 0;
     impl.startedEarly = false;
     impl.setClip({{}, designSize});
-    if (!impl.deferred) {
+    if (!impl.damage.deferred()) {
         impl.clear(255);
     }
 }
 
 void Renderer::end() {
-    constexpr std::size_t MOST_PARTS = 16;
-    constexpr std::size_t KNOWN_CHANGES = 4;
     Impl& impl = *impl_;
     impl.flush();
-    const SDL_Rect whole{0, 0, static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h)};
     for (const SDL_Rect& part : impl.glyphs.takeWritten()) {
         impl.written(impl.glyphs.texture(), part);
     }
-    if (!impl.recorded) {
-        impl.drawnParts.assign(1, whole);
-        return;
+    if (impl.damage.end()) {
+        impl.drawParts(impl.damage.parts());
     }
-    DamageGrid changed;
-    changed.reset(static_cast<int>(impl.pixels.w), static_cast<int>(impl.pixels.h));
-    if (impl.lastRecorded) {
-        impl.picture.compare(impl.lastPicture, changed);
-        impl.picture.markWrites(impl.writes, changed);
-    } else {
-        changed.markAll();
-    }
-    impl.writes.clear();
-    impl.lastRecorded = true;
-    impl.changes.insert(impl.changes.begin(), std::move(changed));
-    impl.changes.resize(std::min(impl.changes.size(), KNOWN_CHANGES));
-    if (!impl.deferred) {
-        impl.drawnParts.assign(1, whole);
-        return;
-    }
-    // A back buffer drawn some pictures ago lacks what each of them changed.
-    DamageGrid stale = impl.changes.front();
-    for (int older = 1; older < impl.keptPictures; ++older) {
-        stale.add(impl.changes[older]);
-    }
-    impl.drawnParts = stale.empty() ? std::vector<SDL_Rect>() : stale.rectangles(MOST_PARTS);
-    impl.drawParts(impl.drawnParts);
-    impl.deferred = false;
 }
 
 void Renderer::redrawWhole() {
-    impl_->wholeWanted = true;
+    impl_->damage.redrawWhole();
 }
 
 std::span<const SDL_Rect> Renderer::drawnParts() const {
-    return impl_->drawnParts;
+    return impl_->damage.parts();
+}
+
+void Renderer::Impl::drawBands(const ImageDraw& image) {
+    const SpriteFrame& frame = image.frame;
+    const Transform& toPixels = image.toPixels;
+    const Span columns = image.across().sharpened(image.zoom.x, image.upload.density);
+    const Span rows = image.down().sharpened(image.zoom.y, image.upload.density);
+    const Rect place = wholePixels(toPixels.apply(image.box));
+    const auto* copy = image.mirrored() ? nullptr : scaledCopy(image.upload, frame, place.size(), columns, rows);
+    for (const auto& [band, solid] : image.upload.bandsOf(frame.rect)) {
+        // The solid middle of a large image with a soft rim is most of its pixels.
+        const auto bandBlend = solid && image.blend == over && image.color.a == 255 ? SDL_BLENDMODE_NONE : image.blend;
+        if (copy) {
+            const SDL_Point corner = copy->corner();
+            const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
+            quad({copy->texture(), bandBlend}, {.origin = place.origin()},
+                 columns.ofCopy(place.w, band.x, band.right()).shifted(static_cast<float>(corner.x)),
+                 rows.ofCopy(place.h, band.y, band.bottom()).shifted(static_cast<float>(corner.y)), copySize,
+                 image.color);
+        } else {
+            quad({image.upload.handle.get(), bandBlend}, toPixels, columns.part(band.x, band.right()),
+                 rows.part(band.y, band.bottom()), frame.texture->size, image.color);
+        }
+    }
+}
+
+void Renderer::Impl::drawSlices(const ImageDraw& image, const Transform& into, SDL_Color tint) {
+    const SpriteFrame& frame = image.frame;
+    const Rect caps = image.sliced() ? *frame.caps : Rect({}, frame.size());
+    for (const Span& row : slice(image.down(), caps.y, caps.h)) {
+        for (const Span& column : slice(image.across(), caps.x, caps.w)) {
+            quad({image.upload.handle.get(), image.blend}, into, column.sharpened(image.zoom.x, image.upload.density),
+                 row.sharpened(image.zoom.y, image.upload.density), frame.texture->size, tint);
+        }
+    }
+}
+
+bool Renderer::Impl::drawSlicedCopy(const ImageDraw& image) {
+    const Transform& toPixels = image.toPixels;
+    if (toPixels.xAxis.y != 0 || image.mirrored() || stencilThreshold) {
+        return false;
+    }
+    const Rect place = wholePixels(toPixels.apply(image.box));
+    const Transform within{toPixels.xAxis, toPixels.yAxis, toPixels.origin - place.origin()};
+    const Rect& part = image.frame.rect;
+    const auto* copy = scaledCopy(image.upload, {part.x, part.y, place.w, place.h, image.zoom.x}, place.size(),
+                                  [&] { drawSlices(image, within, vertexColor(COLOR_WHITE, {})); });
+    if (!copy) {
+        return false;
+    }
+    const auto corner = copy->corner();
+    const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
+    // Blended even for an opaque image: a pixel of the copy's rim that the slices did not reach stays clear.
+    quad({copy->texture(), over}, {.origin = place.origin()},
+         Span{0, place.w, 0, place.w}.shifted(static_cast<float>(corner.x)),
+         Span{0, place.h, 0, place.h}.shifted(static_cast<float>(corner.y)), copySize, image.color);
+    return true;
 }
 
 void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& state) {
@@ -359,64 +372,17 @@ void Renderer::drawImage(const SpriteFrame& frame, Rect box, const DrawState& st
     if (!upload.handle) {
         return;
     }
-
     const SDL_Color color = vertexColor(COLOR_WHITE, state);
     const auto blend = impl_->stencilThreshold           ? impl_->erase
                        : upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE
                                                          : impl_->over;
-    const Span across{box.x, box.right(), frame.rect.x, frame.rect.right()};
-    const Span down{box.top(), box.y, frame.rect.y, frame.rect.top()};
+    const Impl::ImageDraw image{frame, box, toPixels, zoom, upload, color, blend};
     // The bands of a turned image would not meet exactly.
-    if (const bool upright = toPixels.xAxis.y == 0; large && upright) {
-        const Span columns = across.sharpened(zoom.x, upload.density);
-        const Span rows = down.sharpened(zoom.y, upload.density);
-        const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
-        const Rect place = wholePixels(toPixels.apply(box));
-        const auto* copy = mirrored ? nullptr : impl_->scaledCopy(upload, frame, place.size(), columns, rows);
-        for (const auto& [band, solid] : upload.bandsOf(frame.rect)) {
-            // The solid middle of a large image with a soft rim is most of its pixels.
-            const auto bandBlend = solid && blend == impl_->over && color.a == 255 ? SDL_BLENDMODE_NONE : blend;
-            if (copy) {
-                const SDL_Point corner = copy->corner();
-                const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
-                impl_->quad({copy->texture(), bandBlend}, {.origin = place.origin()},
-                            columns.ofCopy(place.w, band.x, band.right()).shifted(static_cast<float>(corner.x)),
-                            rows.ofCopy(place.h, band.y, band.top()).shifted(static_cast<float>(corner.y)), copySize,
-                            color);
-            } else {
-                impl_->quad({upload.handle.get(), bandBlend}, toPixels, columns.part(band.x, band.right()),
-                            rows.part(band.y, band.top()), frame.texture->size, color);
-            }
-        }
-        return;
+    if (large && toPixels.xAxis.y == 0) {
+        impl_->drawBands(image);
+    } else if (!sliced || !impl_->drawSlicedCopy(image)) {
+        impl_->drawSlices(image, toPixels, color);
     }
-    const Rect caps = sliced ? *frame.caps : Rect({}, frame.size());
-    const auto drawSlices = [&](const Transform& into, SDL_Color tint) {
-        for (const Span& row : slice(down, caps.y, caps.h)) {
-            for (const Span& column : slice(across, caps.x, caps.w)) {
-                impl_->quad({upload.handle.get(), blend}, into, column.sharpened(zoom.x, upload.density),
-                            row.sharpened(zoom.y, upload.density), frame.texture->size, tint);
-            }
-        }
-    };
-    // A plate of nine slices is nine rectangles for the device to be handed, and most are drawn at one size for long.
-    const bool mirrored = toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0;
-    if (sliced && toPixels.xAxis.y == 0 && !mirrored && !impl_->stencilThreshold) {
-        const Rect place = wholePixels(toPixels.apply(box));
-        const Transform within{toPixels.xAxis, toPixels.yAxis, toPixels.origin - place.origin()};
-        const auto* copy = impl_->scaledCopy(upload, {frame.rect.x, frame.rect.y, place.w, place.h, zoom.x},
-                                             place.size(), [&] { drawSlices(within, vertexColor(COLOR_WHITE, {})); });
-        if (copy) {
-            const auto corner = copy->corner();
-            const Size copySize = copy->place ? Size(CopyPages::PAGE.x, CopyPages::PAGE.y) : place.size();
-            // Blended even for an opaque image: a pixel of the copy's rim that the slices did not reach stays clear.
-            impl_->quad({copy->texture(), impl_->over}, {.origin = place.origin()},
-                        Span{0, place.w, 0, place.w}.shifted(static_cast<float>(corner.x)),
-                        Span{0, place.h, 0, place.h}.shifted(static_cast<float>(corner.y)), copySize, color);
-            return;
-        }
-    }
-    drawSlices(toPixels, color);
 }
 
 void Renderer::fill(Rect box, Color color, const DrawState& state) {
@@ -439,7 +405,7 @@ void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const 
     const float middle = disc.center().x;
     for (const Span& part : {Span{-reach, 0, disc.x, middle}, Span{0, length, middle, middle},
                              Span{length, length + reach, middle, disc.right()}}) {
-        impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, part, {-reach, reach, disc.y, disc.top()},
+        impl_->quad({impl_->glyphs.texture(), impl_->over}, toPixels, part, {-reach, reach, disc.y, disc.bottom()},
                     GlyphAtlas::SIZE, vertexColor(color, state));
     }
 }
@@ -467,7 +433,8 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
     for (const auto& [glyph, left] : impl_->glyphs.line(text, style, density, outline)) {
         const Rect& pixels = glyph.pixels;
         impl_->quad({glyph.texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
-                    {glyph.bearing.y, glyph.bearing.y - pixels.h, pixels.y, pixels.top()}, glyph.textureSize, vertex);
+                    {glyph.bearing.y, glyph.bearing.y - pixels.h, pixels.y, pixels.bottom()}, glyph.textureSize,
+                    vertex);
     }
 }
 

@@ -137,6 +137,29 @@ struct Renderer::Impl {
     const DeviceTextures::ScaledCopy* scaledCopy(DeviceTextures::Upload& upload, const SpriteFrame& frame, Size size,
                                                  Span columns, Span rows);
 
+    /// One image, as `drawImage` draws it.
+    struct ImageDraw {
+        const SpriteFrame& frame;
+        Rect box;
+        Transform toPixels;
+        Vec2 zoom;
+        DeviceTextures::Upload& upload;
+        SDL_Color color;
+        SDL_BlendMode blend;
+
+        bool sliced() const { return frame.caps && box.size() != frame.size(); }
+        bool mirrored() const { return toPixels.xAxis.x < 0 || toPixels.yAxis.y > 0; }
+        Span across() const { return {box.x, box.right(), frame.rect.x, frame.rect.right()}; }
+        Span down() const { return {box.top(), box.y, frame.rect.y, frame.rect.bottom()}; }
+    };
+    /// A large upright image, in the bands of it that are not clear, and from a scaled copy once it keeps its size.
+    void drawBands(const ImageDraw& image);
+    /// An image, in its nine slices if it has caps, through `into` and in `tint`.
+    void drawSlices(const ImageDraw& image, const Transform& into, SDL_Color tint);
+    /// A plate of nine slices is nine rectangles for the device to be handed, and most are drawn at one size for long:
+    /// so it is drawn from a copy of it at its size, once there is one. False when it must be drawn in slices.
+    bool drawSlicedCopy(const ImageDraw& image);
+
     /// The same for a copy of `size` that `content` draws in pixels from its top left corner.
     const DeviceTextures::ScaledCopy* scaledCopy(DeviceTextures::Upload& upload, const std::array<float, 5>& key,
                                                  Size size, const std::function<void()>& content);
@@ -184,19 +207,9 @@ struct Renderer::Impl {
     Rect recordClip;      ///< In the recorded layer's pixels. Only clips within the layer count.
     int cachedPieces = 0; ///< In the last picture.
 
-    // Drawing only what changed.
-    bool onScreen = true;            ///< The device draws on the screen rather than into a texture.
-    bool deferred = false;           ///< The screen's draws wait for the end of this picture.
-    bool wholeWanted = true;         ///< By the next picture.
-    int keptPictures = 0;            ///< How old the pixels on the screen are, in pictures; 0 for unknown.
-    bool recorded = false;           ///< This picture's draws are kept, for the next one to be drawn only in parts.
-    bool lastRecorded = false;       ///< `lastPicture` holds the last picture, at the screen's size.
-    int maskedLayers = 0;            ///< Taken from `spareLayers` in this picture.
-    PictureRecord picture;           ///< The screen's draws of this picture.
-    PictureRecord lastPicture;       ///< Of the last.
-    std::vector<DamageGrid> changes; ///< What each of the last few pictures changed, the newest first.
-    std::vector<TextureWrite> writes;
-    std::vector<SDL_Rect> drawnParts; ///< Of the last picture, in pixels.
+    bool onScreen = true; ///< The device draws on the screen rather than into a texture.
+    int maskedLayers = 0; ///< Taken from `spareLayers` in this picture.
+    ScreenDamage damage;
 };
 
 } // namespace ironshoal

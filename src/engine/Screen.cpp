@@ -11,6 +11,9 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +23,44 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 /// A slow machine runs this many frames for one picture before the game itself slows down.
 constexpr int MAX_FRAMES_A_PICTURE = 8;
+
+/// Set by SIGUSR1, for `PictureCheck`.
+volatile std::sig_atomic_t pictureAsked = 0;
+
+/// For the test of the real window, which compares what the window shows with the picture as drawn. Where
+/// `IRONSHOAL_PICTURE_FILE` names a file, SIGUSR1 asks for a picture, which is read back into that file before it is
+/// shown; the process then stops until SIGCONT, so that nothing is drawn while the window is looked at.
+class PictureCheck {
+public:
+    PictureCheck() : file_(SDL_getenv("IRONSHOAL_PICTURE_FILE") ? SDL_getenv("IRONSHOAL_PICTURE_FILE") : "") {
+        if (!file_.empty()) {
+            std::signal(SIGUSR1, [](int) { pictureAsked = 1; });
+        }
+    }
+
+    bool asked() const { return pictureAsked != 0; }
+
+    /// Writes the back buffer as a plain picture file, whole, and only then gives it its name.
+    void readBack(SDL_Renderer* device, SDL_Point size) const {
+        constexpr int CHANNELS = 3;
+        std::vector<char> pixels(static_cast<std::size_t>(size.x) * size.y * CHANNELS);
+        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * CHANNELS);
+        const std::string written = file_ + ".part";
+        std::ofstream(written, std::ios::binary) << "P6\n"
+                                                 << size.x << ' ' << size.y << "\n255\n"
+                                                 << std::string_view(pixels.data(), pixels.size());
+        std::rename(written.c_str(), file_.c_str());
+    }
+
+    /// Once the picture is shown.
+    static void pause() {
+        pictureAsked = 0;
+        std::raise(SIGSTOP);
+    }
+
+private:
+    std::string file_;
+};
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -78,7 +119,8 @@ bool uncovers(std::uint8_t windowEvent) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
     default: return false;
     }
 }
@@ -125,19 +167,37 @@ struct Screen::Impl {
         if (!window) {
             fail("cannot open a window");
         }
+        startDevice();
+        SDL_StopTextInput();
+    }
+
+    void startDevice() {
+        const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_RESIZABLE;
         device.reset(
             SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | (shown ? SDL_RENDERER_PRESENTVSYNC : 0)));
         if (!device) {
             fail("cannot start OpenGL");
         }
+        startDrawing();
+    }
+
+    /// Nothing that a lost device held is left: the textures of the images and their copies, the canvases, the glyph
+    /// atlas, and what the platform said of the back buffer. A new renderer makes each anew as it needs it, and draws
+    /// its first picture whole.
+    void startDrawing() {
+        renderer.reset();
         renderer.emplace(device.get());
         backBuffer.emplace(window.get());
-        SDL_StopTextInput();
+    }
+
+    SDL_Point outputSize() const {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(device.get(), &size.x, &size.y);
+        return size;
     }
 
     Size pixels() const {
-        SDL_Point size;
-        SDL_GetRendererOutputSize(device.get(), &size.x, &size.y);
+        const SDL_Point size = outputSize();
         return Size(size.x, size.y);
     }
 
@@ -196,7 +256,7 @@ struct Screen::Impl {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            renderer->redrawWhole();
+            startDrawing();
             director.invalidate();
             break;
         default: break;
@@ -245,6 +305,10 @@ struct Screen::Impl {
     bool picturesKept = false; ///< Offscreen, where the caller knows that nothing is swapped.
     std::array<std::optional<SDL_FingerID>, 5> fingers;
     bool stopping = false;
+    SDL_Point drawnSize{}; ///< Of the last picture.
+    /// The window may not show the last picture: another is drawn whole.
+    bool pictureLost = false;
+    PictureCheck check;
 };
 
 Screen::Screen(std::string_view title, Size pixels, Mode mode) : impl_(std::make_unique<Impl>(title, pixels, mode)) {}
@@ -276,6 +340,9 @@ void Screen::run(Director& director, const std::function<void()>& frame) {
             frame();
         }
         impl_->followFocus(director);
+        if (std::exchange(impl_->pictureLost, false) || impl_->check.asked()) {
+            director.invalidate();
+        }
         const bool minimised = SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_MINIMIZED;
         if (director.needsDrawing() && !minimised) {
             present(director);
@@ -297,6 +364,8 @@ void Screen::render(Director& director) {
     if (director.hasNewScene()) {
         impl_->renderer->redrawWhole();
     }
+    impl_->drawnSize = impl_->outputSize();
+    impl_->backBuffer->prepare(impl_->device.get(), impl_->drawnSize);
     impl_->renderer->begin(director.getDesignSize(), impl_->pixels(),
                            impl_->picturesKept ? 1 : impl_->backBuffer->age());
     director.draw(*impl_->renderer);
@@ -304,7 +373,18 @@ void Screen::render(Director& director) {
 }
 
 void Screen::flip() {
-    impl_->backBuffer->present(impl_->device.get(), impl_->renderer->drawnParts());
+    Impl& impl = *impl_;
+    const bool checked = impl.check.asked();
+    if (checked) {
+        impl.check.readBack(impl.device.get(), impl.drawnSize);
+    }
+    if (!impl.backBuffer->present(impl.device.get(), impl.renderer->drawnParts(), impl.drawnSize)) {
+        impl.renderer->redrawWhole();
+        impl.pictureLost = true;
+    } else if (checked) {
+        finish();
+        PictureCheck::pause();
+    }
 }
 
 void Screen::finish() {
@@ -315,6 +395,13 @@ void Screen::finish() {
 
 const Renderer& Screen::renderer() const {
     return *impl_->renderer;
+}
+
+void Screen::loseDevice() {
+    impl_->renderer.reset();
+    impl_->backBuffer.reset();
+    impl_->device.reset();
+    impl_->startDevice();
 }
 
 void Screen::keepPictures() {

@@ -54,6 +54,9 @@ public:
     /// Offscreen nothing is ever swapped, so a picture stays where it was drawn. From now on each picture is drawn
     /// only where it changed, as in a window whose platform keeps its back buffer.
     void keepPictures();
+    /// Starts the device anew, as the platform may do at any time, taking every texture with it. The program does
+    /// what it does when the platform tells it of that; a test calls this to see that the pictures after it are whole.
+    void loseDevice();
     const Renderer& renderer() const;
 
 private:

@@ -426,6 +426,10 @@ TEST_F(Drawing, APictureDrawnOnlyWhereItChangedIsTheWholePicture) {
         const auto change = played.stage(*scene);
         for (int picture = 0; picture < played.pictures; ++picture) {
             change(picture);
+            // Whatever the device held then, a canvas waiting for its copy or a line kept whole, is gone.
+            if (picture == played.pictures * 2 / 3) {
+                kept.loseDevice();
+            }
             const Bitmap inParts = kept.capture(engine.director);
             ASSERT_TRUE(inParts.pixels == screen.capture(engine.director).pixels) << "at picture " << picture;
         }
