@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -79,35 +80,40 @@ TEST(PasswordChecks, WorkersAnswerAsTheHashInPlaceWould) {
     }
 }
 
-TEST(PasswordChecks, AWorkerKilledMidWorkIsReplacedAndItsJobStillDone) {
+/// A worker that dies, or that stops answering (for which the checks wait ten seconds), costs no answer and no
+/// strength.
+TEST(PasswordChecks, AWorkerKilledOrStuckMidWorkIsReplacedAndItsJobStillDone) {
     startCryptography();
-    PasswordChecks checks(1, false, ROOMY);
-    const int first = checks.workerProcesses().at(0);
-    ASSERT_TRUE(checks.start(1, "ann", {.newPassword = "secret one"}));
-    std::this_thread::sleep_for(20ms);
-    ASSERT_EQ(kill(first, SIGKILL), 0);
-    const std::map<int, Done> killed = awaitDone(checks, 1);
-    ASSERT_EQ(killed.size(), 1U);
-    EXPECT_TRUE(isPasswordHash(killed.at(1).newHash, false)) << "the strength of the hash is kept";
-    EXPECT_TRUE(matchesPassword(killed.at(1).newHash, "secret one"));
-    EXPECT_NE(kill(first, 0), 0) << "the dead worker is not left a zombie";
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        PasswordChecks checks(1, false, ROOMY);
+        const int first = checks.workerProcesses().at(0);
+        ASSERT_TRUE(checks.start(1, "ann", {.newPassword = "secret one"}));
+        std::this_thread::sleep_for(20ms);
+        ASSERT_EQ(kill(first, signal), 0);
+        const std::map<int, Done> hit = awaitDone(checks, 1);
+        ASSERT_EQ(hit.size(), 1U) << signal;
+        const std::string& made = hit.at(1).newHash;
+        EXPECT_TRUE(isPasswordHash(made, false)) << signal;
+        EXPECT_TRUE(matchesPassword(made, "secret one")) << signal;
+        EXPECT_NE(kill(first, 0), 0) << "the old worker is ended and reaped, " << signal;
 
-    const std::vector<int> now = checks.workerProcesses();
-    ASSERT_EQ(now.size(), 1U);
-    EXPECT_NE(now[0], first);
-    ASSERT_TRUE(checks.start(2, "ann", {.hash = killed.at(1).newHash, .password = "secret one"}));
-    ASSERT_TRUE(checks.start(3, "bo", {.hash = killed.at(1).newHash, .password = "secret two"}));
-    const std::map<int, Done> after = awaitDone(checks, 2);
-    ASSERT_EQ(after.size(), 2U);
-    EXPECT_TRUE(after.at(2).matches);
-    EXPECT_FALSE(after.at(3).matches);
-    EXPECT_EQ(checks.workerProcesses(), now) << "the new worker did that work";
+        const std::vector<int> now = checks.workerProcesses();
+        ASSERT_EQ(now.size(), 1U);
+        EXPECT_NE(now[0], first);
+        ASSERT_TRUE(checks.start(2, "ann", {.hash = made, .password = "secret one"}));
+        ASSERT_TRUE(checks.start(3, "bo", {.hash = made, .password = "secret two"}));
+        const std::map<int, Done> after = awaitDone(checks, 2);
+        ASSERT_EQ(after.size(), 2U);
+        EXPECT_TRUE(after.at(2).matches);
+        EXPECT_FALSE(after.at(3).matches);
+        EXPECT_EQ(checks.workerProcesses(), now) << "the new worker did that work, " << signal;
+    }
 }
 
 TEST(PasswordChecks, AWorkerKeepsNoDescriptorButItsSocketAndTheStandardOnes) {
     startCryptography();
-    const std::filesystem::path secret = std::filesystem::temp_directory_path() / "password-checks-secret";
-    FILE* held = std::fopen(secret.c_str(), "w");
+    // Such as the game's database, open when the checks start.
+    std::FILE* held = std::tmpfile();
     ASSERT_NE(held, nullptr);
     PasswordChecks checks(1, true, ROOMY);
     // Once a job is answered, the worker is past closing what it inherited.
@@ -115,7 +121,6 @@ TEST(PasswordChecks, AWorkerKeepsNoDescriptorButItsSocketAndTheStandardOnes) {
     ASSERT_EQ(awaitDone(checks, 1).size(), 1U);
     EXPECT_EQ(openDescriptors(checks.workerProcesses().at(0)), (std::set<std::string>{"0", "1", "2", "3"}));
     std::fclose(held);
-    std::filesystem::remove(secret);
 }
 
 } // namespace
