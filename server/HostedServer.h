@@ -22,12 +22,20 @@ struct HostOptions {
     /// A port of 0 takes any that is free.
     int gamePort = 0;
     int servicesPort = 0;
-    /// Game connections beyond this many are closed as soon as they are accepted.
+    /// Game connections beyond this many, or beyond the second number from one IP address, are closed as soon as they
+    /// are accepted. A household, or a few behind one router, stays well within the second.
     int maxConnections = 3000;
+    int maxPerAddress = 16;
     /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),
-    /// or when a frame that it has begun is not whole within the second limit.
+    /// when a frame that it has begun is not whole within the second limit, when it has not logged in within the third
+    /// (which leaves time to choose a commander's name), or when it has taken none of its output for the fourth (the
+    /// client gives up on a silent server far sooner).
     std::chrono::milliseconds silenceLimit = std::chrono::minutes(2);
     std::chrono::milliseconds frameLimit = std::chrono::seconds(30);
+    std::chrono::milliseconds loginLimit = std::chrono::minutes(3);
+    std::chrono::milliseconds writeLimit = std::chrono::seconds(30);
+    /// An HTTP connection is closed unless its request has come whole within this, however slowly its bytes come.
+    std::chrono::milliseconds requestLimit = std::chrono::seconds(10);
 };
 
 /// Listens from its construction to its destruction.

@@ -11,15 +11,23 @@ struct Server::Parts {
     Parts(const GameTables& tables, const Clock& clock, ServerOptions options)
         : game(tables, clock, std::move(options), gameRules()) {}
 
+    /// Due work in the order of its time, for as long as the slice lasts: a new day for everyone then comes in pieces
+    /// between turns of requests, each of which does first what is due for those it sees.
     void catchUp() {
+        const auto start = std::chrono::steady_clock::now();
+        const auto& slice = game.options().timedWorkSlice;
         while (const auto outcome = game.runDueWork()) {
             reception.deliver(*outcome);
+            if (slice && std::chrono::steady_clock::now() - start >= *slice) {
+                break;
+            }
         }
     }
 
     Game game;
     Reception reception{game};
     Services services{game.options()};
+    std::function<void()> waker;
 };
 
 Server::Server(const GameTables& tables, const Clock& clock, ServerOptions options)
@@ -35,21 +43,42 @@ void Server::feed(SessionId id, std::span<const std::uint8_t> bytes) {
     parts_->reception.feed(id, bytes);
 }
 
+bool Server::takeTurn() {
+    parts_->catchUp();
+    const bool hasMore = parts_->reception.answerTurn();
+    // A request may have made something due at once. In slices, that waits for the next turn, so that the replies
+    // go out first.
+    if (!parts_->game.options().timedWorkSlice) {
+        parts_->catchUp();
+    }
+    if (parts_->waker && parts_->game.hasDueWork()) {
+        parts_->waker();
+    }
+    return hasMore;
+}
+
 void Server::poll() {
-    parts_->catchUp();
-    parts_->reception.answerAll();
-    // A request may have made something due at once.
-    parts_->catchUp();
+    while (takeTurn()) {
+    }
 }
 
 Bytes Server::take(SessionId id) {
-    Session* session = parts_->reception.find(id);
-    return session ? std::exchange(session->outgoing, {}) : Bytes();
+    return parts_->reception.take(id);
 }
 
 bool Server::isOpen(SessionId id) const {
     const Session* session = parts_->reception.find(id);
     return session && session->isOpen;
+}
+
+bool Server::takesInput(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session && parts_->reception.takesInput(*session);
+}
+
+bool Server::isLoggedIn(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session && session->stage >= Session::Stage::LoggedIn;
 }
 
 std::vector<SessionId> Server::takeReady() {
@@ -66,6 +95,7 @@ std::size_t Server::heldFrameBytes() const {
 }
 
 void Server::setWaker(std::function<void()> waker) {
+    parts_->waker = waker;
     parts_->reception.passwordChecks().setOnDone(std::move(waker));
 }
 

@@ -41,12 +41,24 @@ public:
     /// Bytes from the client, cut up in any way. They are only stored: no answer is made before the next `poll`. The
     /// session ends when they would take the unfinished frames of all sessions past what they may hold together.
     void feed(SessionId session, std::span<const std::uint8_t> bytes);
-    /// Answers all that was fed and does the work that the clock has made due. Cheap when there is none.
+    /// Does the work that the clock has made due, or as much of it as `ServerOptions::timedWorkSlice` allows, after
+    /// which the waker asks for another call, and gives each session that has sent something one turn of a few
+    /// requests. True when some have more waiting: the host reads its sockets before it calls again. Cheap when there
+    /// is nothing to do.
+    bool takeTurn();
+    /// Turns until all that was fed is answered, for a server in the caller's own thread.
     void poll();
-    /// The bytes for the client since the last call, also when the server has ended the session.
+    /// The bytes for the client since the last call, also when the server has ended the session. They count against
+    /// the session's bound on output until the next call, by which the host is to have written them. A session whose
+    /// client has taken too little of its output has no turns until then.
     Bytes take(SessionId session);
     /// False once the server has ended the session: deliver what `take` still gives, then `close` it.
     bool isOpen(SessionId session) const;
+    /// Whether to read more from the client now. False while its requests wait for later turns, its password is being
+    /// compared or its output piles up, and once the session has ended.
+    bool takesInput(SessionId session) const;
+    /// Whether it has come as far as the login, at which a client begins to play.
+    bool isLoggedIn(SessionId session) const;
     /// The sessions that may have bytes to take, or may have ended, since the last call.
     std::vector<SessionId> takeReady();
     /// How far a session's reading has come, for deadlines: the bytes of a frame that has begun but not ended, and how
@@ -60,7 +72,8 @@ public:
     /// The key, in hex, to which the user check is sealed.
     std::string publicKey() const;
 
-    /// Called from another thread when a password check has ended, to have `poll` called soon. May be empty.
+    /// Called when a password check has ended, from another thread, or when `poll` has left due work, to have `poll`
+    /// called soon. May be empty.
     void setWaker(std::function<void()> waker);
 
     /// Where the HTTP services say that this server is: "tcp://host:port" and "http://host:port/".

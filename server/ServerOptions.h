@@ -4,8 +4,10 @@
 #include "base/ByteBuffer.h"
 #include "base/Edition.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct UpdatePackage {
     std::string version;
     Bytes content;
 };
+
+/// What a hosted server gives timed work at a turn: a new day for thousands of commanders then holds nobody long.
+inline constexpr std::chrono::microseconds HOSTED_TIMED_WORK_SLICE{2000};
 
 /// What one address may do before it is made to wait, and how much password work may wait. Each wait after the free
 /// ones is twice the one before.
@@ -50,6 +55,9 @@ struct ServerOptions {
     /// The threads that compare and hash passwords. With none, the game's own thread does, as tests on a turned clock
     /// want; a hosted server takes the machine's cores less one then.
     int passwordThreads = 0;
+    /// How long timed work may hold the game thread between turns of requests, once it has done one piece. With none,
+    /// all that is due is done at once, as tests on a turned clock want.
+    std::optional<std::chrono::microseconds> timedWorkSlice;
     LoginLimits loginLimits;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;

@@ -120,6 +120,9 @@ void describeServing(CLI::App& app, Arguments& arguments) {
         ->check(CLI::Range(0, LAST_PORT));
     app.add_option("--max-connections", arguments.host.maxConnections, "Game connections beyond this are closed")
         ->check(CLI::PositiveNumber);
+    app.add_option("--max-per-address", arguments.host.maxPerAddress,
+                   "Game connections from one IP address beyond this are closed")
+        ->check(CLI::PositiveNumber);
     LoginLimits& limits = arguments.server.loginLimits;
     app.add_option("--password-threads", arguments.server.passwordThreads,
                    "Threads that compare and hash passwords; 0 for the cores less one")

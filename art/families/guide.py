@@ -13,7 +13,8 @@ RING_FRAMES = 10
 
 
 def speech_panel(width, height):
-    return panel(width, height, "#1a4166", NAVY_DEEP, "#4a9fd6", 18, opacity=0.96)
+    """Opaque: the adjutant talks over busy screens, whose words must not show through hers."""
+    return panel(width, height, "#1a4166", NAVY_DEEP, "#4a9fd6", 18, opacity=1)
 
 
 def adjutant(coat):

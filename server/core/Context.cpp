@@ -29,6 +29,10 @@ std::any& Context::derivedSlot(std::type_index type) const {
     return transaction_.game.derivedSlot(type);
 }
 
+std::any& Context::keptSlot(std::type_index type) const {
+    return transaction_.game.keptSlot(type);
+}
+
 std::int64_t Context::seed() const {
     return transaction_.game.seed();
 }
@@ -80,6 +84,10 @@ Context& Context::as(int commanderId) {
 
 const Context& Context::as(int commanderId) const {
     return transaction_.view(commanderId);
+}
+
+void Context::see(int commanderId) const {
+    transaction_.see(commanderId);
 }
 
 bool Context::isOnline() const {

@@ -65,6 +65,24 @@ public:
         return std::any_cast<const T&>(slot);
     }
 
+    /// An index that a domain keeps in memory beside the store, for an answer that would otherwise read every
+    /// commander: made as `T(context)` when first asked for, from the store as it is, and kept up to date by the
+    /// domain's own `onCommit` listener.
+    template <class T>
+    T& kept() const {
+        std::any& slot = keptSlot(typeid(T));
+        if (!slot.has_value()) {
+            slot = T(*this);
+        }
+        return std::any_cast<T&>(slot);
+    }
+
+    /// The same, or null while nothing has asked for it.
+    template <class T>
+    T* keptIfMade() const {
+        return std::any_cast<T>(&keptSlot(typeid(T)));
+    }
+
     /// Its throws are undone with the rest on a refusal.
     Dice& dice() { return store().edit<Dice>(); }
     std::int64_t seed() const;
@@ -94,11 +112,16 @@ public:
     Context& as(int commanderId);
     const Context& as(int commanderId) const;
 
+    /// For a commander read from an index rather than through `as`: their due timed work is then done first, as it is
+    /// for those reached through `as`.
+    void see(int commanderId) const;
+
     bool isOnline() const;
     std::vector<int> onlineCommanders() const;
 
 private:
     std::any& derivedSlot(std::type_index type) const;
+    std::any& keptSlot(std::type_index type) const;
 
     Transaction& transaction_;
     int id_;

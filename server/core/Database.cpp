@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
 namespace ironshoal::server {
 namespace {
+
+constexpr int BUSY_MILLISECONDS = 1000;
 
 void check(sqlite3* connection, int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
@@ -59,28 +62,106 @@ void createPrivately(const std::string& file) {
     }
 }
 
+/// Refuses a file that another server holds.
+int lockPrivately(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        throw std::runtime_error(fmt::format("database {}: in use or unreadable", file));
+    }
+    return descriptor;
+}
+
+sqlite3* openConnection(const std::string& file) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    if (code != SQLITE_OK) {
+        sqlite3_close(connection);
+        throw std::runtime_error(fmt::format("database {}: {}", file, sqlite3_errstr(code)));
+    }
+    // Locks are held only for moments, by the other connection of the same server.
+    sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
+    return connection;
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
+Database::Checkpoints::Checkpoints(const std::string& file) : connection_(openConnection(file)) {
+    check(connection_.get(), sqlite3_exec(connection_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr));
+    thread_ = std::thread([this] { run(); });
+}
+
+Database::Checkpoints::~Checkpoints() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isEnding_ = true;
+    }
+    asked_.notify_one();
+    thread_.join();
+}
+
+void Database::Checkpoints::ask() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isAsked_ = true;
+    }
+    asked_.notify_one();
+}
+
+void Database::Checkpoints::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        asked_.wait(lock, [this] { return isAsked_ || isEnding_; });
+        if (isEnding_) {
+            return;
+        }
+        isAsked_ = false;
+        lock.unlock();
+        // A passive one waits for nobody; what it leaves, the next does.
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
+
 Database::Database(const std::string& file) {
     if (!file.empty()) {
         createPrivately(file);
+        lockDescriptor_ = lockPrivately(file);
     }
-    sqlite3* connection = nullptr;
-    const int code = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
-    connection_.reset(connection);
-    if (code != SQLITE_OK) {
-        throw std::runtime_error(fmt::format("database {}: {}", file, sqlite3_errstr(code)));
-    }
+    connection_.reset(openConnection(file));
     // A commit has reached the operating system when it returns, so it outlives the process without a wait for the
-    // disk.
-    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    // disk; the wait of a checkpoint is on a thread of its own.
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (kind, id));"
             "COMMIT");
+    if (!file.empty()) {
+        checkpoints_ = std::make_unique<Checkpoints>(file);
+        // In place of the checkpoints that each commit would otherwise make itself.
+        sqlite3_wal_hook(
+            connection_.get(),
+            [](void* checkpoints, sqlite3*, const char*, int pages) {
+                if (pages >= Checkpoints::LOG_PAGES) {
+                    static_cast<Checkpoints*>(checkpoints)->ask();
+                }
+                return SQLITE_OK;
+            },
+            checkpoints_.get());
+    }
+}
+
+Database::~Database() {
+    checkpoints_.reset();
+    connection_.reset();
+    if (lockDescriptor_ >= 0) {
+        ::close(lockDescriptor_);
+    }
 }
 
 std::vector<Database::Row> Database::readAll() {

@@ -1,9 +1,12 @@
 /// The SQLite file behind the `Store`: one table of records, each some bytes under a kind and an id.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -22,6 +25,7 @@ public:
 
     /// Keeps the file to itself until destroyed. An empty name gives a database in memory.
     explicit Database(const std::string& file);
+    ~Database();
 
     std::vector<Row> readAll();
     /// Writes all the rows or none.
@@ -32,10 +36,36 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    /// Copies what commits have added to the log into the file, on a connection and a thread of its own, since that
+    /// waits for the disk.
+    class Checkpoints {
+    public:
+        explicit Checkpoints(const std::string& file);
+        ~Checkpoints();
+
+        /// Called on a commit that has left the log at least this long.
+        static constexpr int LOG_PAGES = 1000;
+        void ask();
+
+    private:
+        void run();
+
+        std::unique_ptr<sqlite3, Closer> connection_;
+        std::mutex mutex_;
+        std::condition_variable asked_;
+        bool isAsked_ = false;
+        bool isEnding_ = false;
+        std::thread thread_;
+    };
+
     void execute(const char* sql);
     void writeRow(const Row& row);
 
+    /// Holds the lock that keeps a second server off the file. Closed last, since closing any descriptor of the file
+    /// drops the locks that the library holds on it.
+    int lockDescriptor_ = -1;
     std::unique_ptr<sqlite3, Closer> connection_;
+    std::unique_ptr<Checkpoints> checkpoints_;
 };
 
 } // namespace ironshoal::server

@@ -97,37 +97,89 @@ void Game::runLoginHooks(Context& commander) const {
 
 Outcome Game::answer(int commanderId, Port port, ByteBuffer request) {
     const Rules::Route* route = rules_.findRoute(port, request);
-    return route ? attempt(commanderId, *route, std::move(request)) : refusal(commanderId, {}, {});
+    return route ? attempt(commanderId, *route, request) : refusal(commanderId, {}, {});
 }
 
 Outcome Game::attempt(int commanderId, const Handler& work) {
     return attempt(commanderId, Rules::Route{work}, {});
 }
 
-Outcome Game::attempt(int commanderId, const Rules::Route& route, ByteBuffer request) {
+Outcome Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request) {
+    return withDueWorkDone(commanderId,
+                           [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); });
+}
+
+/// Nothing when the work saw someone whose timed work is due, since what it made of them is void.
+std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& route, const ByteBuffer& request,
+                                         std::set<int>& overdue) {
     Refusal failure;
     std::vector<Handler> amends;
     {
         Transaction transaction(*this, reached_ = clock_.now());
-        transaction.request = std::move(request);
+        transaction.request = request;
+        transaction.overdue = &overdue;
         try {
             if (route.hasResult) {
                 transaction.outcome.reply.writeShort(static_cast<int>(Result::Ok));
             }
             route.handler(transaction.enter(commanderId));
+            if (!overdue.empty()) {
+                return std::nullopt;
+            }
             commit(transaction);
             return std::move(transaction.outcome);
         } catch (const WireError&) {
+            if (!overdue.empty()) {
+                return std::nullopt;
+            }
             throw;
         } catch (const Refusal& refused) {
             failure = refused;
             amends = std::move(transaction.amends);
         } catch (const std::exception& error) {
+            if (!overdue.empty()) {
+                return std::nullopt;
+            }
             reportFault(error.what());
             failure.result = Result::ServerFault;
         }
     }
+    if (!overdue.empty()) {
+        return std::nullopt;
+    }
     return refusal(commanderId, failure, amends);
+}
+
+Outcome Game::withDueWorkDone(int commanderId,
+                              const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once) {
+    Outcome early;
+    catchUp(commanderId, early);
+    for (;;) {
+        std::set<int> overdue;
+        if (auto outcome = once(overdue)) {
+            std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
+            std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
+            early.reply = std::move(outcome->reply);
+            early.afterReply = std::move(outcome->afterReply);
+            return early;
+        }
+        for (const int id : overdue) {
+            catchUp(id, early);
+        }
+    }
+}
+
+/// The world's first, since a new day begins for the world before it does for anyone.
+void Game::catchUp(int commanderId, Outcome& early) {
+    const Timestamp now = clock_.now();
+    for (const int id : {WORLD, commanderId}) {
+        while (isOverdue(id, now)) {
+            Outcome outcome = keepSafely(id);
+            std::ranges::move(outcome.beforeReply, std::back_inserter(early.beforeReply));
+            std::ranges::move(outcome.afterReply, std::back_inserter(early.beforeReply));
+            std::ranges::move(outcome.dismissals, std::back_inserter(early.dismissals));
+        }
+    }
 }
 
 Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends) {
@@ -143,21 +195,56 @@ Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector
 }
 
 Outcome Game::run(int commanderId, const Handler& work) {
+    // The world's own work, such as a login's, may have effects beyond the transaction, so it runs once.
+    const bool watches = commanderId != WORLD;
+    return withDueWorkDone(
+        commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); });
+}
+
+std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::set<int>* overdue) {
     Transaction transaction(*this, reached_ = clock_.now());
+    transaction.overdue = overdue;
+    const auto isVoid = [&] { return overdue && !overdue->empty(); };
     try {
         work(transaction.enter(commanderId));
+        if (isVoid()) {
+            return std::nullopt;
+        }
         commit(transaction);
     } catch (const Refusal& refused) {
+        if (isVoid()) {
+            return std::nullopt;
+        }
         throw std::logic_error(fmt::format("refused with {} outside a request", static_cast<int>(refused.result)));
+    } catch (...) {
+        if (isVoid()) {
+            return std::nullopt;
+        }
+        throw;
     }
     return std::move(transaction.outcome);
 }
 
 std::optional<Outcome> Game::runDueWork() {
-    if (timeline_.empty() || timeline_.begin()->first > clock_.now()) {
+    if (!hasDueWork()) {
         return std::nullopt;
     }
-    const int commanderId = timeline_.begin()->second;
+    return keepSafely(timeline_.begin()->second);
+}
+
+bool Game::hasDueWork() const {
+    return !timeline_.empty() && timeline_.begin()->first <= clock_.now();
+}
+
+bool Game::isOverdue(int commanderId, Timestamp time) const {
+    if (timeline_.empty() || timeline_.begin()->first > time) {
+        return false;
+    }
+    const auto found = agenda_.find(commanderId);
+    return found != agenda_.end() && found->second.timer && found->second.time <= time;
+}
+
+Outcome Game::keepSafely(int commanderId) {
     const Appointment appointment = agenda_.at(commanderId);
     try {
         return keep(commanderId, appointment);
@@ -195,6 +282,7 @@ std::set<int> Game::commit(Transaction& transaction) {
     std::set<int> changed = transaction.commit();
     if (!changed.empty()) {
         schedule(WORLD);
+        tellCommitted(changed);
     }
     for (const int id : changed) {
         if (hasCommander(id)) {
@@ -202,6 +290,18 @@ std::set<int> Game::commit(Transaction& transaction) {
         }
     }
     return changed;
+}
+
+void Game::tellCommitted(const std::set<int>& changed) {
+    if (rules_.commitListeners_.empty()) {
+        return;
+    }
+    Transaction reading(*this, reached_);
+    for (const CommitListener& listener : rules_.commitListeners_) {
+        for (const int id : changed) {
+            listener(reading.view(WORLD), id);
+        }
+    }
 }
 
 void Game::schedule(int commanderId) {

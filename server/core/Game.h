@@ -12,14 +12,21 @@ public:
     Game(const GameTables& tables, const Clock& clock, ServerOptions options, Rules rules);
 
     /// Answers a commander's request, with a refusal if need be. Throws `WireError` for one that ends too early.
+    ///
+    /// These three first do the timed work that is due for the world and the commander, and for any other commander
+    /// whom the work then sees, so that it finds them as they would be had all timed work been done. The outcome's
+    /// pushes begin with those of that timed work.
     Outcome answer(int commanderId, Port port, ByteBuffer request);
     /// Runs `work` like the handler of a request: the reply begins with a result code.
     Outcome attempt(int commanderId, const Handler& work);
-    /// Runs `work` and lets out whatever it throws, after a rollback.
+    /// Runs `work` and lets out whatever it throws, after a rollback. It may run more than once.
     Outcome run(int commanderId, const Handler& work);
 
     /// Runs the earliest timed work that is due, if there is any.
     std::optional<Outcome> runDueWork();
+    bool hasDueWork() const;
+    /// Whether timed work of the commander was due by then and has not yet run.
+    bool isOverdue(int commanderId, Timestamp time) const;
 
     /// Within a transaction: makes a commander, on whom `introduce` runs before the domains add their shares.
     int addCommander(Context& world, const Handler& introduce);
@@ -39,6 +46,7 @@ public:
     Store& store() { return store_; }
     std::int64_t seed() const;
     std::any& derivedSlot(std::type_index type) { return derived_[type]; }
+    std::any& keptSlot(std::type_index type) { return kept_[type]; }
 
     /// The commanders who have a session.
     std::set<int> online;
@@ -51,10 +59,20 @@ private:
 
     void foundWorld();
     void addMidnightTimers();
-    Outcome attempt(int commanderId, const Rules::Route& route, ByteBuffer request);
+    Outcome attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request);
+    std::optional<Outcome> attemptOnce(int commanderId, const Rules::Route& route, const ByteBuffer& request,
+                                       std::set<int>& overdue);
+    /// Runs `once` until it sees nobody whose timed work is due, doing that work in between.
+    Outcome withDueWorkDone(int commanderId, const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once);
+    void catchUp(int commanderId, Outcome& early);
+    /// With `overdue`, nothing when the work saw someone whose timed work is due.
+    std::optional<Outcome> runOnce(int commanderId, const Handler& work, std::set<int>* overdue);
+    /// Keeps the commander's appointment, and after a fault puts it off for a while.
+    Outcome keepSafely(int commanderId);
     Outcome refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends);
     Outcome keep(int commanderId, const Appointment& appointment);
     std::set<int> commit(Transaction& transaction);
+    void tellCommitted(const std::set<int>& changed);
     void schedule(int commanderId);
     void appoint(int commanderId, Appointment appointment);
 
@@ -65,6 +83,7 @@ private:
     Store store_;
     TextTable texts_;
     std::map<std::type_index, std::any> derived_;
+    std::map<std::type_index, std::any> kept_;
     /// The next timed work of the world and of each commander, and the same in the order of time.
     std::map<int, Appointment> agenda_;
     std::set<std::pair<Timestamp, int>> timeline_;

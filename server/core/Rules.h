@@ -10,6 +10,8 @@ namespace ironshoal::server {
 
 using Handler = std::function<void(Context&)>;
 using DeedListener = std::function<void(Context&, const Deed&)>;
+/// Sees the store as committed, in the context of `WORLD`, once for each id under which something changed.
+using CommitListener = std::function<void(const Context&, int)>;
 
 /// When a timer's work is next due; nothing for never. A commander's timers are asked again whenever that
 /// commander's own state has changed, and the world's whenever anything has, so the answer must be cheap.
@@ -63,6 +65,8 @@ public:
 
     /// Hears the deeds of people's commanders.
     void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
+    /// After every transaction that changed something: to keep what `Context::kept` holds up to date.
+    void onCommit(CommitListener listener) { commitListeners_.push_back(std::move(listener)); }
 
     struct Route {
         Handler handler;
@@ -96,6 +100,7 @@ private:
     std::vector<Handler> sample_;
     std::vector<Handler> login_;
     std::vector<DeedListener> deedListeners_;
+    std::vector<CommitListener> commitListeners_;
 };
 
 } // namespace ironshoal::server

@@ -20,7 +20,17 @@ Context& Transaction::enter(int commanderId) {
 }
 
 Context& Transaction::view(int commanderId) {
-    return contexts_.try_emplace(commanderId, *this, commanderId).first->second;
+    const auto [place, isNew] = contexts_.try_emplace(commanderId, *this, commanderId);
+    if (isNew) {
+        see(commanderId);
+    }
+    return place->second;
+}
+
+void Transaction::see(int commanderId) {
+    if (overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
+        overdue->insert(commanderId);
+    }
 }
 
 std::set<int> Transaction::commit() {

@@ -33,6 +33,8 @@ public:
     /// The commander's context, brought up to `now`.
     Context& enter(int commanderId);
     Context& view(int commanderId);
+    /// Notes a commander whom the transaction reads without a context.
+    void see(int commanderId);
 
     /// Delivers the deeds and saves. Tells the ids under which something changed.
     std::set<int> commit();
@@ -44,6 +46,8 @@ public:
     bool pushesLate = false;
     std::vector<Handler> amends;
     std::deque<std::pair<int, Deed>> deeds;
+    /// When set, the commanders seen whose timed work is due: a request must not act on what they were before it.
+    std::set<int>* overdue = nullptr;
 
 private:
     std::map<int, Context> contexts_;

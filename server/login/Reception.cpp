@@ -20,6 +20,12 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
+/// The requests of one session answered in a turn, before the others have theirs. The sockets are read between turns,
+/// so a request that comes meanwhile waits for about twice this many of each session that has some. The client seldom
+/// has more than one outstanding but for the burst after its login.
+constexpr int TURN_REQUESTS = 1;
+/// Output beyond which a session's requests are not read until its client has taken some.
+constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 
 /// Guessing from many addresses is slowed by account, but never so much that the owner, who may have mistyped from an
 /// address of their own, waits long.
@@ -173,24 +179,63 @@ std::vector<SessionId> Reception::takeReady() {
     return ready;
 }
 
-void Reception::answerAll() {
-    do {
-        for (const SessionId id : std::exchange(unread_, {})) {
-            if (Session* session = find(id)) {
-                session->hasUnreadBytes = false;
-                answer(id, *session);
-            }
+bool Reception::answerTurn() {
+    // What has just arrived goes before what is left from earlier turns, so that one session's backlog holds up a
+    // request that comes meanwhile by less than one turn.
+    std::vector<SessionId> turn = std::exchange(unread_, {});
+    std::ranges::move(std::exchange(backlogged_, {}), std::back_inserter(turn));
+    for (const SessionId id : turn) {
+        if (Session* session = find(id)) {
+            session->hasUnreadBytes = false;
+            answer(id, *session);
         }
-    } while (endPasswordChecks());
+    }
+    return endPasswordChecks() || !unread_.empty() || !backlogged_.empty();
+}
+
+bool Reception::takesInput(const Session& session) const {
+    return session.isOpen && !session.hasWaitingRequests && !session.passwordCheck &&
+           session.outputSize() < OUTPUT_PAUSE;
+}
+
+Bytes Reception::take(SessionId id) {
+    Session* session = find(id);
+    if (!session) {
+        return {};
+    }
+    Bytes taken = std::exchange(session->outgoing, {});
+    session->taken = taken.size();
+    if (session->waitsForOutput && session->outputSize() < OUTPUT_PAUSE) {
+        session->waitsForOutput = false;
+        if (!std::exchange(session->hasUnreadBytes, true)) {
+            backlogged_.push_back(id);
+        }
+    }
+    return taken;
 }
 
 void Reception::answer(SessionId id, Session& session) {
+    // Its requests would only pile up replies that its client does not take.
+    if (session.outputSize() >= OUTPUT_PAUSE) {
+        session.waitsForOutput = true;
+        session.hasWaitingRequests = true;
+        return;
+    }
+    session.hasWaitingRequests = false;
     try {
+        int answered = 0;
         for (std::optional<Frame> frame;
              session.isOpen && !session.passwordCheck && (frame = session.incoming.next());) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
+            // With bytes left there may be more whole frames; only the next turn finds out.
+            if (++answered == TURN_REQUESTS && session.isOpen && session.unreadSize > 0) {
+                session.hasWaitingRequests = true;
+                session.hasUnreadBytes = true;
+                backlogged_.push_back(id);
+                break;
+            }
         }
     } catch (const WireError&) {
         session.isOpen = false;

@@ -20,8 +20,16 @@ public:
     void feed(SessionId id, std::span<const std::uint8_t> bytes);
     void close(SessionId id);
 
-    /// Answers all that has arrived, and ends the user checks whose passwords have been compared meanwhile.
-    void answerAll();
+    /// Gives each session that has sent something one turn of at most a few requests, and ends the user checks whose
+    /// passwords have been compared meanwhile. True when some session has more to be answered.
+    bool answerTurn();
+    /// Whether the host should read more of a session: not while it has requests left for a later turn, waits for its
+    /// password to be compared, or holds much output, so that its socket rather than the server's memory holds the
+    /// rest.
+    bool takesInput(const Session& session) const;
+    /// The output for the client since the last call. A session whose turns waited for its client to take some has
+    /// them again.
+    Bytes take(SessionId id);
     /// The sessions that may have something to send, or have ended, since the last call.
     std::vector<SessionId> takeReady();
     /// The bytes of unfinished frames beyond the small part that each session holds freely, over all sessions.
@@ -68,7 +76,9 @@ private:
     int lastSessionId_ = 0;
     /// The open sessions of those who are logged in.
     std::map<int, SessionId> byCommander_;
+    /// Those fed since the last turn, and those that had more than a turn's requests.
     std::vector<SessionId> unread_;
+    std::vector<SessionId> backlogged_;
     std::set<SessionId> ready_;
     /// The bytes of unfinished frames beyond what each session may hold freely, over all sessions.
     std::size_t largeUnread_ = 0;

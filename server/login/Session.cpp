@@ -3,8 +3,9 @@
 namespace ironshoal::server {
 namespace {
 
-/// A client that lets this much pile up is not reading.
-constexpr std::size_t MAX_BACKLOG = 8 * Frame::MAX_BODY_SIZE;
+/// A client that lets more pile up is not reading: room for a frame of the greatest size and as much again behind it.
+/// The host stops reading requests long before, so only pushes from elsewhere can fill it.
+constexpr std::size_t MAX_OUTPUT = 2 * (Frame::HEADER_SIZE + Frame::MAX_BODY_SIZE);
 
 void append(Bytes& stream, const Bytes& more) {
     stream.insert(stream.end(), more.begin(), more.end());
@@ -18,7 +19,7 @@ Frame pushFrame(Channel channel, const ByteBuffer& body) {
 
 void Session::send(const Frame& frame) {
     append(outgoing, frame.encode());
-    isOpen = isOpen && outgoing.size() <= MAX_BACKLOG;
+    isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
 }
 
 void Session::reply(const Frame& request, const ByteBuffer& body) {
@@ -32,7 +33,7 @@ void Session::push(Channel channel, const ByteBuffer& body) {
         send(pushFrame(channel, body));
     } else if (stage == Stage::Loaded) {
         append(heldPushes, pushFrame(channel, body).encode());
-        isOpen = isOpen && heldPushes.size() <= MAX_BACKLOG;
+        isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
     }
 }
 

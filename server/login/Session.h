@@ -23,6 +23,8 @@ struct Session {
     void push(Channel channel, const ByteBuffer& body);
     void startListening();
     void dismiss(Dismissal reason);
+    /// What waits for the client to take it, queued and being written.
+    std::size_t outputSize() const { return outgoing.size() + taken; }
 
     /// Password work that the session waits for, which holds up the frames after it: for a user check, or for a
     /// request that sets a password.
@@ -43,6 +45,10 @@ struct Session {
     FrameReader incoming;
     /// Whether it waits in the queue of those with bytes to read.
     bool hasUnreadBytes = false;
+    /// Whether its last turn ended with requests still unanswered, so that the host reads no more for now.
+    bool hasWaitingRequests = false;
+    /// Whether its turns wait until its client has taken some of its output.
+    bool waitsForOutput = false;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;
@@ -52,6 +58,8 @@ struct Session {
     /// The commander under whom the reception lists it as online.
     int listedAs = 0;
     Bytes outgoing;
+    /// What the host took from `outgoing` last; it holds that while it writes it, until it takes again.
+    std::size_t taken = 0;
     Bytes heldPushes;
     std::optional<int> certifyCode;
     std::string loginCode;

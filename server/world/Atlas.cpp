@@ -121,6 +121,38 @@ Guard garrisonOf(const Context& context, const MapNode& island) {
     return {.stacks = std::move(stacks)};
 }
 
+/// People's bases by cell, as an area lists them.
+class ListedBases {
+public:
+    explicit ListedBases(const Context& world) {
+        for (const int id : world.store().ids<Home>()) {
+            update(world, id);
+        }
+    }
+
+    void update(const Context& world, int id) {
+        if (const auto known = byId_.find(id); known != byId_.end()) {
+            byCell_.erase({known->second.cell, id});
+            byId_.erase(known);
+        }
+        if (world.store().find<Home>(id)) {
+            MapNode base = baseOf(world, id);
+            byCell_.emplace(base.cell, id);
+            byId_.emplace(id, std::move(base));
+        }
+    }
+
+    /// Where two share a cell, the first by id, as a lookup in the store gives it.
+    const MapNode* find(Cell cell) const {
+        const auto found = byCell_.lower_bound({cell, INT_MIN});
+        return found != byCell_.end() && found->first == cell ? &byId_.at(found->second) : nullptr;
+    }
+
+private:
+    std::set<std::pair<Cell, int>> byCell_;
+    std::unordered_map<int, MapNode> byId_;
+};
+
 ResourceAmounts takenToday(const Context& rival) {
     const auto& plundered = rival.peek<Plundered>();
     return plundered.day == dayOf(rival.now()) ? plundered.amounts : ResourceAmounts{};
@@ -131,6 +163,24 @@ ResourceAmounts takenToday(const Context& rival) {
 std::optional<MapNode> nodeAt(const Context& context, Cell cell) {
     const auto resident = residentOf(context, cell);
     return resident ? baseOf(context, *resident) : islandAt(context, cell);
+}
+
+std::optional<MapNode> listedNodeAt(const Context& context, Cell cell) {
+    const auto& rivalOwners = context.derived<RivalHomes>().owners;
+    if (const auto rival = rivalOwners.find(cell); rival != rivalOwners.end()) {
+        return baseOf(context, rival->second);
+    }
+    if (const MapNode* base = context.kept<ListedBases>().find(cell)) {
+        context.see(base->commanderId);
+        return *base;
+    }
+    return islandAt(context, cell);
+}
+
+void keepBasesListed(const Context& world, int changed) {
+    if (ListedBases* listed = world.keptIfMade<ListedBases>(); listed && changed >= FIRST_HUMAN_ID) {
+        listed->update(world, changed);
+    }
 }
 
 Cell homeOf(const Context& context, int commanderId) {

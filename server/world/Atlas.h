@@ -7,6 +7,11 @@ namespace ironshoal::server {
 
 /// Nothing for open sea.
 std::optional<MapNode> nodeAt(const Context& context, Cell cell);
+/// The same, with people's bases as they were last committed, from an index kept as they change: for an area of the
+/// map, which would otherwise look every cell up in the store. Only for a request that has moved no base itself.
+std::optional<MapNode> listedNodeAt(const Context& context, Cell cell);
+/// Keeps that index, in `Rules::onCommit`.
+void keepBasesListed(const Context& world, int changed);
 /// Of a person or a rival.
 Cell homeOf(const Context& context, int commanderId);
 MapNode baseOf(const Context& context, int commanderId);

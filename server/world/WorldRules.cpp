@@ -28,7 +28,7 @@ void listArea(Context& context) {
     std::vector<MapNode> nodes;
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
-            if (auto node = nodeAt(context, {x, y})) {
+            if (auto node = listedNodeAt(context, {x, y})) {
                 nodes.push_back(std::move(*node));
             }
         }
@@ -152,6 +152,7 @@ void addWorldRules(Rules& rules) {
     rules.on(Port::Map, LIST_WARNINGS, listWarnings);
     rules.on(Port::Map, LOOK_AT_ATTACKER, lookAtAttacker);
     rules.onNewCommander(settleNewcomer);
+    rules.onCommit(keepBasesListed);
 }
 
 } // namespace ironshoal::server

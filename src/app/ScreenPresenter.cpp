@@ -23,7 +23,7 @@ constexpr std::array<std::pair<Stage, SceneKey>, 4> SCENES{{{Stage::Login, scene
 
 PopOptions optionsFor(Alert::Style style) {
     switch (style) {
-    case Alert::Style::Retry: return {.flag = PopButtons::Confirm};
+    case Alert::Style::Retry: return {.flag = PopButtons::Confirm, .confirtype = PopColor::Blue};
     case Alert::Style::Loss: return {.size = 30};
     case Alert::Style::Spaced: return {.leader = 6};
     case Alert::Style::KickOut: return {.priority = 0};

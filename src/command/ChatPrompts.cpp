@@ -24,6 +24,7 @@ ChatPrompts::ChatPrompts() {
 void ChatPrompts::offerAlliance() {
     MUIAlter::show({.info = TEXT_NO_ALLIANCE,
                     .flag = PopButtons::Confirm,
+                    .confirtype = PopColor::Blue,
                     .mask = true,
                     .onConfirm = handler(this, [] { display::showWindow(windows::teamJoinWindow, {}); })});
 }
@@ -32,6 +33,7 @@ void ChatPrompts::offerLetter(const Ref<ChatElement>& message) {
     const MailSendArguments letter{message->getSourceName(), message->getWorld()};
     MUIAlter::show({.info = display::trans(TEXT_RECIPIENT_OFFLINE, literal(letter.recipient)),
                     .flag = PopButtons::Both,
+                    .confirtype = PopColor::Blue,
                     .onConfirm = handler(this, [letter] { display::showWindow(windows::mailSendWindow, letter); })});
 }
 

@@ -38,6 +38,9 @@ public:
     TouchDispatcher& getTouches() { return touches_; }
     /// The field that holds the keyboard, or null.
     Ref<TextField> getFocus() const { return focus_.lock(); }
+    /// Whether the keyboard comes up on the screen, over the scene, as a phone's does; the screen tells.
+    bool isKeyboardOnScreen() const { return keyboardOnScreen_; }
+    void setKeyboardOnScreen(bool onScreen) { keyboardOnScreen_ = onScreen; }
 
     /// Slow motion is drawn at every few steps, the fastest pace among what changed; anything else at once.
     bool needsDrawing() const { return dirty_ || stepsSinceDrawn_ >= ambientSteps_; }
@@ -68,6 +71,7 @@ private:
     int ambientSteps_ = std::numeric_limits<int>::max();
     int stepsSinceDrawn_ = 0;
     bool sceneChanged_ = true;
+    bool keyboardOnScreen_ = true;
 };
 
 } // namespace ironshoal

@@ -269,6 +269,7 @@ void Screen::run(Director& director, const std::function<void()>& frame) {
     using Pacer = std::chrono::steady_clock;
     constexpr auto PERIOD = std::chrono::duration_cast<Pacer::duration>(std::chrono::duration<double>(FRAME_TIME));
     impl_->stopping = false;
+    director.setKeyboardOnScreen(SDL_HasScreenKeyboardSupport() == SDL_TRUE);
     for (auto due = Pacer::now(); !impl_->stopping && impl_->pollEvents(director);) {
         const auto now = Pacer::now();
         for (due = std::max(due, now - MAX_FRAMES_A_PICTURE * PERIOD); due <= now && !impl_->stopping; due += PERIOD) {

@@ -54,6 +54,11 @@ void hide() {
 
 void follow(TextField& input, TextFieldEvent event) {
     if (event == TextFieldEvent::Attach) {
+        // A keyboard of the desktop's own covers nothing.
+        if (!Director::getInstance().isKeyboardOnScreen()) {
+            show(input);
+            return;
+        }
         // The scene may still be on its way down from the last field.
         const auto& scene = Director::getInstance().getRunningScene();
         show(input, KEYBOARD_HEIGHT - scene->convertToNodeSpace(input.getWorldBox().origin()).y);

@@ -1,3 +1,4 @@
+#include "app/connect/Port.h"
 #include "bench/Bench.h"
 #include "bench/RealPace.h"
 #include "engine/Director.h"
@@ -56,5 +57,28 @@ BENCH(cpu_fight_percent) {
     return bench::cpuPercent(game, "fightScene");
 }
 BENCH_RATIO(cpu_fight_floor_ratio, cpu_fight_percent, cpu_floor_percent);
+
+/// A round of the sample base's fight played out, and its result left alone over the dimmed battlefield.
+double cpuResultPercent(const StagedFight& fight, std::string_view view) {
+    bench::asThePlayerHasIt();
+    Driver game({.sample = true});
+    game.login();
+    game.server().answer({Port::FIGHT_ENTER, 3}, {0, 0});
+    fight.show(game);
+    game.waitFor(view, 60);
+    return bench::cpuPercent(game, view);
+}
+
+/// With its stars and a row of awards.
+BENCH(cpu_victory_percent) {
+    return cpuResultPercent({.rounds = {everyWeapon()}, .stars = 3, .items = {{ITEM_COIN, 5200}}},
+                            "fighterVictoryView");
+}
+BENCH_RATIO(cpu_victory_floor_ratio, cpu_victory_percent, cpu_floor_percent);
+
+BENCH(cpu_defeat_percent) {
+    return cpuResultPercent({.rounds = {everyWeapon()}, .won = false}, "fighterDefeatedView");
+}
+BENCH_RATIO(cpu_defeat_floor_ratio, cpu_defeat_percent, cpu_floor_percent);
 
 } // namespace ironshoal

@@ -9,6 +9,10 @@
 #include "server/HostedServer.h"
 #include "server/RawClient.h"
 #include "server/Wires.h"
+#include "server/core/Calendar.h"
+#include "server/world/Map.h"
+
+#include <httplib.h>
 
 #include <fmt/format.h>
 
@@ -51,7 +55,9 @@ struct Bench {
         options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
     }
 
-    std::unique_ptr<HostedServer> host() { return std::make_unique<HostedServer>(tables, clock, options); }
+    std::unique_ptr<HostedServer> host(const HostOptions& limits = {}) {
+        return std::make_unique<HostedServer>(tables, clock, options, limits);
+    }
 
     /// From 127.0.0.1, unless a loopback address is given.
     RawClient connect(const HostedServer& hosted, const std::string& from = {}) const {
@@ -80,8 +86,8 @@ double requestsPerSecond(Bench& bench) {
 }
 
 /// Through the server's own login, in memory, and without sockets.
-void storeCommanders(Bench& bench, int count) {
-    const ManualClock still;
+void storeCommanders(Bench& bench, int count, Timestamp at = ManualClock::DEFAULT_START) {
+    const ManualClock still(at);
     const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
     for (int index = 0; index < count; ++index) {
         RawClient(std::make_unique<MemoryWire>(server), server->publicKey()).enter(fmt::format("Stored{}", index));
@@ -124,12 +130,30 @@ void reportFailures(int failures, const char* what) {
     }
 }
 
-/// Sends a header for a body of the greatest size, and all of that body but its last byte.
-int stall(sockaddr_in address) {
+sockaddr_in loopback(std::uint16_t port, const std::string& address = "127.0.0.1") {
+    sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
+    return place;
+}
+
+/// A socket of its own from that address of the loopback network; -1 when it cannot connect.
+int connectFrom(const std::string& from, sockaddr_in address) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in local = loopback(0, from);
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Sends a header for a body of the greatest size, and all of that body but its last byte.
+int stall(const std::string& from, sockaddr_in address) {
+    const int socket = connectFrom(from, address);
     const timeval patience{.tv_sec = 5, .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    if (socket >= 0) {
         Bytes frame =
             Frame{FrameKind::Request, static_cast<int>(Port::Binding), 1, Bytes(Frame::MAX_BODY_SIZE)}.encode();
         frame.pop_back();
@@ -151,17 +175,94 @@ std::pair<double, double> stalledMegabytes() {
     bench.connect(*hosted).enter("Before");
     std::this_thread::sleep_for(SETTLING);
     const double start = bench::residentMegabytes();
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(findnmb(hosted->gameAddress()).back())};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in address = loopback(findnmb(hosted->gameAddress()).back());
     std::vector<int> sockets;
     for (int index = 0; index < STALLERS; ++index) {
-        sockets.push_back(stall(address));
+        sockets.push_back(stall(bench::crowdAddress(index), address));
     }
     std::this_thread::sleep_for(SETTLING);
     const double held = bench::residentMegabytes() - start;
     std::ranges::for_each(sockets, close);
     std::this_thread::sleep_for(SETTLING);
     return {held, bench::residentMegabytes() - start};
+}
+
+/// The mean time of a request, in memory, from a commander who has just come to a world of that many others.
+double requestMilliseconds(int stored, Port port, const ByteBuffer& request) {
+    constexpr int REQUESTS = 500;
+    Bench bench;
+    storeCommanders(bench, stored);
+    const ManualClock still;
+    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
+    RawClient asker(std::make_unique<MemoryWire>(server), server->publicKey());
+    asker.enter("Asker");
+    asker.ask(port, request);
+    return bench::millisecondsPer(REQUESTS, [&] { asker.ask(port, request); });
+}
+
+/// The first page of each ranking, as its window asks for it.
+double rankingMilliseconds(int stored) {
+    constexpr std::array BOARDS{1, 2, 3};
+    double sum = 0;
+    for (const int board : BOARDS) {
+        sum += requestMilliseconds(stored, Port::Ranking, body(board).writeByte(1).writeByte(10));
+    }
+    return sum;
+}
+
+/// A screen's worth of the map where newcomers settle, which is where a large world is most crowded.
+double mapAreaMilliseconds(int stored) {
+    constexpr int AREA = 1;
+    constexpr int FROM = 288;
+    constexpr int TO = 312;
+    return requestMilliseconds(stored, Port::Map,
+                               body(AREA).writeShort(FROM).writeShort(FROM).writeShort(TO).writeShort(TO));
+}
+
+/// Real time, counted from a moment of our choosing.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(Timestamp from) : shift_(static_cast<double>(from) - real_.seconds()) {}
+
+    double seconds() const override { return real_.seconds() + shift_; }
+    int zoneOffset() const override { return 0; }
+
+private:
+    const SystemClock real_;
+    const double shift_;
+};
+
+/// Map-area requests of the greatest size around the middle of the map, where the bases are.
+Bytes mapAreaRequests(int count) {
+    constexpr int AREA = 1;
+    Bytes requests;
+    for (int serial = 1; serial <= count; ++serial) {
+        ByteBuffer request = body(AREA);
+        writeCell(writeCell(request, {.x = 280, .y = 270}), {.x = 320, .y = 330});
+        const Bytes frame = Frame{FrameKind::Request, static_cast<int>(Port::Map), serial, request.bytes()}.encode();
+        requests.insert(requests.end(), frame.begin(), frame.end());
+    }
+    return requests;
+}
+
+/// Reads until that many replies have come, or the connection fails.
+void readReplies(RawClient& client, int count) {
+    FrameReader reader;
+    for (int replies = 0; replies < count;) {
+        const Bytes bytes = client.wire().receive();
+        if (bytes.empty()) {
+            return;
+        }
+        reader.feed(bytes);
+        for (std::optional<Frame> frame; (frame = reader.next());) {
+            replies += frame->kind == FrameKind::Reply;
+        }
+    }
+}
+
+/// A keep-alive, which a connection may send before it logs in.
+Bytes keepAlive() {
+    return Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
 }
 
 } // namespace
@@ -399,6 +500,176 @@ BENCH(server_stalled_mb) {
 /// The same once those connections have been cut.
 BENCH(server_released_mb) {
     return stalledMegabytes().second;
+}
+
+/// A ranking's cost on a world that stores thousands of commanders, over its cost on a new world.
+BENCH(server_ranking_ratio) {
+    return rankingMilliseconds(STORED_COMMANDERS) / rankingMilliseconds(0);
+}
+
+/// The same for an area of the map.
+BENCH(server_map_area_ratio) {
+    return mapAreaMilliseconds(STORED_COMMANDERS) / mapAreaMilliseconds(0);
+}
+
+/// Another player's slowest answer while midnight comes for thousands of stored commanders, from just before it until
+/// well after their new day should have been done.
+BENCH(server_new_day_max_ms) {
+    constexpr auto BEFORE = 2s;
+    constexpr auto AFTER = 20s;
+    const Timestamp midnight = startOfDay(dayOf(ManualClock::DEFAULT_START) + 1);
+    Bench bench;
+    storeCommanders(bench, STORED_COMMANDERS, midnight - HOUR);
+    const ShiftedClock clock(midnight - std::chrono::seconds(BEFORE).count());
+    const auto hosted = std::make_unique<HostedServer>(bench.tables, clock, bench.options);
+    RawClient other = bench.connect(*hosted);
+    other.enter("Other");
+    double slowest = 0;
+    for (const Moment start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < BEFORE + AFTER;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        other.ask(Port::Binding, body(TELL_BINDING));
+        slowest = std::max(slowest, secondsSince(sent) * 1000);
+    }
+    return slowest;
+}
+
+/// Another player's slowest answer while one client sends many map-area requests at once and then reads the replies.
+BENCH(server_pipeline_max_ms) {
+    constexpr int PIPELINED = 800;
+    constexpr int ROUNDS = 5;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient flooder = bench.connect(*hosted, bench::crowdAddress(0));
+    flooder.enter("Flooder");
+    RawClient other = bench.connect(*hosted, bench::crowdAddress(1));
+    other.enter("Other");
+    const Bytes requests = mapAreaRequests(PIPELINED);
+    double worst = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::atomic<bool> isFlooding = true;
+        const std::jthread flood([&] {
+            flooder.wire().send(requests);
+            readReplies(flooder, PIPELINED);
+            isFlooding = false;
+        });
+        while (isFlooding) {
+            const Moment sent = std::chrono::steady_clock::now();
+            other.ask(Port::Binding, body(TELL_BINDING));
+            worst = std::max(worst, secondsSince(sent) * 1000);
+        }
+    }
+    return worst;
+}
+
+/// The memory above the start while connections that are in send map-area requests all along and never read a reply.
+BENCH(server_slow_readers_mb) {
+    constexpr int READERS = 40;
+    constexpr int BATCH = 2000;
+    constexpr auto NOT_READING = 5s;
+    Bench bench;
+    auto hosted = bench.host();
+    std::vector<RawClient> readers;
+    for (int index = 0; index < READERS; ++index) {
+        readers.push_back(bench.connect(*hosted, bench::crowdAddress(index)));
+        readers.back().enter(fmt::format("Reader{}", index));
+    }
+    std::this_thread::sleep_for(SETTLING);
+    const double start = bench::residentMegabytes();
+    const Bytes requests = mapAreaRequests(BATCH);
+    std::atomic<bool> isSending = true;
+    std::vector<std::jthread> senders;
+    for (RawClient& reader : readers) {
+        senders.emplace_back([&] {
+            while (isSending && reader.wire().isOpen()) {
+                reader.wire().send(requests);
+            }
+        });
+    }
+    std::this_thread::sleep_for(NOT_READING);
+    const double held = bench::residentMegabytes() - start;
+    // Sends that wait for a server that reads no more fail when it goes.
+    isSending = false;
+    hosted.reset();
+    senders.clear();
+    return held;
+}
+
+/// Of connections that fill the cap but never log in, sending keep-alives all along, how many are left after the
+/// login deadline, which is short here.
+BENCH(server_holders_left) {
+    constexpr int HOLDERS = 50;
+    constexpr auto LOGIN_LIMIT = 2s;
+    constexpr auto PAUSE = 250ms;
+    Bench bench;
+    const auto hosted = bench.host({.maxConnections = HOLDERS, .loginLimit = LOGIN_LIMIT});
+    std::vector<std::unique_ptr<TcpWire>> holders;
+    for (int index = 0; index < HOLDERS; ++index) {
+        holders.push_back(std::make_unique<TcpWire>(hosted->gameAddress(), 5s, bench::crowdAddress(index)));
+    }
+    // A send to a closed connection fails once the peer's answer to the one before has come.
+    for (const Moment start = std::chrono::steady_clock::now(); secondsSince(start) < 1.5 * LOGIN_LIMIT.count();
+         std::this_thread::sleep_for(PAUSE)) {
+        for (const auto& holder : holders) {
+            holder->send(keepAlive());
+        }
+    }
+    return static_cast<double>(std::ranges::count_if(holders, [](const auto& holder) { return holder->isOpen(); }));
+}
+
+/// Of many connections from one address, how many are served: the others are closed at once.
+BENCH(server_one_address_connections) {
+    constexpr int MANY = 50;
+    Bench bench;
+    const auto hosted = bench.host();
+    std::vector<std::unique_ptr<TcpWire>> wires;
+    int served = 0;
+    for (int index = 0; index < MANY; ++index) {
+        auto& wire = *wires.emplace_back(std::make_unique<TcpWire>(hosted->gameAddress(), 5s));
+        wire.send(Frame{FrameKind::Request, static_cast<int>(Port::CertifyCode), 1, {}}.encode());
+        served += !wire.receive().empty();
+    }
+    return served;
+}
+
+/// The slowest of a few plain requests to the HTTP services while many connections send their headers a byte at a time.
+BENCH(server_http_slow_ms) {
+    constexpr int SLOW_SENDERS = 32;
+    constexpr int REQUESTS = 5;
+    constexpr auto BYTE_PAUSE = 100ms;
+    Bench bench;
+    const auto hosted = bench.host();
+    const std::string base = hosted->servicesUrl();
+    const sockaddr_in address = loopback(findnmb(base).back());
+    std::vector<int> sockets;
+    for (int index = 0; index < SLOW_SENDERS; ++index) {
+        sockets.push_back(connectFrom(bench::crowdAddress(index), address));
+    }
+    std::atomic<bool> isSending = true;
+    std::jthread slowly([&] {
+        const std::string head = "GET /?port=4 HTTP/1.1\r\nX-Slow: " + std::string(1000, 'x');
+        for (std::size_t sent = 0; isSending && sent < head.size(); ++sent) {
+            for (const int socket : sockets) {
+                send(socket, &head[sent], 1, MSG_NOSIGNAL);
+            }
+            std::this_thread::sleep_for(BYTE_PAUSE);
+        }
+    });
+    std::this_thread::sleep_for(SETTLING);
+    httplib::Client client(base.substr(0, base.size() - 1));
+    client.set_read_timeout(2min);
+    double worst = 0;
+    for (int request = 0; request < REQUESTS; ++request) {
+        const Moment sent = std::chrono::steady_clock::now();
+        if (!client.Get("/?port=4")) {
+            fmt::print(stderr, "a plain request failed\n");
+        }
+        worst = std::max(worst, secondsSince(sent) * 1000);
+    }
+    isSending = false;
+    slowly.join();
+    std::ranges::for_each(sockets, close);
+    return worst;
 }
 
 } // namespace ironshoal::server

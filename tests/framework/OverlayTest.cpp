@@ -51,6 +51,27 @@ TEST_F(Dialog, OnlyTheConfirmButtonConfirms) {
     EXPECT_FALSE(game.has("MUIAlter"));
 }
 
+TEST_F(Dialog, OneWhoseButtonsAllActShowsACloseMarkThatCancels) {
+    const std::vector<std::pair<PopOptions, bool>> cases{
+        {{.flag = PopButtons::None}, true},
+        {{.flag = PopButtons::Confirm, .confirmtext = 2226}, true},
+        {{.flag = PopButtons::Confirm}, false},
+        {{.flag = PopButtons::Tick}, false},
+        {{.flag = PopButtons::Both, .confirmtext = 2226}, false},
+    };
+    for (const auto& [options, marked] : cases) {
+        show("dialog", options);
+        EXPECT_EQ(game.has("pop_close"), marked);
+        if (marked) {
+            game.tap("pop_close");
+        } else {
+            game.tapAt(OUTSIDE);
+        }
+        EXPECT_FALSE(game.has("MUIAlter"));
+    }
+    EXPECT_THAT(heard, ElementsAre("dialog no", "dialog no", "dialog no", "dialog no", "dialog no"));
+}
+
 TEST_F(Dialog, TheCheckBoxIsReportedOnConfirmationAlone) {
     std::vector<bool> states;
     for (const auto& taps : {std::vector{"pop_confirm"}, {"##1400", "pop_confirm"}, {"pop_checkbox", "pop_cancel"}}) {

@@ -1,5 +1,6 @@
 #include "base/Resources.h"
 #include "command/musicManager.h"
+#include "engine/Director.h"
 #include "engine/ListView.h"
 #include "framework/ButtonExtend.h"
 #include "framework/Command.h"
@@ -23,6 +24,16 @@ namespace {
 using namespace sample;
 using testing::ElementsAre;
 
+/// A field on the running scene that follows the keyboard as the screens' fields do.
+Ref<TextField> addField(Vec2 position) {
+    const auto field = display::getRunningScene()->add<TextField>();
+    field->setName("field");
+    field->setPosition(position);
+    field->addEventListenerTextField(
+        handler(field.get(), [&input = *field](TextFieldEvent event) { IMETools::follow(input, event); }));
+    return field;
+}
+
 struct Windows : testing::Test {
     Windows() { registerWindows(); }
 
@@ -33,15 +44,6 @@ struct Windows : testing::Test {
     }
 
     static bool interfaceShows() { return display::getRunningScene()->sharedAs<SceneExtend>()->uiLayer().isVisible(); }
-
-    Ref<TextField> addField(Vec2 position) {
-        const auto field = display::getRunningScene()->add<TextField>();
-        field->setName("field");
-        field->setPosition(position);
-        field->addEventListenerTextField(
-            handler(field.get(), [&input = *field](TextFieldEvent event) { IMETools::follow(input, event); }));
-        return field;
-    }
 
     Driver game;
     WindowManager& stack = WindowManager::getInstance();
@@ -156,6 +158,20 @@ TEST_F(Windows, AChangeOfSceneTakesTheWindowsAndTheKeyboardWithIt) {
     EXPECT_EQ(display::getRunningScene()->getPosition(), Vec2());
     game.type("field", "机甲 1");
     EXPECT_EQ(field->getString(), "机甲 1");
+}
+
+TEST(Keyboard, LiftsALowFieldClearOfAKeyboardOnTheScreenAndNothingForAnother) {
+    for (const auto& [onScreen, lift] : {std::pair(true, 400.0F), std::pair(false, 0.0F)}) {
+        Driver game;
+        Director::getInstance().setKeyboardOnScreen(onScreen);
+        const auto field = addField({0, 100});
+        game.tap("field");
+        game.advance(0.3);
+        EXPECT_TRUE(field->isAttached());
+        EXPECT_FLOAT_EQ(display::getRunningScene()->getPosition().y, lift);
+        game.tapAt({600, 900});
+        EXPECT_FALSE(field->isAttached());
+    }
 }
 
 TEST_F(Windows, TheDriverScrollsToItsTargetAndCannotTapThroughAWindow) {

@@ -16,6 +16,13 @@ void stage(Driver& game, const std::string& name) {
     game.advance(POP_IN_TIME);
 }
 
+void enterCity(Driver& game) {
+    game.login();
+    if (game.has("emptySiteTip")) {
+        game.tap("btn_dismiss");
+    }
+}
+
 std::string worded(const Sample& sample) {
     return sample[static_cast<std::size_t>(SystemManager::getInstance().getEdition())];
 }

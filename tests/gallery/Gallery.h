@@ -16,6 +16,9 @@ std::map<std::string, Entry>& entries();
 /// Plays an entry, and on until its animations have come to rest.
 void stage(Driver& game, const std::string& name);
 
+/// Logs in to the sample base's city, with the tip that shows the way to a free site put away.
+void enterCity(Driver& game);
+
 /// A text that a player or the staging writes, in the order of the editions.
 using Sample = std::array<const char*, EDITIONS.size()>;
 

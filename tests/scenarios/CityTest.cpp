@@ -117,6 +117,28 @@ TEST_F(City, TheMapStopsAtItsLimitsAndNamesNeedACloseView) {
     EXPECT_EQ(game.topWindow(), "");
 }
 
+TEST_F(City, NamesKeepOnScreenAndOverTheirBuildingsWhereverTheMapIsDragged) {
+    const float width = UI_VSIZE().w;
+    for (const Vec2 drag : {Vec2(0, 0), Vec2(-900, 0), Vec2(1800, -300)}) {
+        game.drag({320, 500}, Vec2(320, 500) + drag);
+        for (const int slot : {0, 1, 2, 3, 4, 6, 7, 8, 9, 101}) {
+            const auto building = game.findAll(fmt::format("building_{}", slot));
+            const auto names = game.findAll(fmt::format("building_{}_name", slot));
+            if (building.empty() || names.empty() || !names.front()->isShown()) {
+                continue;
+            }
+            const Rect home = building.front()->getWorldBox();
+            const Rect name = names.front()->getWorldBox();
+            SCOPED_TRACE(fmt::format("slot {} after a drag of {}, {}", slot, drag.x, drag.y));
+            EXPECT_GE(std::min(name.right(), home.right()) - std::max(name.x, home.x), name.w / 4 - 0.5F);
+            if (home.center().x >= 0 && home.center().x <= width) {
+                EXPECT_GE(name.x, 0);
+                EXPECT_LE(name.right(), width);
+            }
+        }
+    }
+}
+
 TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
     game.tap("btn_dismiss");
     EXPECT_EQ(game.textOf("building_8_lock"), display::trans(1217));

@@ -1,3 +1,4 @@
+#include "app/connect/Port.h"
 #include "command/GuideSteps.h"
 #include "command/Jump.h"
 #include "engine/Director.h"
@@ -11,8 +12,8 @@ namespace ironshoal {
 namespace {
 
 /// Plays on, and at each picture that the game asks for compares a screen that keeps its picture and draws only what
-/// changed with one that draws every picture whole.
-void expectPartsAsWhole(Driver& game, int steps) {
+/// changed with one that draws every picture whole. Tells how many pictures it compared.
+int expectPartsAsWhole(Driver& game, int steps) {
     // Both from their first picture on, since what a renderer keeps between pictures depends on how many it drew.
     Screen kept("kept", UI_VSIZE(), Screen::Mode::Offscreen);
     Screen whole("whole", UI_VSIZE(), Screen::Mode::Offscreen);
@@ -29,16 +30,21 @@ void expectPartsAsWhole(Driver& game, int steps) {
         const Bitmap inParts = kept.capture(director);
         const Bitmap inWhole = whole.capture(director);
         ++compared;
-        ASSERT_EQ(inParts.pixels.size(), inWhole.pixels.size());
+        if (inParts.pixels.size() != inWhole.pixels.size()) {
+            ADD_FAILURE() << "at step " << step << ", the pictures differ in size";
+            return compared;
+        }
         const auto differs = std::ranges::mismatch(inParts.pixels, inWhole.pixels);
         if (differs.in1 != inParts.pixels.end()) {
             const auto pixel = (differs.in1 - inParts.pixels.begin()) / 4;
-            FAIL() << "at step " << step << ", the pixel at " << pixel % inWhole.width << ", " << pixel / inWhole.width
-                   << " differs";
+            ADD_FAILURE() << "at step " << step << ", the pixel at " << pixel % inWhole.width << ", "
+                          << pixel / inWhole.width << " differs";
+            return compared;
         }
     }
     // Slow motion is drawn at fewer pictures than steps, but it is drawn.
     EXPECT_GT(compared, steps / Node::CALM_STEPS / 2);
+    return compared;
 }
 
 constexpr int STEPS = 300;
@@ -76,6 +82,18 @@ TEST(PartialDrawing, AFightLooksAsWhenDrawnWhole) {
     StagedFight{.rounds = {std::vector(6, shot)}}.show(game);
     game.waitFor("fightScene");
     expectPartsAsWhole(game, STEPS);
+}
+
+// The fight that ended goes on behind it as slow motion, while the stars fill and the panel pops in at every step.
+TEST(PartialDrawing, AResultOverTheFightThatEndedLooksAsWhenDrawnWhole) {
+    Driver game({.sample = true});
+    game.login();
+    game.server().answer({Port::FIGHT_ENTER, 3}, {0, 0});
+    const StagedFight::Attack shot{1, {{11}, {12}}};
+    StagedFight{.rounds = {{shot}}, .stars = 3}.show(game);
+    game.waitFor("fighterVictoryView", 30);
+    expectPartsAsWhole(game, STEPS);
+    EXPECT_LE(expectPartsAsWhole(game, STEPS), STEPS / Node::CALM_STEPS + 1);
 }
 
 } // namespace

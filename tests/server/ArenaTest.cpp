@@ -1,6 +1,9 @@
 #include "ServerFixture.h"
 
+#include "server/alliance/Alliance.h"
 #include "server/arena/Arena.h"
+#include "server/army/Campaign.h"
+#include "server/player/Directory.h"
 #include "server/player/Profile.h"
 #include "server/social/Mail.h"
 
@@ -164,6 +167,94 @@ TEST_F(Arena, ABoardIsSortedAndTellsThePlayersOwnPlace) {
             EXPECT_LE(glory, std::exchange(above, glory));
         }
         EXPECT_EQ(in.readUnsignedByte() == 1, isLast);
+    }
+}
+
+/// The first hundred of a board, by id, and the asker's own place.
+using Standing = std::pair<std::vector<int>, int>;
+
+Standing boardOf(RawClient& client, int board) {
+    ByteBuffer in = client.ask(Port::Ranking, body(board).writeByte(1).writeByte(100)).body;
+    Standing standing{{}, in.readUnsignedShort()};
+    for (int count = in.readUnsignedByte(); count > 0; --count) {
+        in.readUnsignedByte();
+        in.readUnsignedShort();
+        standing.first.push_back(in.readInt());
+        in.readUTF();
+        in.readUnsignedShort();
+        in.readUTF();
+        board == 2 ? in.readUnsignedShort() : in.readInt();
+    }
+    return standing;
+}
+
+/// As a board stood when every request read every commander: by score, and by id where scores are equal.
+Standing boardByReadingEveryone(const Context& context, int board) {
+    std::vector<Card> cards;
+    for (const int id : allCommanders(context)) {
+        cards.push_back(cardOf(context, id));
+    }
+    const auto score = [board](const Card& card) {
+        return board == 1 ? card.power : board == 2 ? card.stars : card.attackGlory;
+    };
+    std::ranges::stable_sort(cards, std::greater(), score);
+    Standing standing{{}, static_cast<int>(std::ranges::find(cards, context.id(), &Card::id) - cards.begin()) + 1};
+    for (const Card& card : cards | std::views::take(100)) {
+        standing.first.push_back(card.id);
+    }
+    return standing;
+}
+
+/// The boards are kept as scores change, rather than read anew, and must still agree with a reading of everyone.
+TEST_F(Arena, TheBoardsKeepTheirOrderAsScoresChange) {
+    RawClient ann = enter("Ann");
+    RawClient bo = enter("Bo");
+    RawClient cy = enter("Cy");
+    const int rivalStars = inspect(ann, [](Context& context) { return cardOf(context, 1).stars; });
+    const int rivalGlory = inspect(ann, [](Context& context) { return cardOf(context, 1).attackGlory; });
+    int allianceId = 0;
+    const std::vector<std::pair<RawClient*, std::function<void(Context&)>>> changes{
+        {&bo, [](Context& context) { context.state<Profile>().attackGlory = 5'000'000; }},
+        // Level with the best of the computer's commanders, and with each other: ids then decide.
+        {&cy, [&](Context& context) { context.state<Profile>().attackGlory = rivalGlory; }},
+        {&ann, [&](Context& context) { context.state<Profile>().attackGlory = rivalGlory; }},
+        {&bo, [](Context& context) { context.state<Profile>().attackGlory = 0; }},
+        {&cy,
+         [](Context& context) {
+             context.state<Army>().home = {{10005, 6 * stackLimit(context)}};
+         }},
+        {&ann,
+         [](Context& context) {
+             context.state<Army>().home = {{10005, 5 * stackLimit(context)}};
+         }},
+        {&ann,
+         [&](Context& context) {
+             context.state<Campaign>().stars = {{1, rivalStars}};
+         }},
+        {&ann, [&](Context& context) { allianceId = foundAlliance(context, "Harbour", "", JoinMode::Open).id; }},
+        // Only the alliance changes here, but its sciences lift Ann above Cy.
+        {&bo,
+         [&](Context& context) {
+             for (const int sid : {4, 5, 6}) {
+                 context.store().edit<Alliance>(allianceId).sciences[sid].level = 30;
+             }
+         }},
+    };
+    for (const int board : {1, 2, 3}) {
+        EXPECT_EQ(boardOf(ann, board),
+                  inspect(ann, [&](Context& context) { return boardByReadingEveryone(context, board); }));
+    }
+    for (int step = 0; const auto& [client, change] : changes) {
+        arrange(*client, change);
+        for (const int board : {1, 2, 3}) {
+            // Cy first, since a request changes its asker, whose scores are then read again anyway.
+            for (RawClient* asker : {&cy, &ann}) {
+                const Standing expected =
+                    inspect(*asker, [&](Context& context) { return boardByReadingEveryone(context, board); });
+                EXPECT_EQ(boardOf(*asker, board), expected) << "board " << board << " after change " << step;
+            }
+        }
+        ++step;
     }
 }
 

@@ -194,6 +194,72 @@ TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
                                                               "day 1 at 14", "day 2 at 14", "alarm 1 at 20"}));
 }
 
+/// Timed work may lag behind the clock, but never where a request can see it.
+TEST_F(GameTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
+    constexpr int OWN = 1;
+    constexpr int OTHERS = 2;
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [](Context& context) {
+            context.state<Diary>().alarms.pop_back();
+            context.state<Diary>().lines.push_back("rang");
+            context.push(Push::Coin);
+        });
+    const auto linesOf = [](const Context& context) { return static_cast<int>(context.peek<Diary>().lines.size()); };
+    rules.on(Port::Item, OWN, [&](Context& context) { context.reply().writeByte(linesOf(context)); });
+    rules.on(Port::Item, OTHERS, [&](Context& context) {
+        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+            context.reply().writeByte(linesOf(context.as(id)));
+        }
+    });
+    start();
+    std::vector<int> ids;
+    for (int count = 0; count < 4; ++count) {
+        ids.push_back(addCommander());
+        game->run(ids.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + HOUR}; });
+    }
+    clock.advance(2 * HOUR);
+
+    const Outcome own = game->answer(ids[0], Port::Item, body(OWN));
+    EXPECT_EQ(own.reply.bytes(), (Bytes{0, 0, 1}));
+    ASSERT_EQ(own.beforeReply.size(), 1u) << "the timed work's push comes before the reply";
+    EXPECT_EQ(own.beforeReply[0].commanderId, ids[0]);
+
+    const Outcome seen = game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0));
+    EXPECT_EQ(seen.reply.bytes(), (Bytes{0, 0, 1, 1}));
+    EXPECT_EQ(seen.beforeReply.size(), 2u);
+    EXPECT_TRUE(diaryOf(ids[3]).lines.empty()) << "nothing saw the fourth";
+    EXPECT_TRUE(game->hasDueWork());
+    catchUp();
+    EXPECT_EQ(diaryOf(ids[3]).lines.size(), 1u);
+}
+
+using SliceTest = ServerFixture;
+
+/// With the least slice, each turn does one piece of the new day and asks for another turn until none is left.
+TEST_F(SliceTest, ANewDayComesInPiecesBetweenTurns) {
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    int wakes = 0;
+    server().setWaker([&] { ++wakes; });
+    RawClient ann = enter("Ann");
+    enter("Bo");
+    enter("Cy");
+    clock.advance(DAY);
+    int turns = 0;
+    for (int woken = -1; woken != wakes; ++turns) {
+        woken = wakes;
+        server().poll();
+    }
+    // The world's new day and each commander's, at the least.
+    EXPECT_GE(turns, 4);
+    EXPECT_EQ(ann.resultOf(Port::Binding, body(2)), Result::Ok);
+    server().poll();
+    EXPECT_EQ(wakes, turns - 1) << "nothing is left";
+}
+
 TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     int faults = 0;
     options.onFault = [&](const std::string&) { ++faults; };

@@ -1,8 +1,17 @@
 #include "ServerFixture.h"
 #include "Wires.h"
+#include "base/Strings.h"
 #include "server/HostedServer.h"
 
+#include <fmt/format.h>
+#include <httplib.h>
+
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ironshoal::server {
 namespace {
@@ -18,6 +27,22 @@ void bind(RawClient& client, const std::string& user, const std::string& passwor
 
 Bytes requestFrame(Port port, int serial, const ByteBuffer& request) {
     return Frame{FrameKind::Request, static_cast<int>(port), serial, request.bytes()}.encode();
+}
+
+/// A request for the version, which may come before the login.
+Bytes versionRequest(int serial) {
+    return requestFrame(Port::Settings, serial, body(5));
+}
+
+/// The serials of the frames.
+std::vector<int> serialsIn(const Bytes& stream) {
+    FrameReader reader;
+    reader.feed(stream);
+    std::vector<int> serials;
+    for (std::optional<Frame> frame; (frame = reader.next());) {
+        serials.push_back(frame->serial);
+    }
+    return serials;
 }
 
 /// A frame of the greatest size, but for its last byte, of a request that may come before the login.
@@ -123,6 +148,218 @@ TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
         }
     }
     EXPECT_EQ(serials, (std::vector{7, 8}));
+}
+
+TEST_F(LimitsTest, EachSessionIsAnsweredAFewRequestsInATurnAndInOrder) {
+    Server& hub = server();
+    const SessionId flooder = hub.open();
+    const SessionId other = hub.open();
+    constexpr int MANY = 100;
+    Bytes many;
+    for (int serial = 1; serial <= MANY; ++serial) {
+        const Bytes request = versionRequest(serial);
+        many.insert(many.end(), request.begin(), request.end());
+    }
+    hub.feed(flooder, many);
+    hub.feed(other, versionRequest(1));
+
+    std::vector<int> answered;
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_TRUE(hub.takeTurn());
+        EXPECT_EQ(serialsIn(hub.take(other)), std::vector{turn + 1}) << "what comes meanwhile waits one turn at most";
+        const auto some = serialsIn(hub.take(flooder));
+        EXPECT_THAT(some.size(), testing::AllOf(testing::Gt(0u), testing::Le(MANY / 10u)));
+        answered.insert(answered.end(), some.begin(), some.end());
+        EXPECT_FALSE(hub.takesInput(flooder)) << "its socket holds the rest of what it sends";
+        EXPECT_TRUE(hub.takesInput(other));
+        hub.feed(other, versionRequest(turn + 2));
+    }
+    hub.poll();
+    for (const int serial : serialsIn(hub.take(flooder))) {
+        answered.push_back(serial);
+    }
+    EXPECT_EQ(answered.size(), std::size_t{MANY});
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
+    EXPECT_TRUE(hub.takesInput(flooder));
+}
+
+TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
+    Server& hub = server();
+    const SessionId reader = hub.open();
+    constexpr int MANY = 20000;
+    Bytes many;
+    for (int serial = 1; serial <= MANY; ++serial) {
+        const Bytes request = versionRequest(serial);
+        many.insert(many.end(), request.begin(), request.end());
+    }
+    hub.feed(reader, many);
+    std::vector<int> answered;
+    for (int takes = 0; takes < 10 && answered.size() < MANY; ++takes) {
+        hub.poll();
+        const auto some = serialsIn(hub.take(reader));
+        EXPECT_LT(some.size(), std::size_t{MANY}) << "its replies pile up no further than a bound";
+        answered.insert(answered.end(), some.begin(), some.end());
+    }
+    EXPECT_EQ(answered.size(), std::size_t{MANY});
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
+}
+
+/// A connection that sends requests as fast as the server reads them and never reads a reply. It asks for little
+/// room of its own, so that the kernel holds little of the server's output for it.
+class Flooder {
+public:
+    explicit Flooder(const HostedServer& hosted) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        constexpr int ROOM = 64 * 1024;
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &ROOM, sizeof ROOM);
+        const timeval wait{.tv_sec = 0, .tv_usec = 100'000};
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(findnmb(hosted.gameAddress()).back())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        for (int serial = 1; serial <= 4096; ++serial) {
+            const Bytes request = versionRequest(serial);
+            requests_.insert(requests_.end(), request.begin(), request.end());
+        }
+    }
+
+    ~Flooder() { close(socket_); }
+
+    /// The bytes sent until the server cut it off, or nothing when it did not within the time.
+    std::optional<std::size_t> sendFor(std::chrono::milliseconds duration) {
+        std::size_t sent = 0;
+        for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
+            // Always from where the last send ended, so that the frames stay whole.
+            const std::size_t offset = sent % requests_.size();
+            const ssize_t more = send(socket_, requests_.data() + offset, requests_.size() - offset, MSG_NOSIGNAL);
+            if (more < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                return sent;
+            }
+            sent += static_cast<std::size_t>(std::max<ssize_t>(more, 0));
+        }
+        return std::nullopt;
+    }
+
+private:
+    int socket_;
+    Bytes requests_;
+};
+
+TEST_F(LimitsTest, AClientThatTakesNoOutputIsNotReadAndIsCutOffWhileOthersAreAnswered) {
+    struct Case {
+        const char* limit;
+        HostOptions host;
+    };
+    const std::vector<Case> cases{
+        {"taking no output", {.silenceLimit = 1min, .writeLimit = 1s}},
+        {"silence, since what it sends once it is not read counts for nothing", {.silenceLimit = 1s}},
+    };
+    for (const Case& test : cases) {
+        const HostedServer hosted(tables, clock, options, test.host);
+        Chatter chatter(hosted, 2500ms);
+        Flooder flooder(hosted);
+        const auto sent = flooder.sendFor(30s);
+        ASSERT_TRUE(sent.has_value()) << test.limit;
+        // Beside what the two sockets hold, the server reads a little ahead and stops.
+        EXPECT_LT(*sent, 64u << 20) << test.limit;
+        EXPECT_TRUE(chatter.wasHeard()) << test.limit;
+    }
+}
+
+TEST_F(LimitsTest, AConnectionThatDoesNotLogInIsClosedWhateverItSends) {
+    const HostedServer hosted(tables, clock, options, {.loginLimit = 1s});
+    RawClient player(std::make_unique<TcpWire>(hosted.gameAddress()), hosted.publicKey());
+    player.enter("Ann");
+    TcpWire holder(hosted.gameAddress(), 5s);
+    const Bytes keepAlive =
+        Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
+    for (int step = 0; step < 40 && holder.isOpen(); ++step) {
+        holder.send(keepAlive);
+        std::this_thread::sleep_for(100ms);
+    }
+    while (!holder.receive().empty()) {
+    }
+    EXPECT_TRUE(holder.wasClosed());
+    EXPECT_EQ(player.resultOf(Port::Binding, body(2)), Result::Ok) << "one who logged in stays";
+}
+
+TEST_F(LimitsTest, OneAddressHasAFewConnectionsAndOthersTheirOwn) {
+    const HostedServer hosted(tables, clock, options, {.maxPerAddress = 2});
+    const auto connectFrom = [&](const char* address) {
+        return std::make_unique<TcpWire>(hosted.gameAddress(), std::chrono::seconds(5), address);
+    };
+    const auto isServed = [](TcpWire& wire) {
+        wire.send(versionRequest(1));
+        return !wire.receive().empty();
+    };
+    auto first = connectFrom("127.0.0.2");
+    auto second = connectFrom("127.0.0.2");
+    auto third = connectFrom("127.0.0.2");
+    auto elsewhere = connectFrom("127.0.0.3");
+    EXPECT_TRUE(isServed(*first));
+    EXPECT_TRUE(isServed(*second));
+    EXPECT_FALSE(isServed(*third));
+    EXPECT_TRUE(third->wasClosed());
+    EXPECT_TRUE(isServed(*elsewhere));
+
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(isServed(*connectFrom("127.0.0.2"))) << "a closed connection makes room";
+}
+
+TEST_F(LimitsTest, TheServicesCutOffSlowSendersAnswerOthersMeanwhileAndRefuseWhatCostsTooMuch) {
+    constexpr int SLOW_SENDERS = 8;
+    const HostedServer hosted(tables, clock, options, {.requestLimit = 1s});
+    const std::string base = hosted.servicesUrl();
+    const auto port = static_cast<std::uint16_t>(findnmb(base).back());
+    std::atomic<int> cutOff = 0;
+    std::jthread slowSenders([&] {
+        std::vector<int> sockets;
+        for (int index = 0; index < SLOW_SENDERS; ++index) {
+            sockets.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ::connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+        // A byte every tenth of a second, for far longer than the limit, until the server hangs up.
+        const std::string head = "GET /?port=4 HTTP/1.1\r\nX-Slow: " + std::string(100, 'x');
+        std::vector<bool> isCut(sockets.size());
+        for (std::size_t sent = 0; cutOff < SLOW_SENDERS && sent < head.size(); ++sent) {
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                if (!isCut[index] && send(sockets[index], &head[sent], 1, MSG_NOSIGNAL) < 0) {
+                    isCut[index] = true;
+                    ++cutOff;
+                }
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        std::ranges::for_each(sockets, close);
+    });
+    std::this_thread::sleep_for(300ms);
+
+    httplib::Client client(base.substr(0, base.size() - 1));
+    client.set_read_timeout(2s);
+    struct Case {
+        const char* what;
+        httplib::Headers headers;
+        int status;
+    };
+    httplib::Headers many;
+    for (int index = 0; index < 100; ++index) {
+        many.emplace(fmt::format("X-Header-{}", index), "1");
+    }
+    const std::vector<Case> cases{
+        {"a plain request", {}, 200},
+        {"one range", {{"Range", "bytes=0-1"}}, 200},
+        {"many headers", many, 431},
+        {"ranges of many parts", {{"Range", "bytes=0-1,0-2,0-3"}}, 416},
+    };
+    for (const Case& test : cases) {
+        const auto answer = client.Get("/?port=4", test.headers);
+        ASSERT_TRUE(answer) << test.what;
+        EXPECT_EQ(answer->status, test.status) << test.what;
+    }
+    slowSenders.join();
+    EXPECT_EQ(cutOff, SLOW_SENDERS);
 }
 
 } // namespace

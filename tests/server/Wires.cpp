@@ -4,7 +4,7 @@
 
 #include <asio.hpp>
 
-#include <sys/socket.h>
+#include <poll.h>
 
 namespace ironshoal::server {
 
@@ -34,10 +34,12 @@ struct TcpWire::Socket {
     asio::io_context io;
     asio::ip::tcp::socket socket{io};
     std::error_code error;
+    std::chrono::seconds patience;
 };
 
 TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience, const std::string& from)
     : socket_(std::make_unique<Socket>()) {
+    socket_->patience = patience;
     if (!from.empty()) {
         socket_->socket.open(asio::ip::tcp::v4());
         socket_->socket.bind({asio::ip::make_address_v4(from), 0});
@@ -45,9 +47,6 @@ TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience, cons
     socket_->socket.connect(
         {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(findnmb(address).back())});
     socket_->socket.set_option(asio::ip::tcp::no_delay(true));
-    // A server that hangs makes a failed read rather than a test or a measurement that never ends.
-    const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
-    setsockopt(socket_->socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 }
 
 TcpWire::~TcpWire() = default;
@@ -57,6 +56,13 @@ void TcpWire::send(const Bytes& bytes) {
 }
 
 Bytes TcpWire::receive() {
+    // A server that hangs makes a failed read rather than a test or a measurement that never ends. A time-out of the
+    // socket's own would not: a blocking read of asio waits on when the system gives up.
+    pollfd ready{.fd = socket_->socket.native_handle(), .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(socket_->patience).count())) <= 0) {
+        socket_->error = asio::error::timed_out;
+        return {};
+    }
     Bytes bytes(4096);
     bytes.resize(socket_->socket.read_some(asio::buffer(bytes), socket_->error));
     return bytes;

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "server/alliance/Alliance.h"
 #include "server/buffs/Buffs.h"
 #include "server/player/Profile.h"
 #include "server/world/Assault.h"
@@ -61,6 +62,54 @@ TEST_F(WorldRulesTest, AnAreaEndsBeforeItsUpperBoundsAndMayNotBeHuge) {
     EXPECT_EQ(area({596, 594}, {600, 600}).result, Result::Ok);
     EXPECT_EQ(area({596, 594}, {604, 600}).result, Result::OffTheMap);
     EXPECT_EQ(area({0, 0}, {600, 600}).result, Result::Refused);
+}
+
+/// People's bases are listed from an index kept as they change, and must still agree with a lookup of every cell.
+TEST_F(WorldRulesTest, AnAreaShowsEachBaseAsItIsAfterEachChange) {
+    constexpr Cell FIRST{MAP_SIDE / 2 - 24, MAP_SIDE / 2 - 24};
+    constexpr Cell END{MAP_SIDE / 2 + 24, MAP_SIDE / 2 + 24};
+    RawClient ann = enter("Ann");
+    RawClient bo = armed("Bo", 1);
+    const auto area = [&] {
+        ByteBuffer request = body(AREA);
+        return ann.ask(Port::Map, writeCell(writeCell(request, FIRST), END)).body.bytes();
+    };
+    const auto areaByLookingEverywhere = [&] {
+        return inspect(ann, [&](const Context& context) {
+            std::vector<MapNode> nodes;
+            for (int y = FIRST.y; y < END.y; ++y) {
+                for (int x = FIRST.x; x < END.x; ++x) {
+                    if (auto node = nodeAt(context, {x, y})) {
+                        nodes.push_back(std::move(*node));
+                    }
+                }
+            }
+            // As a reply, after the result code.
+            ByteBuffer out = ByteBuffer().writeShort(static_cast<int>(Result::Ok));
+            writeLongList(out, nodes,
+                          [](ByteBuffer& out, const MapNode& node) { writeMapNode(out.writeBoolean(true), node); });
+            return out.bytes();
+        });
+    };
+    EXPECT_EQ(area(), areaByLookingEverywhere());
+    const Cell to = inspect(bo, freeHomeCell);
+    ASSERT_EQ(move(bo, to), Result::Ok);
+    EXPECT_EQ(area(), areaByLookingEverywhere());
+    const std::vector<std::function<void(Context&)>> changes{
+        [](Context& context) { context.state<Profile>().level = 30; },
+        [](Context& context) { context.state<Profile>().name = "Boreas"; },
+        [](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, HOUR); },
+        [](Context& context) { foundAlliance(context, "Harbour", "", JoinMode::Open); },
+        [to](Context& context) {
+            context.state<Home>().cell = {to.x + 1, to.y};
+        },
+    };
+    for (int step = 0; const auto& change : changes) {
+        arrange(bo, change);
+        EXPECT_EQ(area(), areaByLookingEverywhere()) << "after change " << step++;
+    }
+    advance(HOUR);
+    EXPECT_EQ(area(), areaByLookingEverywhere()) << "the shield has ended";
 }
 
 TEST_F(WorldRulesTest, AFleetLeftAloneGathersAFullLoadAndComesHome) {

@@ -39,6 +39,9 @@ constexpr float CHECK_TEXT_SIZE = 24;
 constexpr float CHECK_GAP = 8;
 constexpr int TEXT_DO_NOT_ASK = 1400;
 
+// Where the close mark stands from the panel's top right corner, as in the popups that have layouts of their own.
+constexpr Vec2 CLOSE_MARK_INSET{14, 8};
+
 constexpr int TAP_LAYER_ORDER = 10;
 constexpr int CONTROL_ORDER = 11;
 
@@ -101,6 +104,9 @@ void MUIAlter::init() {
     panel_->setSize({PANEL_WIDTH, y + (bare ? BARE_TITLE_ROOM : POPUP_TITLE_HEIGHT)});
 
     addTitle();
+    if (needsCloseMark()) {
+        addCloseMark();
+    }
     if (options_.mask) {
         addMask();
     }
@@ -205,6 +211,24 @@ float MUIAlter::addWidget(const Ref<Node>& widget, float bottom, float leastHeig
 
 void MUIAlter::addTitle() {
     addPopupTitle(*panel_, display::trans(options_.title));
+}
+
+// A tap outside closes every dialog, but unseen: one whose buttons all act shows a way out as well.
+bool MUIAlter::needsCloseMark() const {
+    switch (options_.flag) {
+    case PopButtons::None: return true;
+    case PopButtons::Confirm: return options_.confirmtext.number() != PopOptions{}.confirmtext.number();
+    default: return false;
+    }
+}
+
+void MUIAlter::addCloseMark() {
+    const auto mark = panel_->add<Button>("ui_close.png", "ui_close_actived.png");
+    mark->setName("pop_close");
+    mark->setAnchorPoint(ANCHOR_TOP_RIGHT);
+    mark->setPosition(Vec2(panel_->getSize().w, panel_->getSize().h) - CLOSE_MARK_INSET);
+    mark->setZOrder(CONTROL_ORDER);
+    closeOnTap(*mark, FLAG_NO);
 }
 
 void MUIAlter::addMask() {

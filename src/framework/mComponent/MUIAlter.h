@@ -37,6 +37,8 @@ private:
     Ref<Button> addTextButton(const TextId& text, PopColor color);
     void placeButton(Button& button, float offset, PopFlag flag);
     void addTitle();
+    bool needsCloseMark() const;
+    void addCloseMark();
     void addMask();
     void closeOnTap(Widget& widget, PopFlag flag);
     void playOpening();

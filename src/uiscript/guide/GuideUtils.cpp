@@ -183,6 +183,7 @@ void GuideUtils::addClosingLayer() {
 void GuideUtils::offerToSkip() {
     display::showPop({.info = TEXT_SKIP_GUIDE,
                       .flag = PopButtons::Both,
+                      .confirtype = PopColor::Blue,
                       .onConfirm = handler(&GuideManager::getInstance(), &GuideManager::overGuide)});
 }
 

@@ -192,6 +192,7 @@ private:
         }
         display::showPop({.info = display::trans(SCOUT_OFFER, thousandsFormat(cost)),
                           .flag = PopButtons::Both,
+                          .confirtype = PopColor::Blue,
                           .onConfirm = handler(&TipsManager::getInstance(), [node = node_] { sendScout(*node); })});
     }
 
@@ -288,6 +289,7 @@ void TipsManager::favoriteTips(const Ref<MapNode>& node) {
                       .title = BookmarkForm::TITLE,
                       .flag = PopButtons::Both,
                       .confirmtext = BookmarkForm::SAVE,
+                      .confirtype = PopColor::Blue,
                       .canceltext = BookmarkForm::CANCEL,
                       .onConfirm = handler(form.get(), &BookmarkForm::save)});
 }

@@ -49,7 +49,8 @@ void enrich(Context& context) {
                 .members = {{5, server::Position::Leader, 70}, {context.id()}},
                 .applicants = {6},
                 .sciences = {{4, {9, 15}}}};
-    context.state<server::Membership>() = {ALLIANCE_ID, {3}, {1, 2, 3, 4, 5}};
+    // Sent just now, so that no timed answer to it is due while the test reads the state.
+    context.state<server::Membership>() = {ALLIANCE_ID, {3}, {1, 2, 3, 4, 5}, context.now()};
     pushAllianceName(context);
     pushApplications(context);
     pushDonations(context);

@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 
+#include "app/data/team/teamListManager.h"
 #include "support/AllianceStage.h"
 
 namespace ironshoal {
@@ -19,7 +20,9 @@ void open(Driver& game, auto window, std::initializer_list<const char*> taps = {
 SHOT(teamJoinWindow) {
     loginAsOutsider(game);
     display::showWindow(windows::teamJoinWindow);
-    game.tap("##2265");
+    // The first row's, so that no other row is scrolled into view on the way.
+    game.waitFor("##2265");
+    game.tapBeside(teamListManager::getInstance().datas.front()->name, "##2265");
 }
 
 SHOT(teamJoinWindow_create) {

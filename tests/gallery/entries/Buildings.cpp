@@ -12,6 +12,8 @@ namespace {
 
 constexpr int OIL_WELL = 19;
 constexpr int EMPTY_SITE = 22;
+/// Longer than the fight value's banner stays for a figure of seven digits.
+constexpr double FIGHT_VALUE_BANNER_TIME = 2.5;
 
 using gallery::open;
 
@@ -115,6 +117,8 @@ SHOT(BuildTechnologyWindow_topLevel) {
         context.state<server::Research>().levels[1] = MAX_TECHNOLOGY_LEVEL;
         server::pushTechnology(context, 1);
     });
+    // The fight value's banner that the new level brings has gone by the time a player reads the card.
+    game.advance(FIGHT_VALUE_BANNER_TIME);
     game.tap("btn_info");
 }
 

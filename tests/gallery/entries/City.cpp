@@ -1,6 +1,7 @@
 #include "app/data/player/Player.h"
 #include "command/GuideManager.h"
 #include "command/funguideManager.h"
+#include "command/windows/BuildWindows.h"
 #include "command/windows/SystemWindows.h"
 #include "framework/GlobalEnum.h"
 #include "gallery/Gallery.h"
@@ -12,12 +13,9 @@
 namespace ironshoal {
 namespace {
 
-void enterCity(Driver& game) {
-    game.login();
-    if (game.has("emptySiteTip")) {
-        game.tap("btn_dismiss");
-    }
-}
+using gallery::enterCity;
+
+constexpr int FIRST_GUIDED_SITE = 15;
 
 void rebuild(Driver& game, int slot, const server::Building& building) {
     arrangeOnServer(game, [&](server::Context& context) {
@@ -92,13 +90,25 @@ SHOT(GuideUtils) {
 }
 
 SHOT(GuideUtils_field) {
-    showGuideStep(game, 1301);
-    guided::obey(game);
+    game.login();
+    // The guide leads a newcomer to a site that the sample base has built on.
+    arrangeOnServer(game, [](server::Context& context) {
+        context.state<server::Buildings>().bySlot.erase(FIRST_GUIDED_SITE);
+        server::pushBuilding(context, FIRST_GUIDED_SITE);
+    });
+    game.tap("SwitchButton");
+    auto& guide = GuideManager::getInstance();
+    guide.setCurrentStep(GuideSteps::EMPTY_SITE.steps.front());
+    guide.saveStepRectByTarget(GuideSteps::EMPTY_SITE, *game.find(fmt::format("site_{}", FIRST_GUIDED_SITE)));
+    guide.launchStep();
+    guided::awaitTurn(game);
 }
 
 SHOT(GuideUtils_window) {
-    showGuideStep(game, GuideSteps::RESOURCES);
-    guided::obey(game);
+    game.login();
+    GuideManager::getInstance().setCurrentStep(GuideSteps::METAL_ROW);
+    display::showWindow(windows::BaseStatusWindow, {BaseStatusArguments::Capacity});
+    guided::awaitTurn(game);
 }
 
 SHOT(GuideUtils_farewell) {

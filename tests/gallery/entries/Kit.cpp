@@ -9,7 +9,6 @@
 #include "framework/mComponent/MUISlider.h"
 #include "framework/mComponent/ScrollScreenMsg.h"
 #include "gallery/Gallery.h"
-#include "support/SampleWindows.h"
 
 namespace ironshoal {
 namespace {
@@ -50,10 +49,9 @@ constexpr Sample STORY{
     "prochaine marche.<p align='2'><span size='18' color='d7d8d6'>Le maître du port</span></p>",
 };
 
-/// Overlays are never seen over nothing.
+/// Overlays are never seen over nothing: they are shown over the sample base's city, as a player meets them.
 void openBackdrop(Driver& game) {
-    sample::registerWindows();
-    display::showWindow(sample::THREE_TABS);
+    gallery::enterCity(game);
     game.settle();
 }
 

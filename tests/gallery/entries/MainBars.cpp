@@ -6,10 +6,7 @@
 namespace ironshoal {
 namespace {
 
-void enterCity(Driver& game) {
-    game.login();
-    game.tap("btn_dismiss");
-}
+using gallery::enterCity;
 
 void openHelp(Driver& game, std::string_view topic) {
     game.login();

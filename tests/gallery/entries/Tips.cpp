@@ -72,7 +72,7 @@ SHOT(awardShowView) {
 }
 
 SHOT(FightValueView) {
-    game.login();
+    gallery::enterCity(game);
     FightValueView::show(1'809'990, 1'810'210);
 }
 

@@ -5,12 +5,15 @@
 #include "engine/Widgets.h"
 #include "framework/Command.h"
 #include "framework/GlobalEnum.h"
+#include "framework/display.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "uiscript/control/RichSlider.h"
 #include "uiscript/control/army/armyTeamItem.h"
 
 namespace ironshoal {
 namespace {
 
+constexpr int TITLE = 612004;
 constexpr Size ROW_SIZE{600, 310};
 constexpr std::size_t OFFERS_PER_ROW = 3;
 
@@ -48,6 +51,7 @@ void MachineChooiseTip::init() {
     const auto layout = Command::createNodeByjsonName("aramTeam");
     addChild(layout);
     panel_ = layout->getChild("panel");
+    addPopupTitle(*panel_, display::trans(TITLE));
     panel_->getChild<Button>("btn_close")->onTap(handler(this, &MachineChooiseTip::close));
     panel_->getChild<Button>("btn_cancel")->onTap(handler(this, &MachineChooiseTip::close));
     panel_->getChild<Button>("btn_sure")->onTap(handler(this, &MachineChooiseTip::confirm));

@@ -80,6 +80,7 @@ void raiseAtOnce(const Owner& asker, const Ref<Building>& building, Callback<> a
 void askToCancel(const Owner& asker, const Ref<Building>& building) {
     display::showPop({.info = ASK_CANCEL,
                       .flag = PopButtons::Both,
+                      .confirtype = PopColor::Blue,
                       .mask = true,
                       .onConfirm = sendsWhileItRuns<BuildCancelConnect>(asker, building)});
 }
@@ -105,10 +106,11 @@ void speedUp(const Owner& asker, const Ref<Building>& building) {
 }
 
 void askToRemove(const Owner& asker, const Ref<Building>& building) {
-    display::showPop({.info = ASK_REMOVE, .flag = PopButtons::Both, .onConfirm = handler(&asker, [building] {
-                                                                        ConnectManager::connect<BuildRemoveConnect>(
-                                                                            building);
-                                                                    })});
+    display::showPop(
+        {.info = ASK_REMOVE,
+         .flag = PopButtons::Both,
+         .confirtype = PopColor::Blue,
+         .onConfirm = handler(&asker, [building] { ConnectManager::connect<BuildRemoveConnect>(building); })});
 }
 
 bool checkOrderRoom(const Owner& asker, int slot, int fullText) {

@@ -62,6 +62,7 @@ void JobRow::remove() {
     }
     display::showPop({.info = deleteQuestion(*job_),
                       .flag = PopButtons::Both,
+                      .confirtype = PopColor::Blue,
                       .mask = true,
                       .onConfirm = sendsWhileItRuns<ProductDeleteConnect>(*this, *job_)});
 }

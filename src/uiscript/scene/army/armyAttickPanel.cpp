@@ -82,8 +82,10 @@ void armyAttickPanel::updateLoad() {
 void armyAttickPanel::attack() {
     const Player& player = Player::getInstance();
     if (target_.isPlayerBase && player.buffBox().ispeace()) {
-        display::showPop(
-            {.info = SHIELD_WILL_END, .flag = PopButtons::Both, .onConfirm = handler(this, &armyAttickPanel::send)});
+        display::showPop({.info = SHIELD_WILL_END,
+                          .flag = PopButtons::Both,
+                          .confirtype = PopColor::Blue,
+                          .onConfirm = handler(this, &armyAttickPanel::send)});
     } else if (player.island().checkFleetCount()) {
         send();
     } else {

@@ -117,7 +117,8 @@ void armySetArmyPanel::showEnemy() {
     const auto grid = newTroopGrid(copy_->getArmyTroops(), FrontRow::Left);
     body->addChild(grid);
     display::center(*grid, *body);
-    display::showPop({.info = body, .title = ENEMY_ARMY, .flag = PopButtons::Confirm, .mask = true});
+    display::showPop(
+        {.info = body, .title = ENEMY_ARMY, .flag = PopButtons::Confirm, .confirtype = PopColor::Blue, .mask = true});
 }
 
 void armySetArmyPanel::chooseStrongest() {

@@ -238,7 +238,7 @@ void fightScene::fightFinish() {
     } else if (record_->isVictory) {
         claimAward();
     } else {
-        create<fighterDefeatedView>()->show();
+        showResult(create<fighterDefeatedView>());
     }
 }
 
@@ -255,7 +255,15 @@ void fightScene::showVictory(int result) {
         record_->star.reset();
         record_->award.reset();
     }
-    create<fighterVictoryView>(record_)->show();
+    showResult(create<fighterVictoryView>(record_));
+}
+
+// Behind the result the battlefield goes on rolling and swaying, but nobody follows it any more: slow motion, drawn at
+// a few pictures a second, as the city's is.
+void fightScene::showResult(const Ref<fightResultView>& view) {
+    ground_->setAmbientSteps(Node::CALM_STEPS);
+    fighters_->setAmbientSteps(Node::CALM_STEPS);
+    view->show();
 }
 
 void fightScene::finishGuideFight() {

@@ -8,6 +8,7 @@ namespace ironshoal {
 
 class fightFightersLayout;
 class fightMapLayout;
+class fightResultView;
 class fightUILayout;
 struct FightLogFight;
 enum class Camp;
@@ -33,6 +34,7 @@ private:
     void fightFinish();
     void claimAward();
     void showVictory(int result);
+    void showResult(const Ref<fightResultView>& view);
     void finishGuideFight();
     void enterMainScene();
 

@@ -141,6 +141,37 @@ void BuildButton::uiAutoScale(double zoom) {
     }
 }
 
+void BuildButton::keepCaptionsWithin(float left, float right) {
+    captionBounds_ = {left, right};
+    for (const auto& caption : {nametext_, locktext_}) {
+        if (caption) {
+            placeCaption(*caption);
+        }
+    }
+}
+
+void BuildButton::placeCaption(Node& caption) const {
+    const float home = getPosition().x + getSize().w / 2;
+    if (!captionBounds_) {
+        caption.setPositionX(home);
+        return;
+    }
+    const auto [left, right] = *captionBounds_;
+    const Rect box = caption.getWorldBox();
+    const float scale = box.w / std::max(caption.getBoundingBox().w, 1.0F);
+    const float homeCentre = box.center().x + (home - caption.getPosition().x) * scale;
+    float centre = homeCentre;
+    if (homeCentre - box.w / 2 < left) {
+        centre = left + box.w / 2;
+    } else if (homeCentre + box.w / 2 > right) {
+        centre = right - box.w / 2;
+    }
+    // Three quarters of it may leave the building, and no more, or it would name a neighbour.
+    const Rect building = getWorldBox();
+    centre = std::clamp(centre, building.x - box.w / 4, building.right() + box.w / 4);
+    caption.setPositionX(home + (centre - homeCentre) / scale);
+}
+
 void BuildButton::flashEnded() {
     if (isLocked() && !building_->checkOpenAndShowtips()) {
         funguideManager::getInstance().closeRadar(HintChain::Cancel);
@@ -185,6 +216,7 @@ void BuildButton::refreshName() {
     discard(nametext_);
     nametext_ = newPlate(building_->getName(), isField() ? SMALL_CAPTION : LARGE_CAPTION, COLOR_YELLOW);
     putOnMap(nametext_, "name", fromCentre({0, 50}), CAPTION_ORDER);
+    placeCaption(*nametext_);
     nametext_->setVisible(!isField());
 }
 
@@ -197,6 +229,7 @@ bool BuildButton::refreshLock() {
     stopBreathEffect();
     locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
     putOnMap(locktext_, "lock", fromCentre({0, 20}), CAPTION_ORDER);
+    placeCaption(*locktext_);
     return false;
 }
 

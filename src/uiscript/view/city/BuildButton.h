@@ -4,6 +4,9 @@
 #include "framework/api/IEventListener.h"
 #include "uiscript/view/city/MapButton.h"
 
+#include <optional>
+#include <utility>
+
 namespace ironshoal {
 
 class Building;
@@ -28,6 +31,9 @@ public:
     void resetName();
     /// The map tells every change of its zoom. Names show from close by, and in the city until the first change.
     void uiAutoScale(double zoom);
+    /// Slides the name and the lock across, so that they stand between `left` and `right` of the screen as far as they
+    /// can while they stay over the building: the screen's edges and the tool columns would cut them.
+    void keepCaptionsWithin(float left, float right);
 
 protected:
     /// How a glow comes and goes, in seconds.
@@ -56,6 +62,7 @@ private:
     /// `point` is in the button's own space.
     void putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const;
     void refreshName();
+    void placeCaption(Node& caption) const;
     void stopBreathEffect();
     void addProgressBar();
     void advanceProgress();
@@ -72,6 +79,8 @@ private:
     Ref<MUIProgressBar> progress_;
     Ref<Node> productBubble_;
     double zoom_ = 0;
+    /// Of the screen, between which the captions stand.
+    std::optional<std::pair<float, float>> captionBounds_;
     /// The next zoom notice leaves the name as it is.
     bool keepsName_ = false;
 };

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float TOP_MARGIN = 110;
 constexpr float BOTTOM_MARGIN = 117;
+/// The tool columns stand this wide at the two edges of the screen, over the map.
+constexpr float COLUMN_WIDTH = 94;
 
 /// The bar's box on the screen, where it is shown across the whole width and nothing makes it see-through.
 std::optional<Rect> solidBox(const Weak<Node>& cover) {
@@ -90,6 +92,9 @@ void IslandView::excuteMove(Vec2 position) {
     setPosition({keepBetween(position.x, screen.w - half.x, half.x),
                  keepBetween(position.y, screen.h - half.y - TOP_MARGIN, half.y + BOTTOM_MARGIN)});
     camera_.position = getPosition();
+    for (const auto& [slot, button] : buildbuttons_) {
+        button->keepCaptionsWithin(COLUMN_WIDTH, screen.w - COLUMN_WIDTH);
+    }
 }
 
 void IslandView::setCovers(const Ref<Node>& top, float topDepth, const Ref<Node>& bottom, float bottomDepth) {
@@ -117,6 +122,7 @@ void IslandView::addBuildButton(int slot, Vec2 position, int zOrder) {
     button->addClickListener(handler(this, &IslandView::buildHandler));
     container->addChild(button, zOrder);
     button->initWithIndex(slot);
+    button->keepCaptionsWithin(COLUMN_WIDTH, UI_VSIZE().w - COLUMN_WIDTH);
     buildbuttons_[slot] = button;
 }
 

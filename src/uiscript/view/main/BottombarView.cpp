@@ -164,6 +164,7 @@ void BottombarView::askForGiftCode() {
                       .title = GIFT_CODE_TITLE,
                       .flag = PopButtons::Confirm,
                       .confirmtext = REDEEM,
+                      .confirtype = PopColor::Blue,
                       .infoflag = PopContent::Scrolling,
                       .onConfirm = handler(this, redeem)});
 }

@@ -12,6 +12,7 @@
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
 #include "framework/mComponent/PopOptions.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "uiscript/control/army/TroopComponent.h"
 
 namespace ironshoal {
@@ -20,6 +21,7 @@ namespace {
 constexpr int ARRIVES_IN = 2388;
 constexpr int PLACE = 2389;
 constexpr int FLEET_TITLE = 2390;
+constexpr int TITLE = 611001;
 
 void showFleet(const Outcome<Formation>& fleet) {
     if (!fleet.ok()) {
@@ -67,6 +69,7 @@ private:
 void noticeAttickView::init() {
     baseShowView::init();
     panel_ = Command::createNodeByjsonName("noticeAttickView");
+    addPopupTitle(*panel_, display::trans(TITLE));
     addChild(panel_);
     display::center(*panel_, *this);
     list_ = panel_->getChild<ListView>("listview_content");

@@ -196,6 +196,7 @@ void MapCell::offerMove(Cell position) {
     const int question = hasItem ? MOVE_WITH_ITEM : MOVE_WITH_DIAMONDS;
     display::showPop({.info = display::trans(question, position.x + 1, position.y + 1),
                       .flag = PopButtons::Both,
+                      .confirtype = hasItem ? PopColor::Blue : PopColor::Yellow,
                       .onConfirm = handler(this, move)});
 }
 

@@ -94,6 +94,8 @@ void TopUpWindow::refresh() {
 }
 
 void AccumulatedRechargeActivityWindow::build() {
+    // Its one action buys diamonds.
+    content().getChild<Button>("rechargeBtn")->loadTextures("ui_button_gold.png", "ui_button_gold_actived.png");
     const auto& limits = activity<AccumulatedRechargeActivity>()->getLimits();
     present(display::trans(OWN_HEADER,
                            fmt::format("{}", fmt::join(limits | std::views::transform(thousandsFormat), "、")),

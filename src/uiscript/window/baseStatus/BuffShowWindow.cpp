@@ -62,7 +62,6 @@ void showRanking(const DailyChargeActivity& ranking) {
                       .title = RANKING,
                       .flag = PopButtons::Confirm,
                       .confirmtext = RECHARGE,
-                      .confirtype = PopColor::Blue,
                       .mask = true,
                       .onConfirm = handler(strips.get(), [] { display::showWindow(windows::rachargeWindow); })});
 }

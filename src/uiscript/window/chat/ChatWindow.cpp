@@ -83,6 +83,7 @@ void ChatWindow::showTab(int tab) {
 void ChatWindow::offerAlliance() {
     display::showPop({.info = TEXT_NO_ALLIANCE,
                       .flag = PopButtons::Confirm,
+                      .confirtype = PopColor::Blue,
                       .mask = true,
                       .callback = handler(this, [this](PopFlag) { turnChannel(ChatArguments::World); }),
                       .onConfirm = handler(this, [] { display::showWindow(windows::teamJoinWindow, {}); })});

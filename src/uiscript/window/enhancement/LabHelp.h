@@ -7,8 +7,12 @@
 namespace ironshoal {
 
 inline void showLabHelp(int text) {
-    display::showPop(
-        {.info = text, .flag = PopButtons::Confirm, .color = DEFAULT_COLOR, .htype = ALIGN_LEFT, .mask = true});
+    display::showPop({.info = text,
+                      .flag = PopButtons::Confirm,
+                      .confirtype = PopColor::Blue,
+                      .color = DEFAULT_COLOR,
+                      .htype = ALIGN_LEFT,
+                      .mask = true});
 }
 
 } // namespace ironshoal

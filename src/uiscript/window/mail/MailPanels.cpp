@@ -155,6 +155,7 @@ void MailPanel::confirmDeletion(int question, Callback<> confirmed) {
     display::showPop({.info = question,
                       .title = TEXT_DELETE_TITLE,
                       .flag = PopButtons::Both,
+                      .confirtype = PopColor::Blue,
                       .onConfirm = handler(this, [confirmed] { confirmed(); })});
 }
 

@@ -73,7 +73,12 @@ std::string aboutLeadership() {
 
 void explain(const TextId& text) {
     constexpr float LEADING = 4;
-    display::showPop({.info = text, .flag = PopButtons::Confirm, .leader = LEADING, .htype = ALIGN_LEFT, .mask = true});
+    display::showPop({.info = text,
+                      .flag = PopButtons::Confirm,
+                      .confirtype = PopColor::Blue,
+                      .leader = LEADING,
+                      .htype = ALIGN_LEFT,
+                      .mask = true});
 }
 
 } // namespace

@@ -198,6 +198,7 @@ void PlayerSocietyhubCanvas::offerToAdd(const Ref<PlayerClub>& player) {
                       .title = TEXT_FOUND,
                       .flag = PopButtons::Both,
                       .confirmtext = showsFriends() ? TEXT_ADD_FRIEND : TEXT_ADD_TO_BLACKLIST,
+                      .confirtype = PopColor::Blue,
                       .onConfirm = handler(this, [this, player] { enlist(player); })});
 }
 

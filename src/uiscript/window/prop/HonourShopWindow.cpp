@@ -75,6 +75,7 @@ private:
             display::showPop({.info = glory > 0 ? display::trans(TEXT_CONFIRM_WITH_GLORY, medals, glory)
                                                 : display::trans(TEXT_CONFIRM, medals),
                               .flag = PopButtons::Both,
+                              .confirtype = PopColor::Blue,
                               .onConfirm = handler(this, &HonourItem::buy)});
         }
     }

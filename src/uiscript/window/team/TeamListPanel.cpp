@@ -132,6 +132,7 @@ void TeamListPanel::askName() {
                       .title = TEXT_SEARCH,
                       .flag = PopButtons::Confirm,
                       .confirmtext = TEXT_SEARCH,
+                      .confirtype = PopColor::Blue,
                       .onConfirm = handler(this, [this, field] { search(field->getString()); })});
 }
 

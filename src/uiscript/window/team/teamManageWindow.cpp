@@ -99,6 +99,7 @@ private:
         display::showPop({.info = TEXT_CONFIRM_LEAVE,
                           .title = TEXT_CONFIRM_TITLE,
                           .flag = PopButtons::Both,
+                          .confirtype = PopColor::Blue,
                           .onConfirm = handler(this, &teamSelfDetailedPanel::leave)});
     }
 

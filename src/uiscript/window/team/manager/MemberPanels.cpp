@@ -11,6 +11,7 @@
 #include "framework/Language.h"
 #include "framework/display.h"
 #include "framework/mComponent/PopOptions.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "framework/mComponent/baseShowView.h"
 #include "framework/window/WindowManager.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int TEXT_DONE = 2296;
 constexpr int TEXT_CONFIRM_TRANSFER = 2297;
+constexpr int TEXT_CARD_TITLE = 1188;
 constexpr int TEXT_PROMOTE = 2314;
 constexpr int TEXT_DEMOTE = 2315;
 constexpr int TEXT_TOP_POSITION = 2317;
@@ -47,6 +49,7 @@ protected:
         card_ = Command::createNodeByjsonName("teamMemberDetailedPanel");
         card_->setAnchorPoint(ANCHOR_CENTER);
         enclose(card_);
+        addPopupTitle(*card_, display::trans(TEXT_CARD_TITLE));
         card_->getChild<Text>("label_name")->setString(member_->name);
         card_->getChild<Text>("label_position")->setString(member_->getPositionString());
         card_->getChild<Text>("label_level")->setString(std::to_string(member_->level));
@@ -59,6 +62,7 @@ protected:
         offer("btn_mail", &teamMemberDetailedPanel::writeMail);
         offer("btn_private", &teamMemberDetailedPanel::chat);
         offer("btn_cancel", &teamMemberDetailedPanel::close);
+        offer("btn_close", &teamMemberDetailedPanel::close);
         offer("btn_transfer", &teamMemberDetailedPanel::askTransfer, own == TeamPosition::Leader);
         offer("btn_expel", &teamMemberDetailedPanel::expel, own > theirs);
         offer("btn_upgrade", &teamMemberDetailedPanel::changePosition, isOfficial() && theirs != TeamPosition::Leader);
@@ -106,6 +110,7 @@ private:
         };
         display::showPop({.info = TEXT_CONFIRM_TRANSFER,
                           .flag = PopButtons::Both,
+                          .confirtype = PopColor::Blue,
                           .priority = 1,
                           .onConfirm = handler(this, transfer)});
     }
