@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::size_t TOKEN_BYTES = 16;
 
+unsigned long long opsLimit(bool cheaply) {
+    return cheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+}
+
+std::size_t memLimit(bool cheaply) {
+    return cheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+}
+
 Bytes randomBytes(std::size_t count) {
     Bytes bytes(count);
     randombytes_buf(bytes.data(), bytes.size());
@@ -54,12 +62,15 @@ std::string digestOf(std::string_view secret) {
 
 std::string hashPassword(std::string_view password, bool cheaply) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
-                          cheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          cheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), opsLimit(cheaply), memLimit(cheaply)) != 0) {
         throw std::runtime_error("there is not enough memory to hash a password");
     }
     return hash.data();
+}
+
+bool isPasswordHash(const std::string& hash, bool cheaply) {
+    return hash.size() < crypto_pwhash_STRBYTES &&
+           crypto_pwhash_str_needs_rehash(hash.c_str(), opsLimit(cheaply), memLimit(cheaply)) == 0;
 }
 
 bool matchesPassword(const std::string& hash, std::string_view password) {

@@ -24,6 +24,8 @@ int randomCode();
 std::string digestOf(std::string_view secret);
 
 std::string hashPassword(std::string_view password, bool cheaply);
+/// True for a hash such as `hashPassword` makes: whole, and of the same strength.
+bool isPasswordHash(const std::string& hash, bool cheaply);
 bool matchesPassword(const std::string& hash, std::string_view password);
 
 /// The secret half of the pair to which clients seal their credentials.

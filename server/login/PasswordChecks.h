@@ -1,4 +1,4 @@
-/// Password work on threads of its own, so that the slow hash holds up nobody else, and the pacing of tries.
+/// Password work aside, so that the slow hash holds up nobody else, and the pacing of tries.
 #pragma once
 
 #include <condition_variable>
@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 
 namespace ironshoal::server {
 
+/// Each thread of the checks hands its work to a worker process of its own, forked when the checks start: the hash maps
+/// and unmaps a large block each time, which threads of one process would take turns at, and processes need not.
 class PasswordChecks {
 public:
     /// What one job does: compares a password with a hash, hashes a new password, or both.
@@ -40,7 +43,7 @@ public:
         int whole = 64;
     };
 
-    /// With no threads, `start` does the work at once. `cheaply` as for `hashPassword`.
+    /// With no threads, `start` does the work at once, and no worker is forked. `cheaply` as for `hashPassword`.
     PasswordChecks(int threads, bool cheaply, Bounds bounds);
     ~PasswordChecks();
 
@@ -54,18 +57,22 @@ public:
     /// The jobs that have ended since the last call.
     std::vector<Done> takeDone();
 
+    /// The ids of the worker processes that are running, such as for watching them.
+    std::vector<int> workerProcesses() const;
+
 private:
+    class Worker;
+
     struct Queued {
         int ticket = 0;
         std::string owner;
         Job job;
     };
 
-    Done work(const Queued& queued);
-    void serve(const std::stop_token& stopping);
+    Done work(const Queued& queued, Worker& worker);
+    void serve(const std::stop_token& stopping, Worker& worker);
     void tellDone();
 
-    const bool cheaply_;
     const Bounds bounds_;
     std::once_flag madeUnknownHash_;
     std::string unknownHash_;
@@ -78,6 +85,8 @@ private:
     /// Apart, so that a thread that tells of its job holds up neither the game's thread nor the other jobs.
     std::mutex onDoneMutex_;
     std::function<void()> onDone_;
+    /// One for each thread, or one that works in place when there are none. Outlive the threads.
+    std::vector<std::unique_ptr<Worker>> workers_;
     std::vector<std::jthread> threads_;
 };
 

@@ -1,0 +1,127 @@
+/// The password checks over their worker processes: the same answers as in place, and a worker that dies costs no
+/// answer.
+
+#include "server/login/PasswordChecks.h"
+#include "server/core/Secrets.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
+
+namespace ironshoal::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Job = PasswordChecks::Job;
+using Done = PasswordChecks::Done;
+
+constexpr PasswordChecks::Bounds ROOMY{.perOwner = 8, .whole = 64};
+
+/// What has ended, by ticket, once `count` jobs have or a generous time has passed.
+std::map<int, Done> awaitDone(PasswordChecks& checks, std::size_t count) {
+    std::map<int, Done> done;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (done.size() < count && std::chrono::steady_clock::now() < deadline) {
+        for (Done& one : checks.takeDone()) {
+            done.emplace(one.ticket, std::move(one));
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return done;
+}
+
+std::set<std::string> openDescriptors(int process) {
+    std::set<std::string> descriptors;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd")) {
+        descriptors.insert(entry.path().filename().string());
+    }
+    return descriptors;
+}
+
+TEST(PasswordChecks, WorkersAnswerAsTheHashInPlaceWould) {
+    startCryptography();
+    const std::string stored = hashPassword("secret one", true);
+    const std::string longTry(5000, 'x');
+    struct Case {
+        Job job;
+        bool matches;
+        std::optional<std::string> newPassword;
+    };
+    const std::vector<Case> cases = {
+        {{.hash = stored, .password = "secret one"}, true, {}},
+        {{.hash = stored, .password = "secret two"}, false, {}},
+        {{.hash = "", .password = "secret one"}, false, {}},
+        {{.hash = stored, .password = longTry}, false, {}},
+        {{.hash = stored, .password = "secret one", .newPassword = "secret three"}, true, "secret three"},
+        {{.hash = stored, .password = "secret two", .newPassword = "secret three"}, false, {}},
+        {{.newPassword = "a fresh one"}, true, "a fresh one"},
+    };
+    PasswordChecks checks(3, true, ROOMY);
+    ASSERT_EQ(checks.workerProcesses().size(), 3U);
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        ASSERT_TRUE(checks.start(static_cast<int>(index), "owner " + std::to_string(index), cases[index].job));
+    }
+    const std::map<int, Done> done = awaitDone(checks, cases.size());
+    ASSERT_EQ(done.size(), cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Done& one = done.at(static_cast<int>(index));
+        EXPECT_EQ(one.matches, cases[index].matches) << index;
+        if (const auto& newPassword = cases[index].newPassword) {
+            EXPECT_TRUE(isPasswordHash(one.newHash, true)) << index;
+            EXPECT_TRUE(matchesPassword(one.newHash, *newPassword)) << index;
+        } else {
+            EXPECT_EQ(one.newHash, "") << index;
+        }
+    }
+}
+
+/// A worker that dies, or that stops answering (for which the checks wait ten seconds), costs no answer and no
+/// strength.
+TEST(PasswordChecks, AWorkerKilledOrStuckMidWorkIsReplacedAndItsJobStillDone) {
+    startCryptography();
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        PasswordChecks checks(1, false, ROOMY);
+        const int first = checks.workerProcesses().at(0);
+        ASSERT_TRUE(checks.start(1, "ann", {.newPassword = "secret one"}));
+        std::this_thread::sleep_for(20ms);
+        ASSERT_EQ(kill(first, signal), 0);
+        const std::map<int, Done> hit = awaitDone(checks, 1);
+        ASSERT_EQ(hit.size(), 1U) << signal;
+        const std::string& made = hit.at(1).newHash;
+        EXPECT_TRUE(isPasswordHash(made, false)) << signal;
+        EXPECT_TRUE(matchesPassword(made, "secret one")) << signal;
+        EXPECT_NE(kill(first, 0), 0) << "the old worker is ended and reaped, " << signal;
+
+        const std::vector<int> now = checks.workerProcesses();
+        ASSERT_EQ(now.size(), 1U);
+        EXPECT_NE(now[0], first);
+        ASSERT_TRUE(checks.start(2, "ann", {.hash = made, .password = "secret one"}));
+        ASSERT_TRUE(checks.start(3, "bo", {.hash = made, .password = "secret two"}));
+        const std::map<int, Done> after = awaitDone(checks, 2);
+        ASSERT_EQ(after.size(), 2U);
+        EXPECT_TRUE(after.at(2).matches);
+        EXPECT_FALSE(after.at(3).matches);
+        EXPECT_EQ(checks.workerProcesses(), now) << "the new worker did that work, " << signal;
+    }
+}
+
+TEST(PasswordChecks, AWorkerKeepsNoDescriptorButItsSocketAndTheStandardOnes) {
+    startCryptography();
+    // Such as the game's database, open when the checks start.
+    std::FILE* held = std::tmpfile();
+    ASSERT_NE(held, nullptr);
+    PasswordChecks checks(1, true, ROOMY);
+    // Once a job is answered, the worker is past closing what it inherited.
+    ASSERT_TRUE(checks.start(1, "ann", {.newPassword = "secret one"}));
+    ASSERT_EQ(awaitDone(checks, 1).size(), 1U);
+    EXPECT_EQ(openDescriptors(checks.workerProcesses().at(0)), (std::set<std::string>{"0", "1", "2", "3"}));
+    std::fclose(held);
+}
+
+} // namespace
+} // namespace ironshoal::server
