@@ -43,13 +43,21 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
     }
 }
 
-/// The heights of the rows and panels that a target names, as an entry shows them at a screen height.
-std::vector<float> heightsOf(const std::string& entry, std::string_view target, Size view) {
+/// The boxes, on screen, of the rows and panels that a target names, as an entry shows them at a screen height.
+std::vector<Rect> boxesOf(const std::string& entry, std::string_view target, Size view) {
     Driver game({.edition = Edition::English, .view = view, .sample = true});
     gallery::stage(game, entry);
-    std::vector<float> heights;
+    std::vector<Rect> boxes;
     for (const auto& node : game.findAll(target)) {
-        heights.push_back(node->getSize().h);
+        boxes.push_back(node->getWorldBox());
+    }
+    return boxes;
+}
+
+std::vector<float> heightsOf(const std::string& entry, std::string_view target, Size view) {
+    std::vector<float> heights;
+    for (const Rect& box : boxesOf(entry, target, view)) {
+        heights.push_back(box.h);
     }
     return heights;
 }
@@ -63,6 +71,23 @@ TEST(Gallery, RowsAndPanelsKeepTheirHeightOnATallScreen) {
         const auto heights = heightsOf(entry, target, SHORT_DESIGN);
         EXPECT_THAT(heights, testing::Not(testing::IsEmpty()));
         EXPECT_EQ(heightsOf(entry, target, TALL_DESIGN), heights);
+    }
+}
+
+/// How far above the screen's foot the lowest of those rows ends.
+float footOfRows(const std::string& entry, std::string_view target, Size view) {
+    const auto boxes = boxesOf(entry, target, view);
+    EXPECT_THAT(boxes, testing::Not(testing::IsEmpty()));
+    return boxes.empty() ? 0 : std::ranges::min(boxes, {}, &Rect::y).y;
+}
+
+TEST(Gallery, AShortLadderLeavesNoWiderBandOnATallScreen) {
+    // These windows' rows fit at either height, so the tall screen's room goes to their head, not under the rows.
+    for (const auto& [entry, target] : {std::pair{"GrowActivityWindow", "GrowActivityItem"},
+                                        {"BattleActivityWindow", "BattleStarAwardItem"},
+                                        {"AccumulatedRechargeActivityWindow", "RechargeAwardItem"}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_NEAR(footOfRows(entry, target, TALL_DESIGN), footOfRows(entry, target, SHORT_DESIGN), 1);
     }
 }
 
