@@ -81,11 +81,14 @@ float footOfRows(const std::string& entry, std::string_view target, Size view) {
     return boxes.empty() ? 0 : std::ranges::min(boxes, {}, &Rect::y).y;
 }
 
-TEST(Gallery, AShortLadderLeavesNoWiderBandOnATallScreen) {
+TEST(Gallery, RowsThatFitLeaveNoWiderBandOnATallScreen) {
     // These windows' rows fit at either height, so the tall screen's room goes to their head, not under the rows.
     for (const auto& [entry, target] : {std::pair{"GrowActivityWindow", "GrowActivityItem"},
+                                        {"DiamondGrowActivityWindow", "GrowActivityItem"},
                                         {"BattleActivityWindow", "BattleStarAwardItem"},
-                                        {"AccumulatedRechargeActivityWindow", "RechargeAwardItem"}}) {
+                                        {"AccumulatedRechargeActivityWindow", "RechargeAwardItem"},
+                                        {"BuildBaseWindow", "ProductCostView/column"},
+                                        {"BuildSourceWindow_rising", "ProductCostView/column"}}) {
         SCOPED_TRACE(entry);
         EXPECT_NEAR(footOfRows(entry, target, TALL_DESIGN), footOfRows(entry, target, SHORT_DESIGN), 1);
     }
