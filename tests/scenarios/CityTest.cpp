@@ -13,6 +13,8 @@
 #include "server/buildings/Buildings.h"
 #include "support/ArmyStage.h"
 #include "support/Driver.h"
+#include "support/SceneQuery.h"
+#include "uiscript/view/city/BuildButton.h"
 #include "uiscript/view/city/IslandView.h"
 #include "uiscript/view/main/BottombarView.h"
 #include "uiscript/view/main/TopbarView.h"
@@ -21,6 +23,10 @@
 
 namespace ironshoal {
 namespace {
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    return node && (node == &ancestor || isWithin(node->getParent(), ancestor));
+}
 
 /// Stands in for a building's window, and shows the slot that it was opened for.
 struct SlotWindow : baseEmptyWindow {
@@ -70,6 +76,35 @@ protected:
         return title;
     }
 
+    /// Every shown caption stands whole on the screen and over its building, and a finger anywhere on it would find the
+    /// map: neither a bar nor a column, the clock or a button is in front of any part of it.
+    void expectCaptionsInTheOpen() const {
+        const auto island = map();
+        const Size screen = UI_VSIZE();
+        for (const auto& node : query::shownBelow(island)) {
+            if (!dynamic_cast<const BuildButton*>(node.get())) {
+                continue;
+            }
+            const Rect home = node->getWorldBox();
+            for (const std::string role : {"_name", "_lock"}) {
+                for (const auto& caption : game.findAll(node->getName() + role)) {
+                    const Rect box = caption->getWorldBox();
+                    SCOPED_TRACE(caption->getName());
+                    EXPECT_GE(box.x, -0.5F);
+                    EXPECT_LE(box.right(), screen.w + 0.5F);
+                    EXPECT_GE(std::min(box.right(), home.right()) - std::max(box.x, home.x), box.w / 4 - 0.5F);
+                    for (const double across : {0.02, 0.25, 0.5, 0.75, 0.98}) {
+                        for (const double up : {0.1, 0.5, 0.9}) {
+                            const auto hit =
+                                Director::getInstance().getTouches().nodeAt(box.origin() + box.size().at({across, up}));
+                            EXPECT_TRUE(!hit || isWithin(hit.get(), *island)) << "under " << hit->getName();
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     void zoom(float notches) { Director::getInstance().getTouches().wheel(UI_VSIZE().center() + Vec2(0, 60), notches); }
 
     Driver game;
@@ -104,6 +139,8 @@ TEST_F(City, TheMapStopsAtItsLimitsAndNamesNeedACloseView) {
     EXPECT_FALSE(game.has("building_0_name"));
     zoom(50);
     EXPECT_DOUBLE_EQ(map()->getCurrentScale(), 1.2);
+    // So close, the centre must be brought into view for its name to show.
+    map()->expressScroll(UI_VSIZE().center(), game.find("building_0")->getWorldBox().center());
     EXPECT_TRUE(game.has("building_0_name"));
 
     game.drag({320, 600}, {3320, 3600});
@@ -117,24 +154,21 @@ TEST_F(City, TheMapStopsAtItsLimitsAndNamesNeedACloseView) {
     EXPECT_EQ(game.topWindow(), "");
 }
 
-TEST_F(City, NamesKeepOnScreenAndOverTheirBuildingsWhereverTheMapIsDragged) {
-    const float width = UI_VSIZE().w;
-    for (const Vec2 drag : {Vec2(0, 0), Vec2(-900, 0), Vec2(1800, -300)}) {
-        game.drag({320, 500}, Vec2(320, 500) + drag);
-        for (const int slot : {0, 1, 2, 3, 4, 6, 7, 8, 9, 101}) {
-            const auto building = game.findAll(fmt::format("building_{}", slot));
-            const auto names = game.findAll(fmt::format("building_{}_name", slot));
-            if (building.empty() || names.empty() || !names.front()->isShown()) {
-                continue;
-            }
-            const Rect home = building.front()->getWorldBox();
-            const Rect name = names.front()->getWorldBox();
-            SCOPED_TRACE(fmt::format("slot {} after a drag of {}, {}", slot, drag.x, drag.y));
-            EXPECT_GE(std::min(name.right(), home.right()) - std::max(name.x, home.x), name.w / 4 - 0.5F);
-            if (home.center().x >= 0 && home.center().x <= width) {
-                EXPECT_GE(name.x, 0);
-                EXPECT_LE(name.right(), width);
-            }
+TEST_F(City, CaptionsStandWholeOverTheirBuildingsWhereverTheMapIsDragged) {
+    game.tap("btn_dismiss");
+    // Unfolded, the right column covers most of its edge.
+    game.tap("btn_toggle_tools");
+    game.advance(1);
+    for (const bool production : {false, true}) {
+        if (production) {
+            game.tap("SwitchButton");
+        }
+        expectCaptionsInTheOpen();
+        for (const Vec2 drag : {Vec2(-900, 0), Vec2(1800, -300), Vec2(-450, 700), Vec2(300, -900)}) {
+            game.drag({320, 500}, Vec2(320, 500) + drag);
+            game.advance(0.5);
+            SCOPED_TRACE(fmt::format("{} after a drag of {}, {}", production ? "fields" : "city", drag.x, drag.y));
+            expectCaptionsInTheOpen();
         }
     }
 }

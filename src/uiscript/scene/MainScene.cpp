@@ -76,6 +76,7 @@ void MainScene::addWorldView() {
 
 void MainScene::addTaskTip() {
     const auto tip = uiLayer().add<taskTipView>();
+    taskTip_ = tip;
     tip->setZOrder(TASK_TIP_ORDER);
     tip->setCachesPicture(true);
     const auto show = handler(tip.get(), &taskTipView::show);
@@ -134,6 +135,7 @@ void MainScene::showCenterView(MainView view) {
     if (island) {
         island->setCovers(topbar_, TopbarView::SOLID_DEPTH, bottombar_, BottombarView::SOLID_DEPTH);
         uiLayer().addChild(island, MAP_ORDER);
+        island->setCaptionCovers({leftTools_, rightTools_, topbar_->getChild("servertime_panel"), taskTip_});
     }
     currentCenterView_ = island;
 }

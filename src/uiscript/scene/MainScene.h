@@ -35,6 +35,7 @@ private:
     Ref<Node> bottombar_;
     Ref<LeftToolsView> leftTools_;
     Ref<Node> rightTools_;
+    Ref<Node> taskTip_;
     SystemAnnouncer announcer_;
     Ref<WorldView> worldView_;
     Ref<SwitchButton> centernButton_;

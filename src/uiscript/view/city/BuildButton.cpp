@@ -12,6 +12,10 @@
 #include "framework/mComponent/MUIProgressBar.h"
 #include "uiscript/view/city/BuildShapes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace ironshoal {
 namespace {
 
@@ -32,6 +36,11 @@ struct Lettering {
 
 constexpr Lettering LARGE_CAPTION{26, 170};
 constexpr Lettering SMALL_CAPTION{20, 120};
+/// How far off its home a caption counts as pushed aside, on the map.
+constexpr float SLID = 0.5;
+/// Of the captions, from the building's middle.
+constexpr Vec2 NAME_PLACE{0, 50};
+constexpr Vec2 LOCK_PLACE{0, 20};
 
 Ref<Text> newLabel(std::string string, float fontSize, Color color) {
     const auto label = create<Text>(std::move(string), fontSize, color);
@@ -50,6 +59,57 @@ Ref<Node> newPlate(std::string string, Lettering lettering, Color color) {
     plate->setSize({label->getSize().w + PADDING.w, lettering.fontSize + PADDING.h});
     plate->enclose(label);
     return plate;
+}
+
+/// Of the screen, across.
+struct Span {
+    float left;
+    float right;
+};
+
+/// The centre nearest `wanted` at which a caption as wide and as high as `box` stands whole within `span`, clear of
+/// every cover, and over its building; none when there is no such place.
+std::optional<float> freeCentre(const Rect& box, float wanted, const Rect& building, Span span,
+                                const std::vector<Rect>& covers) {
+    const float half = box.w / 2;
+    // Three quarters of it may leave the building, and no more, or it would name a neighbour.
+    const float least = std::max(span.left + half, building.x - box.w / 4);
+    const float most = std::min(span.right - half, building.right() + box.w / 4);
+    std::vector<Rect> inTheWay;
+    std::ranges::copy_if(covers, std::back_inserter(inTheWay),
+                         [&](const Rect& cover) { return cover.y < box.top() && cover.top() > box.y; });
+    const auto clear = [&](float centre) {
+        return centre >= least && centre <= most && std::ranges::none_of(inTheWay, [&](const Rect& cover) {
+                   return centre + half > cover.x && centre - half < cover.right();
+               });
+    };
+    // The place nearest to the wish is at a bound of the room or against the side of a cover.
+    std::vector<float> places{std::min(std::max(wanted, least), most)};
+    for (const Rect& cover : inTheWay) {
+        places.push_back(cover.x - half);
+        places.push_back(cover.right() + half);
+    }
+    std::optional<float> best;
+    for (const float centre : places) {
+        if (clear(centre) && (!best || std::abs(centre - wanted) < std::abs(*best - wanted))) {
+            best = centre;
+        }
+    }
+    return best;
+}
+
+/// How far a caption must move up (or, below zero, down) to stand whole between the bars while it stays over its
+/// building; none when it cannot.
+std::optional<float> riseBetweenBars(const Rect& box, const Rect& building, float below, float above) {
+    if (box.top() > above) {
+        const float rise = above - box.top();
+        return box.y + rise >= std::max(below, building.y) ? std::optional(rise) : std::nullopt;
+    }
+    if (box.y < below) {
+        const float rise = below - box.y;
+        return box.top() + rise <= std::min(above, building.top()) ? std::optional(rise) : std::nullopt;
+    }
+    return 0.0F;
 }
 
 void discard(Ref<Node> node) {
@@ -106,7 +166,7 @@ void BuildButton::initWithIndex(int slot) {
     loadTexture(building_->row.image);
     setPolygon(touchOutlineOf(building_->ptype));
     refreshName();
-    keepsName_ = nametext_->isVisible();
+    keepsName_ = nameWanted_;
     refresh();
     addEvent(COMMAND_BUILDING_UPDATE, handler(this, &BuildButton::handlerEvent));
 }
@@ -130,46 +190,73 @@ void BuildButton::resetName() {
     refreshName();
     keepsName_ = false;
     if (zoom_ > NAME_ZOOM) {
-        nametext_->setVisible(true);
+        showName(true);
     }
 }
 
 void BuildButton::uiAutoScale(double zoom) {
     zoom_ = zoom;
     if (!std::exchange(keepsName_, false)) {
-        nametext_->setVisible(zoom > NAME_ZOOM);
+        showName(zoom > NAME_ZOOM);
     }
 }
 
-void BuildButton::keepCaptionsWithin(float left, float right) {
-    captionBounds_ = {left, right};
+void BuildButton::keepCaptionsWithin(CaptionRoom room) {
+    captionRoom_ = std::move(room);
+    if (nametext_) {
+        nameFits_ = placeCaption(*nametext_);
+        showName(nameWanted_);
+    }
+    if (locktext_) {
+        locktext_->setVisible(placeCaption(*locktext_));
+    }
+}
+
+std::vector<Rect> BuildButton::getCaptionBoxes() const {
+    std::vector<Rect> boxes;
     for (const auto& caption : {nametext_, locktext_}) {
-        if (caption) {
-            placeCaption(*caption);
+        if (caption && caption->isVisible()) {
+            boxes.push_back(caption->getWorldBox());
         }
     }
+    return boxes;
 }
 
-void BuildButton::placeCaption(Node& caption) const {
-    const float home = getPosition().x + getSize().w / 2;
-    if (!captionBounds_) {
-        caption.setPositionX(home);
-        return;
+bool BuildButton::hasSlidCaption() const {
+    return std::ranges::any_of(std::initializer_list<Ref<Node>>{nametext_, locktext_}, [&](const Ref<Node>& caption) {
+        return caption && caption->isVisible() && (caption->getPosition() - homeOf(*caption)).length() > SLID;
+    });
+}
+
+Vec2 BuildButton::homeOf(const Node& caption) const {
+    return getPosition() + fromCentre(&caption == nametext_.get() ? NAME_PLACE : LOCK_PLACE);
+}
+
+bool BuildButton::placeCaption(Node& caption) const {
+    const Vec2 home = homeOf(caption);
+    if (!captionRoom_) {
+        caption.setPosition(home);
+        return true;
     }
-    const auto [left, right] = *captionBounds_;
-    const Rect box = caption.getWorldBox();
-    const float scale = box.w / std::max(caption.getBoundingBox().w, 1.0F);
-    const float homeCentre = box.center().x + (home - caption.getPosition().x) * scale;
-    float centre = homeCentre;
-    if (homeCentre - box.w / 2 < left) {
-        centre = left + box.w / 2;
-    } else if (homeCentre + box.w / 2 > right) {
-        centre = right - box.w / 2;
-    }
-    // Three quarters of it may leave the building, and no more, or it would name a neighbour.
+    const Rect now = caption.getWorldBox();
+    const float scale = now.w / std::max(caption.getBoundingBox().w, 1.0F);
+    const auto& [width, columns, below, above, covers] = *captionRoom_;
     const Rect building = getWorldBox();
-    centre = std::clamp(centre, building.x - box.w / 4, building.right() + box.w / 4);
-    caption.setPositionX(home + (centre - homeCentre) / scale);
+    const auto rise = riseBetweenBars(now.moved((home - caption.getPosition()) * scale), building, below, above);
+    if (!rise) {
+        caption.setPosition(home);
+        return false;
+    }
+    const Rect box = now.moved((home - caption.getPosition()) * scale + Vec2(0, *rise));
+    auto centre = freeCentre(box, box.center().x, building, {columns, width - columns}, covers);
+    if (!centre) {
+        // Over a building at the screen's edge it may stand in front of a column, as near to the columns' room as it
+        // can, since most of a column is map between its buttons.
+        const float inColumns = std::min(std::max(box.center().x, columns + box.w / 2), width - columns - box.w / 2);
+        centre = freeCentre(box, inColumns, building, {0, width}, covers);
+    }
+    caption.setPosition(centre ? home + Vec2(*centre - box.center().x, *rise) / scale : home);
+    return centre.has_value();
 }
 
 void BuildButton::flashEnded() {
@@ -215,9 +302,14 @@ void BuildButton::putOnMap(const Ref<Node>& part, std::string_view role, Vec2 po
 void BuildButton::refreshName() {
     discard(nametext_);
     nametext_ = newPlate(building_->getName(), isField() ? SMALL_CAPTION : LARGE_CAPTION, COLOR_YELLOW);
-    putOnMap(nametext_, "name", fromCentre({0, 50}), CAPTION_ORDER);
-    placeCaption(*nametext_);
-    nametext_->setVisible(!isField());
+    putOnMap(nametext_, "name", fromCentre(NAME_PLACE), CAPTION_ORDER);
+    nameFits_ = placeCaption(*nametext_);
+    showName(!isField());
+}
+
+void BuildButton::showName(bool wanted) {
+    nameWanted_ = wanted;
+    nametext_->setVisible(wanted && nameFits_);
 }
 
 bool BuildButton::refreshLock() {
@@ -228,8 +320,8 @@ bool BuildButton::refreshLock() {
     }
     stopBreathEffect();
     locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
-    putOnMap(locktext_, "lock", fromCentre({0, 20}), CAPTION_ORDER);
-    placeCaption(*locktext_);
+    putOnMap(locktext_, "lock", fromCentre(LOCK_PLACE), CAPTION_ORDER);
+    locktext_->setVisible(placeCaption(*locktext_));
     return false;
 }
 

@@ -5,12 +5,24 @@
 #include "uiscript/view/city/MapButton.h"
 
 #include <optional>
-#include <utility>
+#include <vector>
 
 namespace ironshoal {
 
 class Building;
 class MUIProgressBar;
+
+/// Where on the screen a building's captions may stand: on the screen between the bars, clear of what is shown over the
+/// map, and where they can, between the tool columns.
+struct CaptionRoom {
+    float width = 0;
+    /// Of each tool column, at either edge.
+    float columns = 0;
+    /// The top of the bar at the foot of the screen, and the foot of the bar at its top.
+    float below = 0;
+    float above = 0;
+    std::vector<Rect> covers;
+};
 
 class BuildButton : public MapButton, public IEventListener {
 public:
@@ -31,9 +43,14 @@ public:
     void resetName();
     /// The map tells every change of its zoom. Names show from close by, and in the city until the first change.
     void uiAutoScale(double zoom);
-    /// Slides the name and the lock across, so that they stand between `left` and `right` of the screen as far as they
-    /// can while they stay over the building: the screen's edges and the tool columns would cut them.
-    void keepCaptionsWithin(float left, float right);
+    /// Slides the name and the lock across, so that they stand whole in the room while they stay over the building: the
+    /// screen's edges, the tool columns and the buttons over the map would cut them. One that finds no such place is
+    /// hidden, as when its building has all but left the screen, or stands under those buttons.
+    void keepCaptionsWithin(CaptionRoom room);
+    /// Its shown captions' boxes on the screen.
+    std::vector<Rect> getCaptionBoxes() const;
+    /// The room has pushed a shown caption aside, off the middle of its building.
+    bool hasSlidCaption() const;
 
 protected:
     /// How a glow comes and goes, in seconds.
@@ -62,7 +79,11 @@ private:
     /// `point` is in the button's own space.
     void putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const;
     void refreshName();
-    void placeCaption(Node& caption) const;
+    void showName(bool wanted);
+    /// Tells whether the caption found a place in the room.
+    bool placeCaption(Node& caption) const;
+    /// Where the caption stands when nothing is in its way.
+    Vec2 homeOf(const Node& caption) const;
     void stopBreathEffect();
     void addProgressBar();
     void advanceProgress();
@@ -79,8 +100,10 @@ private:
     Ref<MUIProgressBar> progress_;
     Ref<Node> productBubble_;
     double zoom_ = 0;
-    /// Of the screen, between which the captions stand.
-    std::optional<std::pair<float, float>> captionBounds_;
+    std::optional<CaptionRoom> captionRoom_;
+    /// The zoom or the building's kind would show the name; the room may still hide it.
+    bool nameWanted_ = false;
+    bool nameFits_ = true;
     /// The next zoom notice leaves the name as it is.
     bool keepsName_ = false;
 };

@@ -10,6 +10,9 @@
 #include "uiscript/view/city/BuildButton.h"
 #include "uiscript/view/city/MapMemory.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ironshoal {
 namespace {
 
@@ -17,6 +20,8 @@ constexpr float TOP_MARGIN = 110;
 constexpr float BOTTOM_MARGIN = 117;
 /// The tool columns stand this wide at the two edges of the screen, over the map.
 constexpr float COLUMN_WIDTH = 94;
+/// How often the captions look whether what stands over the map has moved, shown or hidden, in seconds.
+constexpr double COVER_GLANCE = 0.1;
 
 /// The bar's box on the screen, where it is shown across the whole width and nothing makes it see-through.
 std::optional<Rect> solidBox(const Weak<Node>& cover) {
@@ -34,6 +39,26 @@ std::optional<Rect> solidBox(const Weak<Node>& cover) {
         return std::nullopt;
     }
     return box;
+}
+
+/// Adds the boxes on the screen of what takes touches at or under a shown node, as far as clipping lets it be seen.
+void addTouchableBoxes(const Node& node, Rect within, std::vector<Rect>& boxes) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const Rect box = node.getWorldBox();
+    if (node.isClippingEnabled()) {
+        within = within.intersection(box);
+    }
+    if (node.isTouchEnabled()) {
+        if (const Rect seen = box.intersection(within); !seen.empty()) {
+            boxes.push_back(seen);
+        }
+        return;
+    }
+    for (const auto& child : node.getChildren()) {
+        addTouchableBoxes(*child, within, boxes);
+    }
 }
 
 /// At the least zoom the two limits meet, and rounding may cross them.
@@ -58,6 +83,14 @@ void IslandView::init() {
     // No zoom has been applied to this view yet, whichever one is remembered.
     setCurrentScale(0);
     addEvent(COMMAND_GUIDE_OVER, handler(this, [this] { setTouchEnabled(true); }));
+    // Columns fold and unfold, and their buttons come and go, each in its own way: watching the boxes sees them all.
+    schedule(handler(this,
+                     [this] {
+                         if (captionRoom().covers != placedUnder_) {
+                             placeCaptions();
+                         }
+                     }),
+             COVER_GLANCE);
 }
 
 void IslandView::restoreCamera(Vec2 firstPosition) {
@@ -92,9 +125,49 @@ void IslandView::excuteMove(Vec2 position) {
     setPosition({keepBetween(position.x, screen.w - half.x, half.x),
                  keepBetween(position.y, screen.h - half.y - TOP_MARGIN, half.y + BOTTOM_MARGIN)});
     camera_.position = getPosition();
+    placeCaptions();
+}
+
+void IslandView::setCaptionCovers(std::vector<Weak<Node>> covers) {
+    captionCovers_ = std::move(covers);
+    placeCaptions();
+}
+
+void IslandView::placeCaptions() {
+    const CaptionRoom room = captionRoom();
+    placedUnder_ = room.covers;
     for (const auto& [slot, button] : buildbuttons_) {
-        button->keepCaptionsWithin(COLUMN_WIDTH, screen.w - COLUMN_WIDTH);
+        button->keepCaptionsWithin(room);
     }
+    // One that the room has pushed aside may have run into a neighbour's: it looks again with those in its way.
+    for (const auto& [slot, button] : buildbuttons_) {
+        if (!button->hasSlidCaption()) {
+            continue;
+        }
+        CaptionRoom crowded = room;
+        for (const auto& [other, neighbour] : buildbuttons_) {
+            if (other != slot) {
+                std::ranges::copy(neighbour->getCaptionBoxes(), std::back_inserter(crowded.covers));
+            }
+        }
+        button->keepCaptionsWithin(std::move(crowded));
+    }
+}
+
+CaptionRoom IslandView::captionRoom() const {
+    const auto bottom = solidBox(bottomCover_.bar);
+    const auto top = solidBox(topCover_.bar);
+    CaptionRoom room{.width = UI_VSIZE().w,
+                     .columns = COLUMN_WIDTH,
+                     .below = bottom ? bottom->top() : 0,
+                     .above = top ? top->y : UI_VSIZE().h,
+                     .covers = {}};
+    for (const auto& cover : captionCovers_) {
+        if (const auto node = cover.lock(); node && node->isShown()) {
+            addTouchableBoxes(*node, {{}, UI_VSIZE()}, room.covers);
+        }
+    }
+    return room;
 }
 
 void IslandView::setCovers(const Ref<Node>& top, float topDepth, const Ref<Node>& bottom, float bottomDepth) {
@@ -122,7 +195,7 @@ void IslandView::addBuildButton(int slot, Vec2 position, int zOrder) {
     button->addClickListener(handler(this, &IslandView::buildHandler));
     container->addChild(button, zOrder);
     button->initWithIndex(slot);
-    button->keepCaptionsWithin(COLUMN_WIDTH, UI_VSIZE().w - COLUMN_WIDTH);
+    button->keepCaptionsWithin(captionRoom());
     buildbuttons_[slot] = button;
 }
 

@@ -5,10 +5,12 @@
 #include "framework/mComponent/TouchesScrollView.h"
 
 #include <map>
+#include <vector>
 
 namespace ironshoal {
 
 class BuildButton;
+struct CaptionRoom;
 struct MapCamera;
 
 /// Its position is that of the map's centre on the screen. Whatever stands on the map is a child of `container`.
@@ -22,6 +24,9 @@ public:
     /// The bars in front of the map. Nothing is drawn under their solid parts while they are shown in full: without a
     /// graphics card, every pixel costs.
     void setCovers(const Ref<Node>& top, float topDepth, const Ref<Node>& bottom, float bottomDepth);
+    /// What stands over the map besides the bars: no building's caption stays under anything in them that is shown and
+    /// takes touches.
+    void setCaptionCovers(std::vector<Weak<Node>> covers);
     void visit(Renderer& renderer, const DrawState& parent) override;
 
 protected:
@@ -43,6 +48,9 @@ protected:
     Buttons buildbuttons_;
 
 private:
+    void placeCaptions();
+    CaptionRoom captionRoom() const;
+
     std::string_view mapImage_;
     double maxZoom_;
     MapCamera& camera_;
@@ -55,6 +63,9 @@ private:
     };
     Cover topCover_;
     Cover bottomCover_;
+    std::vector<Weak<Node>> captionCovers_;
+    /// The boxes of those, as the captions were last placed.
+    std::vector<Rect> placedUnder_;
 };
 
 } // namespace ironshoal
