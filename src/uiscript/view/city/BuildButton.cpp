@@ -250,8 +250,8 @@ bool BuildButton::placeCaption(Node& caption) const {
     const Rect box = now.moved((home - caption.getPosition()) * scale + Vec2(0, *rise));
     auto centre = freeCentre(box, box.center().x, building, {columns, width - columns}, covers);
     if (!centre) {
-        // Over a building at the screen's edge it may stand in front of a column, as near to the columns' room as it
-        // can, since most of a column is map between its buttons.
+        // Over a building at the screen's edge it may stand in front of a column, between its buttons, as near to the
+        // columns' room as it can.
         const float inColumns = std::min(std::max(box.center().x, columns + box.w / 2), width - columns - box.w / 2);
         centre = freeCentre(box, inColumns, building, {0, width}, covers);
     }
