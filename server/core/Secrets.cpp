@@ -89,12 +89,11 @@ Bytes publicHalf(const Bytes& sealingKey) {
     return key;
 }
 
-std::optional<Bytes> unseal(const Bytes& box, const Bytes& sealingKey) {
+std::optional<Bytes> unseal(const Bytes& box, const Bytes& sealingKey, const Bytes& publicKey) {
     if (box.size() <= crypto_box_SEALBYTES) {
         return std::nullopt;
     }
     Bytes content(box.size() - crypto_box_SEALBYTES);
-    const Bytes publicKey = publicHalf(sealingKey);
     if (crypto_box_seal_open(content.data(), box.data(), box.size(), publicKey.data(), sealingKey.data()) != 0) {
         return std::nullopt;
     }

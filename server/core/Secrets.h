@@ -30,8 +30,9 @@ bool matchesPassword(const std::string& hash, std::string_view password);
 
 /// The secret half of the pair to which clients seal their credentials.
 Bytes makeSealingKey();
+/// As dear as opening a box, which each login does on the game's thread: work it out once, not for each box.
 Bytes publicHalf(const Bytes& sealingKey);
-/// Nothing for a box that was not sealed to this key.
-std::optional<Bytes> unseal(const Bytes& box, const Bytes& sealingKey);
+/// Nothing for a box that was not sealed to this pair.
+std::optional<Bytes> unseal(const Bytes& box, const Bytes& sealingKey, const Bytes& publicKey);
 
 } // namespace ironshoal::server

@@ -113,12 +113,13 @@ Reception::Reception(Game& game)
         keys.sealingKey = makeSealingKey();
     }
     sealingKey_ = keys.sealingKey;
+    publicKey_ = publicHalf(sealingKey_);
     appointOperators(opening.view(WORLD));
     opening.commit();
 }
 
 std::string Reception::publicKey() const {
-    return toHex(publicHalf(sealingKey_));
+    return toHex(publicKey_);
 }
 
 SessionId Reception::open(std::string address) {
@@ -303,7 +304,7 @@ void Reception::answerGameRequest(SessionId id, Session& session, const Frame& f
 }
 
 void Reception::checkUser(SessionId id, Session& session, const Frame& frame) {
-    const auto content = unseal(frame.body, sealingKey_);
+    const auto content = unseal(frame.body, sealingKey_, publicKey_);
     expect(content.has_value(), "not sealed to this server");
     ByteBuffer check(*content);
     expect(check.readInt() == std::exchange(session.certifyCode, std::nullopt), "wrong certify code");

@@ -72,6 +72,7 @@ private:
 
     Game& game_;
     Bytes sealingKey_;
+    Bytes publicKey_;
     std::map<SessionId, Session> sessions_;
     int lastSessionId_ = 0;
     /// The open sessions of those who are logged in.

@@ -9,6 +9,7 @@
 #include "server/player/Profile.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace ironshoal::server {
 namespace {
@@ -46,6 +47,33 @@ Cell cellAround(Dice& dice, int radius) {
     return {CENTRE.x + dice.between(-radius, radius), CENTRE.y + dice.between(-radius, radius)};
 }
 
+/// Cells in the order in which an area lists them: row by row, each along its x.
+struct RowOrder {
+    bool operator()(Cell left, Cell right) const { return std::tie(left.y, left.x) < std::tie(right.y, right.x); }
+};
+
+template <class Value>
+using ByRow = std::map<Cell, Value, RowOrder>;
+
+/// Goes along one row of such a map from a cell, so that an area finds what it holds without a lookup for each cell.
+template <class Value>
+class RowWalk {
+public:
+    RowWalk(const ByRow<Value>& cells, Cell from) : next_(cells.lower_bound(from)), end_(cells.end()) {}
+
+    /// Null when the cell holds nothing. The cells asked for go forward along the row.
+    const Value* at(Cell cell) {
+        while (next_ != end_ && RowOrder{}(next_->first, cell)) {
+            ++next_;
+        }
+        return next_ != end_ && next_->first == cell ? &next_->second : nullptr;
+    }
+
+private:
+    typename ByRow<Value>::const_iterator next_;
+    typename ByRow<Value>::const_iterator end_;
+};
+
 struct RivalHomes {
     explicit RivalHomes(const Context& context) {
         Dice dice{context.seed(), HOMES};
@@ -59,7 +87,7 @@ struct RivalHomes {
 
     /// In the order of their ids.
     std::vector<Cell> cells;
-    std::map<Cell, int> owners;
+    ByRow<int> owners;
 };
 
 std::optional<int> residentOf(const Context& context, Cell cell) {
@@ -131,26 +159,38 @@ public:
     }
 
     void update(const Context& world, int id) {
-        if (const auto known = byId_.find(id); known != byId_.end()) {
-            byCell_.erase({known->second.cell, id});
-            byId_.erase(known);
+        if (const auto known = cellOf_.find(id); known != cellOf_.end()) {
+            const auto cell = byCell_.find(known->second);
+            cell->second.erase(id);
+            if (cell->second.empty()) {
+                byCell_.erase(cell);
+            }
+            cellOf_.erase(known);
         }
         if (world.store().find<Home>(id)) {
             MapNode base = baseOf(world, id);
-            byCell_.emplace(base.cell, id);
-            byId_.emplace(id, std::move(base));
+            cellOf_.emplace(id, base.cell);
+            byCell_[base.cell].emplace(id, std::move(base));
         }
     }
 
     /// Where two share a cell, the first by id, as a lookup in the store gives it.
-    const MapNode* find(Cell cell) const {
-        const auto found = byCell_.lower_bound({cell, INT_MIN});
-        return found != byCell_.end() && found->first == cell ? &byId_.at(found->second) : nullptr;
-    }
+    class Row {
+    public:
+        Row(const ListedBases& bases, Cell from) : walk_(bases.byCell_, from) {}
+
+        const MapNode* at(Cell cell) {
+            const auto* here = walk_.at(cell);
+            return here ? &here->begin()->second : nullptr;
+        }
+
+    private:
+        RowWalk<std::map<int, MapNode>> walk_;
+    };
 
 private:
-    std::set<std::pair<Cell, int>> byCell_;
-    std::unordered_map<int, MapNode> byId_;
+    ByRow<std::map<int, MapNode>> byCell_;
+    std::unordered_map<int, Cell> cellOf_;
 };
 
 ResourceAmounts takenToday(const Context& rival) {
@@ -165,16 +205,26 @@ std::optional<MapNode> nodeAt(const Context& context, Cell cell) {
     return resident ? baseOf(context, *resident) : islandAt(context, cell);
 }
 
-std::optional<MapNode> listedNodeAt(const Context& context, Cell cell) {
-    const auto& rivalOwners = context.derived<RivalHomes>().owners;
-    if (const auto rival = rivalOwners.find(cell); rival != rivalOwners.end()) {
-        return baseOf(context, rival->second);
+std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end) {
+    const auto& rivalHomes = context.derived<RivalHomes>().owners;
+    const auto& bases = context.kept<ListedBases>();
+    std::vector<MapNode> nodes;
+    for (int y = first.y; y < end.y; ++y) {
+        RowWalk rivals(rivalHomes, {first.x, y});
+        ListedBases::Row people(bases, {first.x, y});
+        for (int x = first.x; x < end.x; ++x) {
+            const Cell cell{x, y};
+            if (const int* rival = rivals.at(cell)) {
+                nodes.push_back(baseOf(context, *rival));
+            } else if (const MapNode* base = people.at(cell)) {
+                context.see(base->commanderId);
+                nodes.push_back(*base);
+            } else if (auto island = islandAt(context, cell)) {
+                nodes.push_back(std::move(*island));
+            }
+        }
     }
-    if (const MapNode* base = context.kept<ListedBases>().find(cell)) {
-        context.see(base->commanderId);
-        return *base;
-    }
-    return islandAt(context, cell);
+    return nodes;
 }
 
 void keepBasesListed(const Context& world, int changed) {

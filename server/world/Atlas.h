@@ -7,9 +7,10 @@ namespace ironshoal::server {
 
 /// Nothing for open sea.
 std::optional<MapNode> nodeAt(const Context& context, Cell cell);
-/// The same, with people's bases as they were last committed, from an index kept as they change: for an area of the
-/// map, which would otherwise look every cell up in the store. Only for a request that has moved no base itself.
-std::optional<MapNode> listedNodeAt(const Context& context, Cell cell);
+/// What stands in an area, row by row (the upper bounds exclusive), with people's bases as they were last committed,
+/// from an index kept as they change, so that its cost does not grow with the world. Only for a request that has
+/// moved no base itself.
+std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end);
 /// Keeps that index, in `Rules::onCommit`.
 void keepBasesListed(const Context& world, int changed);
 /// Of a person or a rival.

@@ -25,15 +25,7 @@ void listArea(Context& context) {
     const Cell end{context.request().readUnsignedShort(), context.request().readUnsignedShort()};
     require(first.x < end.x && end.x <= MAP_SIDE && first.y < end.y && end.y <= MAP_SIDE, Result::OffTheMap);
     require((end.x - first.x) * (end.y - first.y) <= MAX_AREA_CELLS);
-    std::vector<MapNode> nodes;
-    for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            if (auto node = listedNodeAt(context, {x, y})) {
-                nodes.push_back(std::move(*node));
-            }
-        }
-    }
-    writeLongList(context.reply(), nodes,
+    writeLongList(context.reply(), listedArea(context, first, end),
                   [](ByteBuffer& out, const MapNode& node) { writeMapNode(out.writeBoolean(true), node); });
 }
 

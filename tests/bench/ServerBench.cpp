@@ -187,36 +187,64 @@ std::pair<double, double> stalledMegabytes() {
     return {held, bench::residentMegabytes() - start};
 }
 
-/// The mean time of a request, in memory, from a commander who has just come to a world of that many others.
-double requestMilliseconds(int stored, Port port, const ByteBuffer& request) {
-    constexpr int REQUESTS = 500;
+/// A commander who has just come to a world that stores that many others, and asks in memory.
+struct Asker {
+    explicit Asker(int stored) : server(storedWorld(bench, still, stored)) { client.enter("Asker"); }
+
+    static std::shared_ptr<Server> storedWorld(Bench& bench, const Clock& clock, int stored) {
+        storeCommanders(bench, stored);
+        return std::make_shared<Server>(bench.tables, clock, bench.options);
+    }
+
     Bench bench;
-    storeCommanders(bench, stored);
     const ManualClock still;
-    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
-    RawClient asker(std::make_unique<MemoryWire>(server), server->publicKey());
-    asker.enter("Asker");
-    asker.ask(port, request);
-    return bench::millisecondsPer(REQUESTS, [&] { asker.ask(port, request); });
+    const std::shared_ptr<Server> server;
+    RawClient client{std::make_unique<MemoryWire>(server), server->publicKey()};
+};
+
+using Requests = std::vector<std::pair<Port, ByteBuffer>>;
+
+/// What requests cost on a world that stores thousands of commanders over what they cost on a new world. A request
+/// takes a fraction of a millisecond, so a moment of noise on a shared machine would move a single timing: batches on
+/// the two worlds take turns, and the median of their ratios is kept.
+double worldCostRatio(const Requests& requests) {
+    constexpr int ROUNDS = 31;
+    constexpr int BATCH = 100;
+    Asker crowded(STORED_COMMANDERS);
+    Asker fresh(0);
+    const auto batch = [&](Asker& asker) {
+        return bench::millisecondsPer(BATCH, [&] {
+            for (const auto& [port, request] : requests) {
+                asker.client.ask(port, request);
+            }
+        });
+    };
+    batch(crowded);
+    batch(fresh);
+    std::vector<double> ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const double onCrowded = batch(crowded);
+        ratios.push_back(onCrowded / batch(fresh));
+    }
+    return percentile(ratios, 50);
 }
 
 /// The first page of each ranking, as its window asks for it.
-double rankingMilliseconds(int stored) {
+Requests rankingRequests() {
     constexpr std::array BOARDS{1, 2, 3};
-    double sum = 0;
+    Requests requests;
     for (const int board : BOARDS) {
-        sum += requestMilliseconds(stored, Port::Ranking, body(board).writeByte(1).writeByte(10));
+        requests.emplace_back(Port::Ranking, body(board).writeByte(1).writeByte(10));
     }
-    return sum;
+    return requests;
 }
 
 /// A screen's worth of the map where newcomers settle, which is where a large world is most crowded.
-double mapAreaMilliseconds(int stored) {
+Requests mapAreaRequest() {
     constexpr int AREA = 1;
     constexpr int FROM = 288;
     constexpr int TO = 312;
-    return requestMilliseconds(stored, Port::Map,
-                               body(AREA).writeShort(FROM).writeShort(FROM).writeShort(TO).writeShort(TO));
+    return {{Port::Map, body(AREA).writeShort(FROM).writeShort(FROM).writeShort(TO).writeShort(TO)}};
 }
 
 /// Real time, counted from a moment of our choosing.
@@ -504,12 +532,12 @@ BENCH(server_released_mb) {
 
 /// A ranking's cost on a world that stores thousands of commanders, over its cost on a new world.
 BENCH(server_ranking_ratio) {
-    return rankingMilliseconds(STORED_COMMANDERS) / rankingMilliseconds(0);
+    return worldCostRatio(rankingRequests());
 }
 
 /// The same for an area of the map.
 BENCH(server_map_area_ratio) {
-    return mapAreaMilliseconds(STORED_COMMANDERS) / mapAreaMilliseconds(0);
+    return worldCostRatio(mapAreaRequest());
 }
 
 /// Another player's slowest answer while midnight comes for thousands of stored commanders, from just before it until

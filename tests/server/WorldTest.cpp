@@ -5,6 +5,8 @@
 #include "server/player/Profile.h"
 #include "server/world/Assault.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace ironshoal::server {
@@ -46,6 +48,31 @@ protected:
         return client.resultOf(Port::Map, writeCell(request, cell).writeByte(1));
     }
 
+    /// The reply to an area request.
+    Bytes area(RawClient& client, Cell first, Cell end) {
+        ByteBuffer request = body(AREA);
+        return client.ask(Port::Map, writeCell(writeCell(request, first), end)).body.bytes();
+    }
+
+    /// The same reply as a lookup of every cell in the store gives it, for the area that the index lists.
+    Bytes areaByLookingEverywhere(const RawClient& client, Cell first, Cell end) {
+        return inspect(client, [&](const Context& context) {
+            std::vector<MapNode> nodes;
+            for (int y = first.y; y < end.y; ++y) {
+                for (int x = first.x; x < end.x; ++x) {
+                    if (auto node = nodeAt(context, {x, y})) {
+                        nodes.push_back(std::move(*node));
+                    }
+                }
+            }
+            // As a reply, after the result code.
+            ByteBuffer out = ByteBuffer().writeShort(static_cast<int>(Result::Ok));
+            writeLongList(out, nodes,
+                          [](ByteBuffer& out, const MapNode& node) { writeMapNode(out.writeBoolean(true), node); });
+            return out.bytes();
+        });
+    }
+
     Fleet fleetOf(const RawClient& client) { return stateOf<Fleets>(client).byId.at(1); }
     void finishLeg(const RawClient& client) { advance(fleetOf(client).legEnd() - clock.now()); }
     Report lastReport(const RawClient& client) { return stateOf<Mailbox>(client).reports.at(0); }
@@ -70,31 +97,10 @@ TEST_F(WorldRulesTest, AnAreaShowsEachBaseAsItIsAfterEachChange) {
     constexpr Cell END{MAP_SIDE / 2 + 24, MAP_SIDE / 2 + 24};
     RawClient ann = enter("Ann");
     RawClient bo = armed("Bo", 1);
-    const auto area = [&] {
-        ByteBuffer request = body(AREA);
-        return ann.ask(Port::Map, writeCell(writeCell(request, FIRST), END)).body.bytes();
-    };
-    const auto areaByLookingEverywhere = [&] {
-        return inspect(ann, [&](const Context& context) {
-            std::vector<MapNode> nodes;
-            for (int y = FIRST.y; y < END.y; ++y) {
-                for (int x = FIRST.x; x < END.x; ++x) {
-                    if (auto node = nodeAt(context, {x, y})) {
-                        nodes.push_back(std::move(*node));
-                    }
-                }
-            }
-            // As a reply, after the result code.
-            ByteBuffer out = ByteBuffer().writeShort(static_cast<int>(Result::Ok));
-            writeLongList(out, nodes,
-                          [](ByteBuffer& out, const MapNode& node) { writeMapNode(out.writeBoolean(true), node); });
-            return out.bytes();
-        });
-    };
-    EXPECT_EQ(area(), areaByLookingEverywhere());
+    EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END));
     const Cell to = inspect(bo, freeHomeCell);
     ASSERT_EQ(move(bo, to), Result::Ok);
-    EXPECT_EQ(area(), areaByLookingEverywhere());
+    EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END));
     const std::vector<std::function<void(Context&)>> changes{
         [](Context& context) { context.state<Profile>().level = 30; },
         [](Context& context) { context.state<Profile>().name = "Boreas"; },
@@ -106,10 +112,42 @@ TEST_F(WorldRulesTest, AnAreaShowsEachBaseAsItIsAfterEachChange) {
     };
     for (int step = 0; const auto& change : changes) {
         arrange(bo, change);
-        EXPECT_EQ(area(), areaByLookingEverywhere()) << "after change " << step++;
+        EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END)) << "after change " << step++;
     }
     advance(HOUR);
-    EXPECT_EQ(area(), areaByLookingEverywhere()) << "the shield has ended";
+    EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END)) << "the shield has ended";
+}
+
+/// An area is walked row by row: bases on its edges, just beyond them, at the ends of rows and two on one cell.
+TEST_F(WorldRulesTest, AnAreaListsTheBasesOnItsEdgesAndTheFirstOfTwoOnOneCell) {
+    // Far from the middle, where the computer's bases are.
+    constexpr Cell FIRST{100, 100};
+    constexpr Cell END{120, 110};
+    constexpr Cell SHARED = FIRST;
+    const std::vector<Cell> homes{SHARED,     SHARED,     {119, 109}, {120, 105}, {105, 99},
+                                  {119, 103}, {100, 104}, {105, 110}, {99, 100},  {110, 105}};
+    std::vector<RawClient> clients;
+    for (const Cell home : homes) {
+        clients.push_back(enter(fmt::format("Settler{}", clients.size())));
+        arrange(clients.back(), [home](Context& context) { context.state<Home>().cell = home; });
+    }
+    RawClient& settler = clients.front();
+    EXPECT_EQ(inspect(settler, [](const Context& context) { return nodeAt(context, SHARED)->commanderId; }),
+              settler.id);
+    const std::vector<std::pair<Cell, Cell>> areas{
+        {FIRST, END}, {{100, 105}, {120, 106}}, {{119, 100}, {120, 110}}, {SHARED, {101, 101}}, {{99, 99}, {121, 111}},
+    };
+    const auto expectAgreement = [&](const char* when) {
+        for (const auto& [from, to] : areas) {
+            EXPECT_EQ(area(settler, from, to), areaByLookingEverywhere(settler, from, to))
+                << when << ", from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        }
+    };
+    expectAgreement("settled");
+    // The other on the shared cell shows once the first has gone, and a base that moves along a row follows.
+    arrange(settler, [](Context& context) { context.state<Home>().cell = {300, 100}; });
+    arrange(clients.at(9), [](Context& context) { context.state<Home>().cell = {111, 105}; });
+    expectAgreement("moved");
 }
 
 TEST_F(WorldRulesTest, AFleetLeftAloneGathersAFullLoadAndComesHome) {
