@@ -249,7 +249,7 @@ private:
 
 PasswordChecks::PasswordChecks(int threads, bool cheaply, Bounds bounds) : bounds_(bounds) {
     // The library picks the fastest hash for this processor when it starts. A worker forked before that would hash
-    // with the portable one for its whole life, about a third more slowly.
+    // with the portable one for its whole life, at about two thirds of the speed.
     startCryptography();
     // Every worker is forked before the first thread starts, while the checks hold no lock of their own.
     for (int thread = 0; thread < std::max(1, threads); ++thread) {
