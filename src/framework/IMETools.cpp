@@ -30,6 +30,9 @@ void show(TextField& input, float lift) {
         return;
     }
     const auto overlay = create<KeyboardOverlay>(input, lift > 0);
+    // The tap that puts the keyboard away also reaches what lies under it: a player who types and taps Send or a tab
+    // means the tap, and one swallowed here would leave the line unsent.
+    overlay->setSwallowTouches(false);
     overlay->onTap(handler(overlay.get(), hide));
     scene->addChild(overlay, FRONTMOST_ORDER);
     if (overlay->lifted) {

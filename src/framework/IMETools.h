@@ -1,4 +1,5 @@
-/// While the player types: an overlay that a tap dismisses the keyboard with, and a lift of the scene clear of it.
+/// While the player types: an overlay that a tap anywhere dismisses the keyboard with, passing the tap on to what it
+/// lands on, and a lift of the scene clear of the keyboard.
 #pragma once
 
 #include "engine/TextField.h"

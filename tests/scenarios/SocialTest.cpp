@@ -7,6 +7,7 @@
 #include "command/GuideManager.h"
 #include "command/windows/CombatWindows.h"
 #include "command/windows/SocialWindows.h"
+#include "engine/Director.h"
 #include "engine/ListView.h"
 #include "engine/TextField.h"
 #include "framework/display.h"
@@ -196,6 +197,26 @@ TEST_F(Social, ReturnInAFieldDoesWhatItsButtonDoes) {
     game.pressReturn("search_textInput");
     game.tap("pop_confirm");
     EXPECT_TRUE(game.has("FriendComponent/" + stranger));
+}
+
+TEST_F(Social, TheTapThatPutsTheKeyboardAwayIsNotLost) {
+    game.tap("main_chatbtn");
+    for (const bool onScreen : {true, false}) {
+        Director::getInstance().setKeyboardOnScreen(onScreen);
+        const std::string line = onScreen ? "Holding the reef" : "Typed on a desk";
+        game.keyIn("message_textInput", line);
+        game.tap("btn_send");
+        EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), "")
+            << "with the keyboard on the screen: " << onScreen;
+        EXPECT_TRUE(game.shows(line));
+        game.advance(10); // past the pause that the chat keeps between two lines
+    }
+
+    // A keyboard of the desk's own leaves the tabs in view.
+    game.keyIn("message_textInput", "Half a line");
+    game.tap("button_page_3");
+    EXPECT_TRUE(game.has("name_textInput"));
+    EXPECT_EQ(Director::getInstance().getFocus(), nullptr);
 }
 
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {

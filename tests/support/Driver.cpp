@@ -227,6 +227,15 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Driver::type(std::string_view field, std::string_view text) {
+    keyIn(field, text);
+    if (const auto input = Director::getInstance().getFocus()) {
+        input->detachWithIME();
+    }
+    waitUntil([] { return display::getRunningScene()->getPosition() == Vec2(); });
+    settle();
+}
+
+void Driver::keyIn(std::string_view field, std::string_view text) {
     tap(field);
     const auto input = Director::getInstance().getFocus();
     if (!input) {
@@ -238,9 +247,6 @@ void Driver::type(std::string_view field, std::string_view text) {
     for (const char32_t character : utf8::decode(text)) {
         input->insertText(utf8::encode({&character, 1}));
     }
-    input->detachWithIME();
-    waitUntil([] { return display::getRunningScene()->getPosition() == Vec2(); });
-    settle();
 }
 
 void Driver::pressReturn(std::string_view field) {

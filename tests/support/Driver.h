@@ -61,6 +61,8 @@ public:
     void drag(Vec2 from, Vec2 to, double seconds = 0.3);
     /// Taps a field, replaces its text key by key, and puts the keyboard away.
     void type(std::string_view field, std::string_view text);
+    /// As `type`, but leaves the keyboard up, as a player does who taps a button next.
+    void keyIn(std::string_view field, std::string_view text);
     /// Taps a field and presses Return on its keyboard.
     void pressReturn(std::string_view field);
 
