@@ -3,6 +3,7 @@
 #include "app/data/team/teamBox.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
+#include "framework/Language.h"
 #include "server/player/Directory.h"
 #include "support/AllianceStage.h"
 
@@ -150,6 +151,37 @@ TEST(Alliance, TheLeaderAdmitsWithoutSkippingPromotesAndEdits) {
     game.tapBeside(chosen->name, "btn_view");
     game.tap("btn_upgrade");
     EXPECT_EQ(onServer(game).member(chosen->id).position, server::Position::Officer);
+}
+
+TEST(Alliance, AnAcceptedApplicantIsCountedAndListedAmongTheMembers) {
+    Driver game({.sample = true});
+    game.login();
+    std::string applicant;
+    arrangeOnServer(game, [&](server::Context& context) {
+        for (int id = 1; id <= server::RIVAL_COUNT && server::ownAlliance(context).applicants.empty(); ++id) {
+            if (!allianceOf(context.as(id)) && context.as(id).peek<server::Membership>().applications.empty()) {
+                fileApplication(context.as(id), server::ownAlliance(context));
+            }
+        }
+        applicant = server::cardOf(context, server::ownAlliance(context).applicants.front()).name;
+    });
+    const auto& team = Player::getInstance().team();
+    game.tap("btn_dismiss");
+    game.tap("building_" + std::to_string(BUILD_INDEX_6));
+    const int members = team.memberCount();
+    game.tap("second_2");
+    game.tap("second_3");
+    game.tap("second_4");
+    game.tapBeside(applicant, "btn_accept");
+
+    const auto counted = display::trans(2366, members + 1, team.getUpMembercount());
+    game.tap("second_2");
+    EXPECT_EQ(game.textOf("teamMemberlistPanel/label_count"), counted);
+    EXPECT_TRUE(std::ranges::count(team.memberList, applicant, &teamMemberInfo::name));
+    game.tap("second_3");
+    EXPECT_EQ(game.textOf("teamDonationPanel/label_tit6"), counted);
+    game.tap("second_1");
+    EXPECT_EQ(game.textOf("label_playerCount"), std::to_string(members + 1));
 }
 
 TEST(Alliance, NeighboursInTheListWearDifferentEmblems) {

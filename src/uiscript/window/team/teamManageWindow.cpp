@@ -121,7 +121,7 @@ private:
     }
 };
 
-/// Each sub-tab is built at its first choice, and then kept.
+/// Each sub-tab is built at its first choice, and then kept while the members stay the same.
 class teamAdminPanel : public Page {
 public:
     teamAdminPanel() : Page("teamAdminPanel") {}
@@ -142,12 +142,25 @@ protected:
     }
 
 private:
-    static Ref<Page> createContent(int tab) {
+    Ref<Page> createContent(int tab) {
         switch (tab) {
         case MEMBERS: return create<teamMemberlistPanel>();
         case DONORS: return create<teamDonationPanel>();
-        case APPLICANTS: return create<teamApplyPanel>();
+        case APPLICANTS: {
+            const auto applicants = create<teamApplyPanel>();
+            applicants->MEMBERS_CHANGED.addEventListener(handler(this, &teamAdminPanel::forgetMembers));
+            return applicants;
+        }
         default: return create<teamSelfDetailedPanel>();
+        }
+    }
+
+    /// An applicant has joined: the sub-tabs that count or list the members are built anew at their next choice.
+    void forgetMembers() {
+        for (const int tab : {DETAILS, MEMBERS, DONORS}) {
+            if (const auto kept = secondContents_.extract(tab)) {
+                kept.mapped()->removeFromParent();
+            }
         }
     }
 

@@ -190,7 +190,8 @@ protected:
 
 class teamApplyItem : public TeamTableRow {
 public:
-    teamApplyItem(Ref<teamapplyInfo> applicant, Callback<void(Node&)> decided)
+    /// `decided` learns of the row and whether the applicant joined.
+    teamApplyItem(Ref<teamapplyInfo> applicant, Callback<void(Node&, bool)> decided)
         : TeamTableRow("teamApplyItem"), applicant_(std::move(applicant)), decided_(std::move(decided)) {}
 
 protected:
@@ -199,28 +200,26 @@ protected:
         setCell("label_name", applicant_->name);
         setCell("label_level", std::to_string(applicant_->level));
         setCell("label_power", moneyFormat(applicant_->fightValue));
-        offer<teamApplyAgreeConnect>("btn_accept");
-        offer<teamApplyRefuseConnect>("btn_refuse");
+        offer<teamApplyAgreeConnect>("btn_accept", true);
+        offer<teamApplyRefuseConnect>("btn_refuse", false);
     }
 
 private:
     template <class Decision>
-    void offer(std::string_view name) {
+    void offer(std::string_view name, bool joins) {
         const auto button = getChild<Button>(name);
         button->setVisible(isOfficial());
-        button->onTap(handler(this, [this] {
-            ConnectManager::connect<Decision>(applicant_->id, handler(this, &teamApplyItem::onAnswer));
+        button->onTap(handler(this, [this, joins] {
+            ConnectManager::connect<Decision>(applicant_->id, handler(this, [this, joins](bool done) {
+                                                  if (done) {
+                                                      decided_(*this, joins);
+                                                  }
+                                              }));
         }));
     }
 
-    void onAnswer(bool done) {
-        if (done) {
-            decided_(*this);
-        }
-    }
-
     Ref<teamapplyInfo> applicant_;
-    Callback<void(Node&)> decided_;
+    Callback<void(Node&, bool)> decided_;
 };
 
 } // namespace
@@ -255,9 +254,23 @@ void teamApplyPanel::init() {
 }
 
 void teamApplyPanel::updateList() {
-    const Callback<void(Node&)> decided = handler(this, [this](Node& row) { dropRow(row); });
+    const Callback<void(Node&, bool)> decided = handler(this, [this](Node& row, bool joined) {
+        dropRow(row);
+        if (joined) {
+            readMembers();
+        }
+    });
     appendPage(ownTeam().applyMemberList,
                [&](const auto& applicant, int) { return create<teamApplyItem>(applicant, decided); });
+}
+
+/// The accepting reply adds nobody to the alliance that the client holds: only reading it afresh brings the new member.
+void teamApplyPanel::readMembers() {
+    ConnectManager::connect<teamGetSelfTeamConnect>(Wait::NotShowLoading, handler(this, [this](bool read) {
+                                                        if (read) {
+                                                            MEMBERS_CHANGED.dispatchEvent();
+                                                        }
+                                                    }));
 }
 
 void teamApplyPanel::refuseAll() {
