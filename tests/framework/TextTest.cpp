@@ -128,6 +128,23 @@ TEST_F(Device, NumbersFollowTheEditionOfTheTexts) {
     EXPECT_EQ(moneyFormat(1234), "1,23k");
 }
 
+TEST(ShippedTexts, APlaceOnTheMapIsWrittenOneWayInEveryText) {
+    const Resources resources{{programFolder() + "/.."}};
+    Log log;
+    const int placeOnly[] = {1101, 2040, 2389, 10092, 10094, 10095};
+    const int afterNameAndLevel[] = {1116, 1147};
+    for (const Edition edition : EDITIONS) {
+        SCOPED_TRACE(editionCode(edition));
+        LanguageTranform language(edition);
+        for (const int id : placeOnly) {
+            EXPECT_NE(trans(id, 12, 34).find("(12, 34)"), std::string::npos) << id << ": " << trans(id, 12, 34);
+        }
+        for (const int id : afterNameAndLevel) {
+            EXPECT_NE(trans(id, "Reef", 5, 12, 34).find("(12, 34)"), std::string::npos) << id;
+        }
+    }
+}
+
 TEST_F(Device, KeysOutlastTheRunAndADamagedFile) {
     write("keys.json", "{\"a\": ");
     KeyStore(folder.path() + "/keys.json").set("b", "two\n'");
