@@ -145,6 +145,26 @@ TEST(ShippedTexts, APlaceOnTheMapIsWrittenOneWayInEveryText) {
     }
 }
 
+TEST(ShippedTexts, OneActionHasOneWordInEachEdition) {
+    const Resources resources{{programFolder() + "/.."}};
+    Log log;
+    const std::vector<std::vector<int>> sameAction{
+        {1172, 2089, 2106, 2304, 617007}, // claim
+        {2034, 617015, 618025},           // mail a player
+        {1187, 618026},                   // chat with a player
+        {2211, 620002},                   // get diamonds
+    };
+    for (const Edition edition : EDITIONS) {
+        SCOPED_TRACE(editionCode(edition));
+        LanguageTranform language(edition);
+        for (const auto& ids : sameAction) {
+            for (const int id : ids) {
+                EXPECT_EQ(trans(id), trans(ids.front())) << id << " against " << ids.front();
+            }
+        }
+    }
+}
+
 TEST_F(Device, KeysOutlastTheRunAndADamagedFile) {
     write("keys.json", "{\"a\": ");
     KeyStore(folder.path() + "/keys.json").set("b", "two\n'");
