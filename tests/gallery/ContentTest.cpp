@@ -2,6 +2,7 @@
 
 #include "app/config/GameTables.h"
 #include "base/Resources.h"
+#include "engine/Button.h"
 #include "engine/Layout.h"
 #include "framework/ArtLists.h"
 #include "framework/Command.h"
@@ -67,6 +68,28 @@ TEST_F(Content, EveryLayoutLoadsWithItsImagesAndTexts) {
     }
     for (const auto& path : resources.list("res/styles", ".json")) {
         expectImagesExist(parse(path), path);
+    }
+}
+
+/// Claiming, redeeming and attacking are actions like any other, and look so wherever a layout offers them.
+TEST_F(Content, ClaimRedeemAndAttackButtonsAreBlueInEveryLayout) {
+    constexpr std::string_view FOLDER = "res/";
+    constexpr std::string_view SUFFIX = "_1136.json";
+    const std::set<std::string> titles{display::trans(1172), display::trans(2226), display::trans(615018)};
+    const std::function<void(const Node&, const std::string&)> expectBlue = [&](const Node& node,
+                                                                                const std::string& path) {
+        const auto* button = dynamic_cast<const Button*>(&node);
+        if (button && titles.contains(button->getTitleText())) {
+            EXPECT_EQ(button->getImageName(), "ui_button_blue.png") << button->getTitleText() << " in " << path;
+        }
+        for (const auto& child : node.getChildren()) {
+            expectBlue(*child, path);
+        }
+    };
+    for (const auto& path : resources.list("res", SUFFIX)) {
+        expectBlue(
+            *Command::createNodeByjsonName(path.substr(FOLDER.size(), path.size() - FOLDER.size() - SUFFIX.size())),
+            path);
     }
 }
 
