@@ -20,6 +20,7 @@
 #include "server/player/Status.h"
 #include "support/BarsStage.h"
 #include "uiscript/control/exclamationExtend.h"
+#include "uiscript/view/main/RewardPopups.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,33 @@ TEST_F(MainBars, ANewSlotIsAnnouncedOnceAndOpensTheAllianceAward) {
     EXPECT_EQ(player().bundle().getPropCount(ITEM_LEADER_MEDAL), medals + 2);
     EXPECT_FALSE(game.has("JoinAllianceTipView"));
     EXPECT_FALSE(game.has("btn_alliance_award"));
+}
+
+TEST(Popups, TheRewardPopupsAndTheGoalsWearTheDialogsHeadAndCloseMark) {
+    Driver game({.sample = true});
+    game.login();
+    struct Popup {
+        std::function<void()> open;
+        std::string name;
+        int title;
+    };
+    const Popup popups[] = {
+        {[] { OlineAwardView::show(); }, "OlineAwardView", 1223},
+        {[] { JoinAllianceTipView::show(); }, "JoinAllianceTipView", 611003},
+        {[&] {
+             display::showWindow(windows::funguideMainWindow);
+             game.tap("btn_go", 1);
+         },
+         "funguideSecondWindow", 2440},
+    };
+    for (const auto& [open, name, title] : popups) {
+        SCOPED_TRACE(name);
+        open();
+        game.settle();
+        EXPECT_EQ(game.textOf(name + "/pop_title"), display::trans(title));
+        game.tap(name + "/btn_close");
+        EXPECT_FALSE(game.has(name));
+    }
 }
 
 TEST_F(MainBars, ASecondAnnouncementWaitsForTheFirstToClose) {

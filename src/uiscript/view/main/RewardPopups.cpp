@@ -14,11 +14,15 @@
 #include "framework/Format.h"
 #include "framework/SceneChild.h"
 #include "framework/display.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "uiscript/control/PropControl.h"
 #include "uiscript/view/TipsManager.h"
 
 namespace ironshoal {
 namespace {
+
+constexpr int TEXT_JOIN_ALLIANCE = 611003;
+constexpr int TEXT_ONLINE_AWARD = 1223;
 
 constexpr int POPUP_ORDER = 300;
 constexpr int LIGHT_VEIL = 150;
@@ -64,6 +68,7 @@ JoinAllianceTipView::JoinAllianceTipView() : Layout(UI_VSIZE(), COLOR_BLACK.with
 void JoinAllianceTipView::init() {
     Layout::init();
     const auto panel = Command::createNodeByjsonName("allianceAwardCanvas");
+    addPopupTitle(*panel, display::trans(TEXT_JOIN_ALLIANCE));
     panel->setAnchorPoint(ANCHOR_CENTER);
     enclose(panel);
     panel->runAction(popOpen(*panel));
@@ -112,9 +117,11 @@ void OlineAwardView::init() {
     Layout::init();
     panel_ = Command::createNodeByjsonName("OlineAwardView");
     addAwards();
+    addPopupTitle(*panel_, display::trans(TEXT_ONLINE_AWARD));
     addChild(panel_);
     display::center(*panel_, *this);
     panel_->getChild<Button>("btn_claim")->onTap(handler(this, &OlineAwardView::claim));
+    panel_->getChild<Button>("title/btn_close")->onTap(handler(this, &Node::removeFromParent));
     onTap(handler(this, &Node::removeFromParent));
     addEvent(COMMAND_ONLINEAWARD_UPDATE, handler(this, &OlineAwardView::refresh));
     addEvent(COMMAND_SERVER_DATE, handler(this, &OlineAwardView::refresh));

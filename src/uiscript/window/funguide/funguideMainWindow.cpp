@@ -8,6 +8,7 @@
 #include "framework/Command.h"
 #include "framework/Language.h"
 #include "framework/mComponent/LabelElement.h"
+#include "framework/mComponent/PopupTitle.h"
 #include "framework/mComponent/baseShowView.h"
 
 namespace ironshoal {
@@ -47,7 +48,8 @@ private:
         const auto panel = Command::createNodeByjsonName("funguideSecondPanel");
         panel->setAnchorPoint(ANCHOR_CENTER);
         enclose(panel);
-        panel->getChild<Text>("label_title")->setString(display::trans(topic_.name));
+        addPopupTitle(*panel, display::trans(topic_.name));
+        panel->getChild<Button>("btn_close")->onTap(handler(this, [this] { close(); }));
         for (int index = 0; index < DESTINATIONS; ++index) {
             const auto button = panel->getChild<Button>("btn_destination_" + std::to_string(index + 1));
             button->setTitleText(display::trans(topic_.firstCaption + index));
