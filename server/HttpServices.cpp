@@ -244,9 +244,9 @@ private:
             drop(found);
             return;
         }
-        const std::size_t searched = arrival.received.size() - std::min(arrival.received.size(), HEAD_END.size() - 1);
+        const std::size_t searchFrom = arrival.received.size() - std::min(arrival.received.size(), HEAD_END.size() - 1);
         arrival.received.append(buffer_.data(), got);
-        const std::size_t end = arrival.received.find(HEAD_END, searched);
+        const std::size_t end = arrival.received.find(HEAD_END, searchFrom);
         if ((end == std::string::npos ? arrival.received.size() : end + HEAD_END.size()) > MAX_HEAD_SIZE) {
             ::send(arrival.socket.native_handle(), HEAD_TOO_LARGE.data(), HEAD_TOO_LARGE.size(),
                    MSG_DONTWAIT | MSG_NOSIGNAL);
