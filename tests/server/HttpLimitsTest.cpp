@@ -106,7 +106,7 @@ TEST_F(HttpLimitsTest, HalfSentRequestsKeepNobodyWaitingAndAreCutOffTheirLimitAf
 
     HttpConnection asker(port, "127.0.0.3");
     asker.send(versionRequest());
-    const auto answer = asker.answer(LIMIT / 2);
+    const auto answer = asker.answer(std::chrono::milliseconds(LIMIT) / 2);
     ASSERT_TRUE(answer) << "a whole request is answered at once";
     EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ") && answer->ends_with(options.version)) << *answer;
 
@@ -156,9 +156,10 @@ TEST_F(HttpLimitsTest, WhatComesBeforeTheBlankLineIsBoundedAsItComes) {
         EXPECT_EQ(answer->starts_with("HTTP/1.1 200 "), test.isAnswered) << test.what << ": " << *answer;
     }
 
-    // Lines that never end in a blank one, far more than the server would keep: it stops taking them soon.
+    // Lines that never end in a blank one, far more than the server would keep: it stops taking them soon, once what
+    // both ends of the connection hold in their buffers (a few MiB on loopback) has gone.
     constexpr std::size_t FLOOD = 32 << 20;
-    constexpr std::size_t CUT_OFF_BY = 4 << 20;
+    constexpr std::size_t CUT_OFF_BY = 12 << 20;
     HttpConnection flood(port, "127.0.0.3");
     flood.send("GET /?port=4 HTTP/1.1\r\n");
     std::string lines;
