@@ -1,21 +1,16 @@
 #include "server/HostedServer.h"
 
+#include "server/HttpServices.h"
 #include "server/Server.h"
 #include "server/login/PasswordChecks.h"
 
 #include <asio.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <atomic>
-#include <future>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <malloc.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace ironshoal::server {
 namespace {
@@ -26,16 +21,6 @@ using namespace std::chrono_literals;
 /// How late timed work may be.
 constexpr auto TICK = 100ms;
 constexpr std::size_t READ_SIZE = 16 * 1024;
-/// Each HTTP connection holds a thread while its request comes in, which a slow sender makes long: enough that many
-/// of them leave others free. Each write waits for the peer no longer than the limit.
-constexpr std::size_t HTTP_THREADS = 64;
-constexpr auto HTTP_WRITE_WAIT = 5s;
-constexpr std::size_t HTTP_READ_SIZE = 4096;
-/// A client sends a handful of headers and no Range at all; many parts of one file would cost many times the request.
-constexpr std::size_t MAX_HTTP_HEADERS = 64;
-constexpr std::size_t MAX_RANGE_PARTS = 1;
-constexpr int HEADERS_TOO_LARGE = 431;
-constexpr int RANGE_NOT_SATISFIABLE = 416;
 /// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
 constexpr std::size_t TRIM_SIZE = 4 << 20;
 constexpr auto TRIM_PAUSE = 1s;
@@ -289,149 +274,6 @@ private:
     std::atomic<bool> pumpIsDue_ = false;
     std::size_t mostHeld_ = 0;
     Moment lastTrim_;
-};
-
-/// One HTTP request's socket, on which the whole request must have come by a deadline, however slowly its bytes come:
-/// the library's own wait is for each read alone, which a sender of a byte at a time renews for ever.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, std::chrono::milliseconds readLimit, std::chrono::milliseconds writeWait)
-        : socket_(socket), readBy_(std::chrono::steady_clock::now() + readLimit), writeWait_(writeWait) {}
-
-    bool is_readable() const override { return next_ < end_ || waitsFor(POLLIN, readBy_); }
-    bool is_writable() const override { return waitsFor(POLLOUT, std::chrono::steady_clock::now() + writeWait_); }
-
-    /// Through a buffer, since the library reads a request's head a byte at a time.
-    ssize_t read(char* data, std::size_t size) override {
-        if (next_ == end_) {
-            if (!waitsFor(POLLIN, readBy_)) {
-                return -1;
-            }
-            const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), 0);
-            if (got <= 0) {
-                return got;
-            }
-            next_ = 0;
-            end_ = static_cast<std::size_t>(got);
-        }
-        const std::size_t taken = std::min(size, end_ - next_);
-        std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(next_), taken, data);
-        next_ += taken;
-        return static_cast<ssize_t>(taken);
-    }
-
-    ssize_t write(const char* data, std::size_t size) override {
-        return is_writable() ? send(socket_, data, size, MSG_NOSIGNAL) : -1;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(false, ip, port); }
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool waitsFor(short events, Moment until) const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        pollfd ready{.fd = socket_, .events = events, .revents = 0};
-        return left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) > 0;
-    }
-
-    void describe(bool isPeer, std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if ((isPeer ? getpeername(socket_, any, &size) : getsockname(socket_, any, &size)) != 0) {
-            return;
-        }
-        std::array<char, INET6_ADDRSTRLEN> text{};
-        if (address.ss_family == AF_INET6) {
-            const auto& six = reinterpret_cast<const sockaddr_in6&>(address);
-            inet_ntop(AF_INET6, &six.sin6_addr, text.data(), text.size());
-            port = ntohs(six.sin6_port);
-        } else {
-            const auto& four = reinterpret_cast<const sockaddr_in&>(address);
-            inet_ntop(AF_INET, &four.sin_addr, text.data(), text.size());
-            port = ntohs(four.sin_port);
-        }
-        ip = text.data();
-    }
-
-    socket_t socket_;
-    Moment readBy_;
-    std::chrono::milliseconds writeWait_;
-    std::array<char, HTTP_READ_SIZE> buffer_{};
-    std::size_t next_ = 0;
-    std::size_t end_ = 0;
-};
-
-/// The library's server, with one request on each connection, read by a deadline.
-class DeadlineServer final : public httplib::Server {
-public:
-    explicit DeadlineServer(std::chrono::milliseconds requestLimit) : requestLimit_(requestLimit) {}
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, requestLimit_, HTTP_WRITE_WAIT);
-        bool isClosed = false;
-        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return isAnswered;
-    }
-
-    std::chrono::milliseconds requestLimit_;
-};
-
-class ServiceListener {
-public:
-    ServiceListener(const Server& server, const HostOptions& host) : http_(host.requestLimit) {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(HTTP_THREADS); };
-        // By default two servers could share a port without either noticing.
-        http_.set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        http_.set_payload_max_length(0);
-        http_.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            using enum httplib::Server::HandlerResponse;
-            if (request.headers.size() > MAX_HTTP_HEADERS) {
-                response.status = HEADERS_TOO_LARGE;
-            } else if (request.ranges.size() > MAX_RANGE_PARTS) {
-                response.status = RANGE_NOT_SATISFIABLE;
-            }
-            return response.status == -1 ? Unhandled : Handled;
-        });
-        http_.Get(".{0,64}", [&server](const httplib::Request& request, httplib::Response& response) {
-            const HttpAnswer answer = server.serve(request.target);
-            response.status = answer.status;
-            response.set_content(answer.body, answer.contentType);
-        });
-        port_ = host.servicesPort == 0 ? http_.bind_to_any_port(host.bind)
-                                       : (http_.bind_to_port(host.bind, host.servicesPort) ? host.servicesPort : -1);
-        if (port_ < 0) {
-            throw std::runtime_error(fmt::format("cannot listen on {} port {}", host.bind, host.servicesPort));
-        }
-    }
-
-    ~ServiceListener() {
-        // A stop before the thread has begun to listen would be lost.
-        while (listening_.valid() && listening_.wait_for(1ms) != std::future_status::ready) {
-            if (http_.is_running()) {
-                http_.stop();
-                listening_.wait();
-            }
-        }
-    }
-
-    void start() {
-        listening_ = std::async(std::launch::async, [this] { http_.listen_after_bind(); });
-    }
-
-    int port() const { return port_; }
-
-private:
-    DeadlineServer http_;
-    int port_ = 0;
-    std::future<void> listening_;
 };
 
 std::string hostName(const HostOptions& host) {

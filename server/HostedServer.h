@@ -34,8 +34,13 @@ struct HostOptions {
     std::chrono::milliseconds frameLimit = std::chrono::seconds(30);
     std::chrono::milliseconds loginLimit = std::chrono::minutes(3);
     std::chrono::milliseconds writeLimit = std::chrono::seconds(30);
-    /// An HTTP connection is closed unless its request has come whole within this, however slowly its bytes come.
+    /// An HTTP connection is closed unless its request has come whole, and its answer has begun, within this from its
+    /// acceptance, however slowly its bytes come.
     std::chrono::milliseconds requestLimit = std::chrono::seconds(10);
+    /// HTTP connections beyond this many, or beyond the second number from one IP address (or IPv6 /64), are answered
+    /// 503 and closed as soon as they are accepted. A client holds one for a moment, while it asks.
+    int maxHttpConnections = 1000;
+    int maxHttpPerAddress = 16;
 };
 
 /// Listens from its construction to its destruction.

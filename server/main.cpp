@@ -123,6 +123,12 @@ void describeServing(CLI::App& app, Arguments& arguments) {
     app.add_option("--max-per-address", arguments.host.maxPerAddress,
                    "Game connections from one IP address beyond this are closed")
         ->check(CLI::PositiveNumber);
+    app.add_option("--max-http-connections", arguments.host.maxHttpConnections,
+                   "HTTP connections beyond this are answered 503 and closed")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--max-http-per-address", arguments.host.maxHttpPerAddress,
+                   "HTTP connections from one IP address (an IPv6 /64) beyond this are answered 503 and closed")
+        ->check(CLI::PositiveNumber);
     LoginLimits& limits = arguments.server.loginLimits;
     app.add_option("--password-threads", arguments.server.passwordThreads,
                    "Threads that compare and hash passwords; 0 for the cores less one")

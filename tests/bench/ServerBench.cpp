@@ -130,23 +130,8 @@ void reportFailures(int failures, const char* what) {
     }
 }
 
-sockaddr_in loopback(std::uint16_t port, const std::string& address = "127.0.0.1") {
-    sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
-    return place;
-}
-
-/// A socket of its own from that address of the loopback network; -1 when it cannot connect.
-int connectFrom(const std::string& from, sockaddr_in address) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in local = loopback(0, from);
-    if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
+using bench::connectFrom;
+using bench::loopback;
 
 /// Sends a header for a body of the greatest size, and all of that body but its last byte.
 int stall(const std::string& from, sockaddr_in address) {

@@ -1,0 +1,211 @@
+#include "ServerFixture.h"
+#include "base/Strings.h"
+#include "server/HostedServer.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ironshoal::server {
+namespace {
+
+using namespace std::chrono_literals;
+using HttpLimitsTest = ServerFixture;
+using Moment = std::chrono::steady_clock::time_point;
+
+constexpr std::string_view HALF_REQUEST = "GET /?port=4 HTTP/1.1\r\nX-Half: ";
+
+std::string versionRequest(const std::string& headers = {}) {
+    return "GET /?port=4 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
+}
+
+std::uint16_t servicesPort(const HostedServer& hosted) {
+    return static_cast<std::uint16_t>(findnmb(hosted.servicesUrl()).back());
+}
+
+/// A connection of its own to the services, from an address of the loopback network, that sends and reads bytes.
+class HttpConnection {
+public:
+    HttpConnection(std::uint16_t port, const std::string& from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // A server that stops reading without closing would hold a send for ever.
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+            connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+            ADD_FAILURE() << "cannot connect from " << from;
+        }
+    }
+
+    HttpConnection(const HttpConnection&) = delete;
+    HttpConnection& operator=(const HttpConnection&) = delete;
+    ~HttpConnection() { close(socket_); }
+
+    /// Whether the connection took all of it.
+    bool send(std::string_view bytes) {
+        return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+    /// All that comes until the server closes the connection; nothing when it is still open after `patience`.
+    std::optional<std::string> answer(std::chrono::milliseconds patience) {
+        const Moment until = std::chrono::steady_clock::now() + patience;
+        std::string received;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, static_cast<int>(std::max(left.count(), std::int64_t{0}))) <= 0) {
+                return std::nullopt;
+            }
+            const ssize_t got = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (got <= 0) {
+                return received;
+            }
+            received.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    }
+
+    bool isClosedWithin(std::chrono::milliseconds patience) { return answer(patience).has_value(); }
+
+private:
+    int socket_;
+};
+
+using Connections = std::vector<std::unique_ptr<HttpConnection>>;
+
+TEST_F(HttpLimitsTest, HalfSentRequestsKeepNobodyWaitingAndAreCutOffTheirLimitAfterTheyCame) {
+    // Together, more than there have ever been threads to answer requests.
+    constexpr int FROM_MANY = 70;
+    constexpr int FROM_ONE = 30;
+    constexpr int PER_ADDRESS = 4;
+    constexpr auto LIMIT = 3s;
+    const HostedServer hosted(tables, clock, options, {.requestLimit = LIMIT, .maxHttpPerAddress = PER_ADDRESS});
+    const std::uint16_t port = servicesPort(hosted);
+    const Moment accepted = std::chrono::steady_clock::now();
+    Connections fromMany;
+    Connections fromOne;
+    for (int index = 0; index < FROM_MANY; ++index) {
+        fromMany.push_back(std::make_unique<HttpConnection>(port, fmt::format("127.0.1.{}", index + 1)));
+        fromMany.back()->send(HALF_REQUEST);
+    }
+    for (int index = 0; index < FROM_ONE; ++index) {
+        fromOne.push_back(std::make_unique<HttpConnection>(port, "127.0.0.2"));
+        fromOne.back()->send(HALF_REQUEST);
+    }
+
+    HttpConnection asker(port, "127.0.0.3");
+    asker.send(versionRequest());
+    const auto answer = asker.answer(std::chrono::milliseconds(LIMIT) / 2);
+    ASSERT_TRUE(answer) << "a whole request is answered at once";
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ") && answer->ends_with(options.version)) << *answer;
+
+    std::this_thread::sleep_for(200ms);
+    for (int index = PER_ADDRESS; index < FROM_ONE; ++index) {
+        EXPECT_TRUE(fromOne[index]->isClosedWithin(0ms)) << "one address has only a few: " << index;
+    }
+    fromOne.resize(PER_ADDRESS);
+    for (const auto& connection : fromOne) {
+        EXPECT_FALSE(connection->isClosedWithin(0ms)) << "those within the cap wait for the rest of their request";
+    }
+    // Whether or not a thread has looked at them: the limit counts from their acceptance.
+    const Moment cutOffBy = accepted + LIMIT + 1500ms;
+    fromMany.insert(fromMany.end(), std::make_move_iterator(fromOne.begin()), std::make_move_iterator(fromOne.end()));
+    int open = 0;
+    for (const auto& connection : fromMany) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(cutOffBy - std::chrono::steady_clock::now());
+        open += !connection->isClosedWithin(std::max(left, 0ms));
+    }
+    EXPECT_EQ(open, 0);
+}
+
+TEST_F(HttpLimitsTest, WhatComesBeforeTheBlankLineIsBoundedAsItComes) {
+    const HostedServer hosted(tables, clock, options);
+    const std::uint16_t port = servicesPort(hosted);
+    const auto longLines = [](int count) {
+        std::string lines;
+        for (int index = 0; index < count; ++index) {
+            lines += fmt::format("X-Long-{}: {}\r\n", index, std::string(1000, 'x'));
+        }
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::string headers;
+        bool isAnswered;
+    };
+    const std::vector<Case> cases{
+        {"a few long headers", longLines(15), true},
+        {"as few, but beyond the bound in all", longLines(17), false},
+    };
+    for (const Case& test : cases) {
+        HttpConnection connection(port, "127.0.0.2");
+        connection.send(versionRequest(test.headers));
+        const auto answer = connection.answer(5s);
+        ASSERT_TRUE(answer) << test.what;
+        EXPECT_EQ(answer->starts_with("HTTP/1.1 200 "), test.isAnswered) << test.what << ": " << *answer;
+    }
+
+    // Lines that never end in a blank one, far more than the server would keep: it stops taking them soon, once what
+    // both ends of the connection hold in their buffers (a few MiB on loopback) has gone.
+    constexpr std::size_t FLOOD = 32 << 20;
+    constexpr std::size_t CUT_OFF_BY = 12 << 20;
+    HttpConnection flood(port, "127.0.0.3");
+    flood.send("GET /?port=4 HTTP/1.1\r\n");
+    std::string lines;
+    for (int index = 0; lines.size() < 64 * 1024; ++index) {
+        lines += fmt::format("X-Flood-{}: 1\r\n", index);
+    }
+    std::size_t taken = 0;
+    while (taken < FLOOD && flood.send(lines)) {
+        taken += lines.size();
+    }
+    EXPECT_LT(taken, CUT_OFF_BY);
+
+    HttpConnection asker(port, "127.0.0.3");
+    asker.send(versionRequest());
+    const auto answer = asker.answer(5s);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ")) << *answer;
+}
+
+TEST_F(HttpLimitsTest, ConnectionsBeyondTheCapsAreAnswered503AtOnceUntilOthersClose) {
+    const HostedServer hosted(tables, clock, options, {.maxHttpConnections = 3, .maxHttpPerAddress = 2});
+    const std::uint16_t port = servicesPort(hosted);
+    const auto isRefused = [](HttpConnection& connection) {
+        const auto answer = connection.answer(2s);
+        return answer && answer->starts_with("HTTP/1.1 503 ");
+    };
+    const auto isAnswered = [](HttpConnection& connection) {
+        connection.send(versionRequest());
+        const auto answer = connection.answer(2s);
+        return answer && answer->starts_with("HTTP/1.1 200 ");
+    };
+    auto first = std::make_unique<HttpConnection>(port, "127.0.0.2");
+    HttpConnection second(port, "127.0.0.2");
+    HttpConnection third(port, "127.0.0.2");
+    EXPECT_TRUE(isRefused(third)) << "beyond what one address may have";
+    HttpConnection elsewhere(port, "127.0.0.3");
+    HttpConnection beyond(port, "127.0.0.4");
+    EXPECT_TRUE(isRefused(beyond)) << "beyond what all may have";
+
+    EXPECT_TRUE(isAnswered(*first)) << "one within the caps";
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    HttpConnection again(port, "127.0.0.2");
+    EXPECT_TRUE(isAnswered(again)) << "a connection that was answered makes room";
+    EXPECT_TRUE(isAnswered(elsewhere));
+}
+
+} // namespace
+} // namespace ironshoal::server
