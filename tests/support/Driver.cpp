@@ -227,6 +227,7 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Driver::type(std::string_view field, std::string_view text) {
+    typed_.emplace_back(text);
     tap(field);
     const auto input = Director::getInstance().getFocus();
     if (!input) {
