@@ -63,6 +63,26 @@ TEST_F(RichText, WrapsAtWordsAndThenAtCharacters) {
     EXPECT_THAT(pieces(layOut("ab", -5)), ElementsAre("a", "b"));
 }
 
+TEST_F(RichText, ALimitOfLinesEndsTheLastAtAWordWithAnEllipsis) {
+    const auto limited = [&](std::string markup, float width) {
+        const auto label = layOut(std::move(markup), width);
+        label->setLineLimit(1);
+        label->updataViewRightNow();
+        EXPECT_EQ(label->getSize().h, layOut("one line")->getSize().h);
+        EXPECT_LE(label->getSize().w, width);
+        return pieces(label);
+    };
+    const float room = widthOf("[World] Our alliance");
+    EXPECT_THAT(limited("<span color='f0d646'>[World] </span>Our alliance", room + 1),
+                ElementsAre("[World] ", "Our alliance"));
+    // The mark needs the room of the last word, which gives way.
+    EXPECT_THAT(limited("<span color='f0d646'>[World] </span>Our alliance has room", room + 1),
+                ElementsAre("[World] ", "Our…"));
+    EXPECT_THAT(limited("[World] Our alliance has room", widthOf("[World] Our alliance…") + 1),
+                ElementsAre("[World] Our alliance…"));
+    EXPECT_THAT(limited("有情况就把战报发给我", widthOf("有情况就把…") + 1), ElementsAre("有情况就把…"));
+}
+
 TEST_F(RichText, AParagraphAlignsItsOwnLinesOnly) {
     const auto label = layOut("a<p align='2'>b</p>c", 580);
     label->setHorType(ALIGN_CENTER);

@@ -157,5 +157,33 @@ TEST_F(Content, EveryTextStandsOnceAndItsEditionsAgreeOnThePlaceholders) {
     }
 }
 
+TEST_F(Content, TheMechasThatAStackHoldsGoByOneNameInEachEdition) {
+    // The texts that name how many mechas each stack of a formation may hold, and the edition's name for that.
+    constexpr std::array IDS{"1033",  "1261",  "1302",  "1304",  "2041", "10056",
+                             "10101", "10102", "10103", "20124", "50121"};
+    const std::map<Edition, std::string> NAMES{{Edition::SimplifiedChinese, "每队带兵量"},
+                                               {Edition::TraditionalChinese, "每隊帶兵量"},
+                                               {Edition::English, "mechas per stack"},
+                                               {Edition::French, "méchas par escouade"}};
+    const std::regex OTHER_NAMES("stack size|mechas per (slot|squad)|méchas par (case|emplacement|groupe)|"
+                                 "每格带兵|每格帶兵|阵位|陣位|每队上限|每隊上限");
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    for (const auto& path : resources.list("res/text", ".json")) {
+        const auto file = parse(path);
+        for (const auto& [id, editions] : file.items()) {
+            for (const auto& [edition, name] : NAMES) {
+                const auto text = lower(editions.value(std::string(editionCode(edition)), ""));
+                EXPECT_FALSE(std::regex_search(text, OTHER_NAMES)) << id << ": " << text;
+                if (std::ranges::count(IDS, id) != 0) {
+                    EXPECT_NE(text.find(name), text.npos) << id << ": " << text;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace ironshoal

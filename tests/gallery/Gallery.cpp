@@ -3,6 +3,14 @@
 #include "platform/SystemManager.h"
 
 namespace ironshoal::gallery {
+namespace {
+
+std::vector<std::string>& staged() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+} // namespace
 
 std::map<std::string, Entry>& entries() {
     static std::map<std::string, Entry> all;
@@ -11,6 +19,7 @@ std::map<std::string, Entry>& entries() {
 
 void stage(Driver& game, const std::string& name) {
     constexpr double POP_IN_TIME = 0.25;
+    staged().clear();
     entries().at(name)(game);
     game.settle();
     game.advance(POP_IN_TIME);
@@ -24,7 +33,11 @@ void enterCity(Driver& game) {
 }
 
 std::string worded(const Sample& sample) {
-    return sample[static_cast<std::size_t>(SystemManager::getInstance().getEdition())];
+    return staged().emplace_back(sample[static_cast<std::size_t>(SystemManager::getInstance().getEdition())]);
+}
+
+const std::vector<std::string>& stagedWords() {
+    return staged();
 }
 
 } // namespace ironshoal::gallery

@@ -25,6 +25,10 @@ using Sample = std::array<const char*, EDITIONS.size()>;
 /// The sample in the running edition.
 std::string worded(const Sample& sample);
 
+/// The samples that `worded` has handed out since the entry began: words of the staging, which the game may show only
+/// as a player's, typed in or come back from the server.
+const std::vector<std::string>& stagedWords();
+
 /// Logs in and opens the window, and waits for what it asks of the server.
 template <class Arguments>
 void open(Driver& game, WindowKey<Arguments> window, const std::type_identity_t<Arguments>& arguments = {}) {

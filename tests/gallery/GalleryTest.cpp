@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "gallery/Placeholders.h"
 
 #include "framework/Registry.h"
 #include "support/SceneQuery.h"
@@ -40,6 +41,7 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
             EXPECT_TRUE(game.has(subject));
         }
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
+        EXPECT_THAT(gallery::placeholderTexts(game), testing::IsEmpty());
     }
 }
 

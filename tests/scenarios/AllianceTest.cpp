@@ -200,6 +200,32 @@ TEST(Alliance, NeighboursInTheListWearDifferentEmblems) {
     EXPECT_GE(seen.size(), 5U) << "ten alliances share too few emblems";
 }
 
+/// The images of a node and of everything below it.
+std::set<std::string> imagesBelow(const Node& node) {
+    std::set<std::string> images;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        images.insert(sprite->getImageName());
+    }
+    for (const auto& child : node.getChildren()) {
+        images.merge(imagesBelow(*child));
+    }
+    return images;
+}
+
+TEST(Alliance, TheSciencesRowOfTheAllianceItselfWearsItsEmblem) {
+    Driver game({.sample = true});
+    game.login();
+    display::showWindow(windows::teamManageWindow);
+    game.settle();
+    const auto emblem = game.find<Sprite>("card/crest/emblem")->getImageName();
+    display::showWindow(windows::teamScienceWindow);
+    game.settle();
+    const auto rows = game.findAll("teamScienceItem");
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_TRUE(imagesBelow(*rows.front()).contains(emblem));
+    EXPECT_FALSE(imagesBelow(*rows.back()).contains(emblem));
+}
+
 TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
     Driver game({.sample = true});
     game.login();
@@ -212,6 +238,8 @@ TEST(Alliance, DonationsSignInsAndPurchasesCountOnce) {
     game.tap("btn_fold");
     game.advance(0.5);
     game.tap("btn_donate");
+    // The row's button and the popup's name the one action alike.
+    EXPECT_EQ(game.textOf("btn_donate"), game.textOf("panel_resource/btn_donation"));
     game.tap("panel_resource/btn_donation");
     game.tap("panel_diamond/btn_donation");
     EXPECT_EQ(game.textOf("teamDonationTipView/label_count"), "2/6");

@@ -153,6 +153,23 @@ TEST_F(MainBars, APrivateMessageShowsInTheTickerAndLeadsToItsTabOnce) {
     EXPECT_EQ(opened("main_chatbtn"), "no page");
 }
 
+TEST_F(MainBars, ALongMessageInTheTickerEndsAtAWordWithinTheStrip) {
+    const std::string message = "Meet me at the reef at dawn and bring every mecha that you can spare";
+    ChatCache::getInstance().addCache(std::make_shared<ChatElement>(message, CHANNEL_PRIVATE, "Ann"));
+    game.settle();
+    constexpr std::string_view ELLIPSIS = "…";
+    std::string shown;
+    for (const auto& piece : game.find("chat_line")->getChildren()) {
+        if (const auto text = std::dynamic_pointer_cast<Text>(piece)) {
+            shown += text->getString();
+        }
+    }
+    ASSERT_TRUE(shown.ends_with(ELLIPSIS)) << shown;
+    shown.resize(shown.size() - ELLIPSIS.size());
+    EXPECT_TRUE(message.starts_with(shown.substr(shown.rfind(": ") + 2) + " ")) << shown;
+    EXPECT_LE(game.find("chat_line")->getWorldBox().right(), game.find("chat_clip")->getWorldBox().right());
+}
+
 TEST_F(MainBars, AGiftCodeIsRedeemedAndAnEmptyOneIsNotSent) {
     const int diamonds = player().diamond();
     game.tap("btn_icon_convert");

@@ -105,6 +105,19 @@ TEST_F(Social, MailIsClaimedAnsweredAndDeleted) {
     EXPECT_TRUE(std::ranges::all_of(mailbox.mailList, [](const auto& letter) { return letter->award.has_value(); }));
 }
 
+TEST_F(Social, TheUnreadCountFollowsTheLettersRead) {
+    const auto& mailbox = player().mailContainer();
+    const int unread = mailbox.getNotReadCount(MailList::Received);
+    ASSERT_GE(unread, 2);
+    game.tap("btn_icon_email");
+    game.tap("##617150");
+    game.tap("btn_receive");
+    game.tap("pop_confirm");
+    game.tap("btn_close");
+    EXPECT_EQ(game.textOf("label_notRead"), "Unread: " + std::to_string(unread - 1));
+    EXPECT_EQ(mailbox.getNotReadCount(MailList::Received), unread - 1);
+}
+
 TEST_F(Social, AnOpenReaderTurnsToTheMailOpenedLast) {
     const auto letters = player().mailContainer().mailList;
     display::showWindow(windows::mailNormalContentWindow, {letters[0]});

@@ -1,3 +1,4 @@
+#include "app/data/achievement/achievementContainer.h"
 #include "app/data/bundle/BundleList.h"
 #include "app/data/task/taskContainer.h"
 #include "command/GuideManager.h"
@@ -137,6 +138,26 @@ TEST(Tasks, AnAchievementMovesOnOneStageWithEachClaim) {
     EXPECT_TRUE(game.has("Clear chapter 5"));
     EXPECT_EQ(Player::getInstance().diamond(), diamonds + 4 + 8);
     EXPECT_FALSE(isMarked(game, "second_2") || isMarked(game, "button_page_3"));
+}
+
+TEST(Tasks, AnAchievementsNameWritesItsGoalAsTheProgressBesideItDoes) {
+    for (const auto& [edition, metal, mechas] :
+         {std::tuple{Edition::English, "Haul home 100m metal", "Build 6,000 mechas"},
+          {Edition::French, "Rapporter 100m de métal", "Produire 6\u202f000 méchas"}}) {
+        SCOPED_TRACE(editionCode(edition));
+        Driver game({.edition = edition, .sample = true});
+        game.login();
+        game.tap("main_mission_green_btn");
+        game.tap("button_page_3");
+        EXPECT_TRUE(game.shows(metal));
+        EXPECT_TRUE(game.shows("/100m"));
+        game.tap("second_2");
+        const auto& achievements = Player::getInstance().achievement().list;
+        const auto built = std::ranges::find(achievements, 12, &achievementInfo::sid);
+        ASSERT_NE(built, achievements.end());
+        (*built)->setIndex(3);
+        EXPECT_EQ(display::trans((*built)->row.name, (*built)->getNamevalue()), mechas);
+    }
 }
 
 } // namespace

@@ -236,6 +236,7 @@ void Driver::type(std::string_view field, std::string_view text) {
 }
 
 void Driver::keyIn(std::string_view field, std::string_view text) {
+    typed_.emplace_back(text);
     tap(field);
     const auto input = Director::getInstance().getFocus();
     if (!input) {

@@ -65,6 +65,8 @@ public:
     void keyIn(std::string_view field, std::string_view text);
     /// Taps a field and presses Return on its keyboard.
     void pressReturn(std::string_view field);
+    /// What `type` has typed so far, in order: the words of a player.
+    const std::vector<std::string>& typedTexts() const { return typed_; }
 
     // What is on screen. Rows that are scrolled out of view count.
 
@@ -118,6 +120,7 @@ private:
     Log log_;
     std::vector<std::string> faults_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> typed_;
     std::optional<StandIn> standIn_;
     std::optional<Application> application_;
 };

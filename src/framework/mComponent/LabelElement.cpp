@@ -63,6 +63,34 @@ public:
         line.size.h = std::max({line.size.h, piece.getSize().h, seat == Seat::Middle ? label_.fontSize_ : 0});
     }
 
+    std::size_t count() const { return lines_.size(); }
+
+    /// Drops the lines after the first `count`, and gives their pieces.
+    std::vector<Node*> dropAfter(std::size_t count) {
+        std::vector<Node*> dropped;
+        for (auto line = lines_.begin() + static_cast<std::ptrdiff_t>(count); line != lines_.end(); ++line) {
+            std::ranges::transform(line->items, std::back_inserter(dropped), &Item::piece);
+        }
+        lines_.resize(count);
+        return dropped;
+    }
+
+    /// The last piece of the last line, and the room that the line leaves after it.
+    std::pair<Node*, float> lastPiece() const {
+        const Line& line = lines_.back();
+        return {line.items.empty() ? nullptr : line.items.back().piece, label_.dimentWidth_ - line.size.w};
+    }
+
+    /// The last piece of the last line has changed its width.
+    void refit() {
+        Line& line = lines_.back();
+        line.size.w = 0;
+        for (Item& item : line.items) {
+            item.x = line.size.w;
+            line.size.w += item.piece->getSize().w;
+        }
+    }
+
     /// Gives the size of the block.
     Size place() const {
         const bool bounded = label_.dimentWidth_ != UNBOUNDED_WIDTH;
@@ -157,6 +185,9 @@ void LabelElement::updataViewRightNow() {
             addImage(lines, record);
         }
     }
+    if (lineLimit_ && lines.count() > *lineLimit_) {
+        cutAfter(lines, *lineLimit_);
+    }
     setSize(lines.place());
 }
 
@@ -218,6 +249,33 @@ void LabelElement::addImage(Lines& lines, const XMLRecord& record) {
     if (record.align) {
         lines.align(alignmentOfCode(*record.align));
     }
+}
+
+void LabelElement::cutAfter(Lines& lines, std::size_t count) {
+    constexpr std::string_view ELLIPSIS = "…";
+    for (Node* piece : lines.dropAfter(std::max<std::size_t>(count, 1))) {
+        std::erase_if(pieces_, [piece](const Ref<Node>& kept) { return kept.get() == piece; });
+        piece->removeFromParent();
+    }
+    const auto [last, room] = lines.lastPiece();
+    auto* text = dynamic_cast<Text*>(last);
+    if (!text) {
+        return;
+    }
+    // The mark takes the style of the words that it follows, and the last of them give way until it fits.
+    Font& font = Font::getInstance();
+    const FontStyle type{text->getFontSize()};
+    const float mark = font.measure(ELLIPSIS, type);
+    std::string words = text->getString();
+    if (mark > room) {
+        const float kept = std::max(0.0F, font.measure(words, type) - (mark - room));
+        words.resize(font.firstLine(words, type, kept, Font::LongWord::Leave).length);
+    }
+    while (!words.empty() && words.back() == ' ') {
+        words.pop_back();
+    }
+    text->setString(words + std::string(ELLIPSIS));
+    lines.refit();
 }
 
 void LabelElement::adopt(const Ref<Widget>& piece, const XMLRecord& record) {

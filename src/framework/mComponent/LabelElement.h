@@ -5,6 +5,8 @@
 #include "framework/GlobalEnum.h"
 #include "framework/mComponent/cssstyle.h"
 
+#include <optional>
+
 namespace ironshoal {
 
 struct RichTextKeys;
@@ -39,6 +41,8 @@ public:
     void setLeading(float leading) { restyle(leading_, leading); }
     /// The width at which lines wrap, which is then the block's width too.
     void setDimentWidth(float width) { restyle(dimentWidth_, width); }
+    /// Keeps this many lines at most: where the text goes on, the last of them ends at a word, with an ellipsis.
+    void setLineLimit(std::size_t lines) { restyle(lineLimit_, std::optional(lines)); }
     void setStyle(StyleSet style);
     /// Null when the set has no such style.
     const MarkupStyle* getStyleByKey(std::string_view key) const;
@@ -66,6 +70,7 @@ private:
     MarkupStyle styleOf(const XMLRecord& record) const;
     void addText(Lines& lines, const XMLRecord& record, std::string_view stop);
     void addImage(Lines& lines, const XMLRecord& record);
+    void cutAfter(Lines& lines, std::size_t count);
     void adopt(const Ref<Widget>& piece, const XMLRecord& record);
 
     std::string text_;
@@ -75,6 +80,7 @@ private:
     float dimentWidth_ = UNBOUNDED_WIDTH;
     Alignment hortype_ = ALIGN_LEFT;
     float leading_ = 0;
+    std::optional<std::size_t> lineLimit_;
     LinkListener listener_;
     std::vector<Ref<Node>> pieces_;
     bool dirty_ = false;

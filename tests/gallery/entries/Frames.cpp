@@ -1,33 +1,28 @@
+#include "command/windows/ActivityWindows.h"
+#include "command/windows/SocialWindows.h"
+#include "command/windows/SystemWindows.h"
 #include "framework/display.h"
-#include "framework/window/propSecondMemu.h"
 #include "gallery/Gallery.h"
-#include "support/SampleWindows.h"
 
 namespace ironshoal {
+
+// The frames are shown as the game's windows wear them, with their own titles, tabs and pages.
 
 SHOT(LogoScene) {
     display::enterScene(scenes::LogoScene);
 }
 
 SHOT(baseEmptyWindow) {
-    sample::registerWindows();
-    display::showWindow(sample::PLAIN);
+    gallery::open(game, windows::systemMainWindow);
 }
 
 SHOT(baseTwoMenuWindow) {
-    sample::registerWindows();
-    display::showWindow(sample::TWO_TABS);
-    const auto page = game.find("TextPage");
-    for (int index = 0; index < 4; ++index) {
-        const auto button = page->add<propSecondMemu>("Filter " + std::to_string(index + 1));
-        button->setPosition(propSecondMemu::SIZE.at({index + 0.5, -0.5}) + Vec2(0, page->getSize().h));
-    }
-    game.tap("Filter 2");
+    gallery::open(game, windows::propMainWindow);
+    game.tap("second_2");
 }
 
 SHOT(baseThreeMenuWindow) {
-    sample::registerWindows();
-    display::showWindow(sample::THREE_TABS);
+    gallery::open(game, windows::mailMainWindow);
     game.tap("button_page_2");
 }
 

@@ -61,7 +61,8 @@ SHOT(mailNormalContentWindow_personal) {
 }
 
 SHOT(mailSendWindow) {
-    open(game, windows::mailSendWindow, {"Stormhawk", gallery::worded(LETTER)});
+    open(game, windows::mailSendWindow, {"Stormhawk", {}});
+    game.type("content_textInput", gallery::worded(LETTER));
 }
 
 SHOT(mailFightReportWindow) {

@@ -3,8 +3,10 @@
 #include "app/config/GameTables.h"
 #include "app/data/RecordList.h"
 #include "base/ByteBuffer.h"
+#include "framework/Format.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace ironshoal {
 namespace {
@@ -48,7 +50,18 @@ int achievementInfo::getAward() const {
 }
 
 std::string achievementInfo::getNamevalue() const {
-    return ofStage(row.namevalue, index, "");
+    // The table writes a goal as digits, or in millions as "100M"; on screen it reads as the edition writes amounts,
+    // and a goal of millions as the progress beside it writes its goal.
+    constexpr std::int64_t MILLION = 1'000'000;
+    const std::string value = ofStage(row.namevalue, index, "");
+    const bool inMillions = value.ends_with('M');
+    const std::string_view digits = std::string_view(value).substr(0, value.size() - (inMillions ? 1 : 0));
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return value;
+    }
+    return inMillions ? moneyFormat(number * MILLION) : thousandsFormat(number);
 }
 
 void achievementContainer::bytesRead(ByteBuffer& data) {

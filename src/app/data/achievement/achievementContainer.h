@@ -26,7 +26,7 @@ struct achievementInfo {
 
     /// Whether the current stage's reward can be taken.
     bool getIsComplete() const;
-    // The current stage's goal, diamonds, and goal as text: -1, -1 and empty where the row has none.
+    // The current stage's goal, diamonds, and goal as the name shows it: -1, -1 and empty where the row has none.
     std::int64_t getTarget() const;
     int getAward() const;
     std::string getNamevalue() const;

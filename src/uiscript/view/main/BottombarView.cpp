@@ -87,6 +87,8 @@ void BottombarView::createButton(std::string_view icon, int caption, Callback<> 
 }
 
 void BottombarView::initChat() {
+    // A message one line long is cut at its last word that fits, not at the edge of the strip.
+    getChild<LabelElement>("chat_clip/chat_line")->setLineLimit(1);
     getChild<Widget>("chat_ticker")->onTap(handler(this, &BottombarView::openChat));
     getChild<Button>("main_chatbtn")->onTap(handler(this, &BottombarView::openChat));
     showChatLine(ChatCache::getInstance().getLasetWorld());

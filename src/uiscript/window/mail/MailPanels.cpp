@@ -126,6 +126,12 @@ void MailPanel::init() {
             updateList();
         }
     }));
+    // The rows keep their place while the player reads down the list, but the count must not go stale.
+    mailbox().MAIL_STATE.addEventListener(handler(this, [this](MailList changed) {
+        if (changed == kind_) {
+            updateLabel();
+        }
+    }));
     updateList();
 }
 

@@ -185,9 +185,11 @@ protected:
         constexpr float LEVEL_GAP = 20;
         Layout::init();
         Command::loadLayout(*this, "teamScienceItem");
-        mount<IconControl>("icon", iconPath(row_.icon));
+        // The science without a name of its own is the alliance's, and wears its name and emblem.
+        const bool isAlliances = row_.name == 0;
+        mount<IconControl>("icon", isAlliances ? allianceEmblem(ownTeam().id) : iconPath(row_.icon));
         const auto name = getChild<Text>("label_name");
-        name->setString(row_.name == 0 ? ownTeam().name : display::trans(row_.name));
+        name->setString(isAlliances ? ownTeam().name : display::trans(row_.name));
         getChild("label_level")->setPositionX(name->getBoundingBox().right() + LEVEL_GAP);
         bar_ = MUIRichProgressBar::fill(*this, "bar", BarLook::Experience);
         ownTeam().UPDATE_SCEIENCE.addEventListener(handler(this, &teamScienceItem::updateData));
