@@ -129,7 +129,13 @@ TEST(PasswordChecks, AWorkerKilledWhileIdleIsReapedAndReplacedAtOnce) {
     const int first = checks.workerProcesses().at(0);
     ASSERT_EQ(kill(first, SIGKILL), 0);
     EXPECT_TRUE(isGoneSoon(first)) << "no zombie waits for the thread's next job";
-    const std::vector<int> now = checks.workerProcesses();
+    // The next is started just after the first is reaped.
+    std::vector<int> now;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         now.empty() && std::chrono::steady_clock::now() < deadline;) {
+        now = checks.workerProcesses();
+        std::this_thread::sleep_for(1ms);
+    }
     ASSERT_EQ(now.size(), 1U);
     EXPECT_NE(now[0], first);
     ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
