@@ -129,9 +129,9 @@ void LoginLimiter::countPassword(const std::string& address, const std::string& 
     }
     const std::string pair = pairOf(address, user);
     if (!loggedIn_.find(pair)) {
-        if (pairTries_.counted(pair) == 0) {
-            ++guessers_.touch(user, now);
-        }
+        // Remembered for as long as any of them goes on guessing.
+        int& guessers = guessers_.touch(user, now);
+        guessers += pairTries_.counted(pair) == 0 ? 1 : 0;
         accountTries_.count(user, now);
     }
     addressTries_.count(addressKey(address), now);
