@@ -14,6 +14,8 @@ class Reception {
 public:
     explicit Reception(Game& game);
 
+    /// An empty address is the game's own player's, in the same process; so is any on loopback to the server inside the
+    /// desktop game.
     SessionId open(std::string address);
     /// Null once it is closed.
     Session* find(SessionId id);
