@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ironshoal::server {
@@ -52,9 +53,14 @@ struct ServerOptions {
     bool guided = false;
     /// Hashes passwords with the least effort that the library allows. For tests only.
     bool cheapHashing = false;
-    /// The threads that compare and hash passwords. With none, the game's own thread does, as tests on a turned clock
-    /// want; a hosted server takes the machine's cores less one then.
+    /// The threads that compare and hash passwords, each with a worker process of its own. With none, the game's own
+    /// thread does, as tests on a turned clock want; a hosted server takes the machine's cores less one then.
     int passwordThreads = 0;
+    /// Hashes a password where no worker does; `hashPassword` when empty. Tests give one that fails.
+    std::function<std::string(std::string_view password, bool cheaply)> hashInPlace;
+    /// The server inside the desktop game. Its one player dials it on loopback, and a connection from there is that
+    /// player's, whom the limits of the login never hold.
+    bool embedded = false;
     /// How long timed work may hold the game thread between turns of requests, once it has done one piece. With none,
     /// all that is due is done at once, as tests on a turned clock want.
     std::optional<std::chrono::microseconds> timedWorkSlice;

@@ -130,29 +130,40 @@ void Database::Checkpoints::run() {
 }
 
 Database::Database(const std::string& file) {
-    if (!file.empty()) {
-        createPrivately(file);
-        lockDescriptor_ = lockPrivately(file);
-    }
-    connection_.reset(openConnection(file));
-    // A commit has reached the operating system when it returns, so it outlives the process without a wait for the
-    // disk; the wait of a checkpoint is on a thread of its own.
-    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    try {
+        if (!file.empty()) {
+            createPrivately(file);
+            lockDescriptor_ = lockPrivately(file);
+        }
+        connection_.reset(openConnection(file));
+        // A commit has reached the operating system when it returns, so it outlives the process without a wait for the
+        // disk; the wait of a checkpoint is on a thread of its own.
+        execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (kind, id));"
             "COMMIT");
-    if (!file.empty()) {
-        checkpoints_ = std::make_unique<Checkpoints>(file);
-        // In place of the checkpoints that each commit would otherwise make itself.
-        sqlite3_wal_hook(
-            connection_.get(),
-            [](void* checkpoints, sqlite3*, const char*, int pages) {
-                if (pages >= Checkpoints::LOG_PAGES) {
-                    static_cast<Checkpoints*>(checkpoints)->ask();
-                }
-                return SQLITE_OK;
-            },
-            checkpoints_.get());
+        if (!file.empty()) {
+            checkpoints_ = std::make_unique<Checkpoints>(file);
+            // In place of the checkpoints that each commit would otherwise make itself.
+            sqlite3_wal_hook(
+                connection_.get(),
+                [](void* checkpoints, sqlite3*, const char*, int pages) {
+                    if (pages >= Checkpoints::LOG_PAGES) {
+                        static_cast<Checkpoints*>(checkpoints)->ask();
+                    }
+                    return SQLITE_OK;
+                },
+                checkpoints_.get());
+        }
+    } catch (...) {
+        // No destructor runs for a constructor that throws, so what it had taken is given back here, the lock last.
+        checkpoints_.reset();
+        connection_.reset();
+        if (lockDescriptor_ >= 0) {
+            ::close(lockDescriptor_);
+        }
+        throw;
     }
 }
 

@@ -27,6 +27,10 @@ enum class Result {
     ListFull = 14,
     TextTooLong = 15,
     AlreadyDone = 16,
+    /// A limit on tries, such as of changes of password, holds it back for a while.
+    TooManyTries = 17,
+    /// Too much of the same work waits already, such as password work from one address.
+    Busy = 18,
 
     // Paying.
     NoCoin = 20,

@@ -1,11 +1,14 @@
 #include "server/login/PasswordChecks.h"
 
+#include "base/Resources.h"
 #include "server/core/Secrets.h"
+#include "server/login/PasswordWork.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <sodium.h>
+#include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,34 +18,22 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+
+extern char** environ;
 
 namespace ironshoal::server {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace password_work;
 
-// A request to a worker is one message: COMPARE, the hash's size in a byte, the hash and the password; or HASH and the
-// password. The answer is MATCHES or DIFFERS, HASHED and the hash, or FAILED.
-constexpr char COMPARE = 'c';
-constexpr char HASH = 'h';
-constexpr char MATCHES = '1';
-constexpr char DIFFERS = '0';
-constexpr char HASHED = 'h';
-constexpr char FAILED = '!';
-/// Far longer than any password that can be set; a longer try is compared in place.
-constexpr std::size_t LONGEST_PASSWORD = 1024;
-constexpr std::size_t LONGEST_HASH = crypto_pwhash_STRBYTES - 1;
-constexpr std::size_t LONGEST_REQUEST = 2 + LONGEST_HASH + LONGEST_PASSWORD;
-constexpr std::size_t LONGEST_ANSWER = 1 + LONGEST_HASH;
 /// A worker that has not answered by then is taken for stuck: a hash takes a tenth of a second on a quiet machine.
 constexpr auto PATIENCE = 10s;
 /// How long a thread whose worker could not be started works in place before it tries again.
 constexpr auto RETRY_PAUSE = 10s;
-/// Where the worker keeps its socket; all other descriptors are closed.
-constexpr int WORKER_SOCKET = 3;
 
 template <class Call>
 auto retried(Call call) {
@@ -53,71 +44,54 @@ auto retried(Call call) {
     return result;
 }
 
-/// What a worker answers to one request. It trusts nobody either, and answers FAILED to what it cannot read, such as a
-/// request that was cut because it was longer than any the server sends.
-std::string answer(std::string_view request, bool cheaply) {
-    try {
-        if (request.size() > LONGEST_REQUEST) {
-            return {FAILED};
-        }
-        if (request.size() >= 2 && request[0] == COMPARE) {
-            const std::size_t hashSize = static_cast<unsigned char>(request[1]);
-            if (request.size() >= 2 + hashSize) {
-                const bool matches =
-                    matchesPassword(std::string(request.substr(2, hashSize)), request.substr(2 + hashSize));
-                return {matches ? MATCHES : DIFFERS};
-            }
-        } else if (!request.empty() && request[0] == HASH) {
-            return HASHED + hashPassword(request.substr(1), cheaply);
-        }
-    } catch (const std::exception&) {
-        // Such as too little memory to hash: the thread tries in place, and tells of it as the work always has.
-    }
-    return {FAILED};
-}
-
-/// Keeps only the socket, moved to WORKER_SOCKET, and the standard error; the standard input and output become the null
-/// device. Signals sent to the whole process group are left to the server, whose closing of the socket ends the worker.
-void keepOnly(int socket) {
-    if (socket != WORKER_SOCKET) {
-        dup2(socket, WORKER_SOCKET);
-    }
-    close_range(WORKER_SOCKET + 1, ~0U, 0);
-    const int nothing = open("/dev/null", O_RDWR);
-    for (const int standard : {STDIN_FILENO, STDOUT_FILENO}) {
-        if (nothing >= 0 && nothing != standard) {
-            dup2(nothing, standard);
-        }
-    }
-    if (nothing > WORKER_SOCKET) {
-        close(nothing);
-    }
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGHUP, SIG_IGN);
-    std::signal(SIGTERM, SIG_DFL);
-}
-
-/// The whole life of a worker: it answers until the server closes its end, and leaves without running anything of the
-/// server's on the way out.
-[[noreturn]] void workApart(int socket, bool cheaply) {
-    keepOnly(socket);
-    std::array<char, LONGEST_REQUEST + 1> request{};
-    for (;;) {
-        const ssize_t size = retried([&] { return recv(WORKER_SOCKET, request.data(), request.size(), 0); });
-        if (size <= 0) {
-            _exit(0);
-        }
-        const std::string reply = answer(std::string_view(request.data(), static_cast<std::size_t>(size)), cheaply);
-        sodium_memzero(request.data(), request.size());
-        if (retried([&] { return send(WORKER_SOCKET, reply.data(), reply.size(), MSG_NOSIGNAL); }) < 0) {
-            _exit(0);
-        }
-    }
-}
-
 bool isAnswerToCompare(std::string_view reply) {
     return reply.size() == 1 && (reply[0] == MATCHES || reply[0] == DIFFERS);
 }
+
+/// What a worker is started with: its socket as WORKER_SOCKET and the standard error, the null device for the standard
+/// input and output, and nothing else; no signal blocked or caught.
+class SpawnSetting {
+public:
+    explicit SpawnSetting(int socket) {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawnattr_init(&attributes_);
+        isWhole_ = posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+                   posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+                   posix_spawn_file_actions_adddup2(&actions_, socket, WORKER_SOCKET) == 0 &&
+                   posix_spawn_file_actions_addclosefrom_np(&actions_, WORKER_SOCKET + 1) == 0;
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t all;
+        sigfillset(&all);
+        isWhole_ = isWhole_ && posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
+                   posix_spawnattr_setsigdefault(&attributes_, &all) == 0 &&
+                   posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0;
+    }
+    ~SpawnSetting() {
+        posix_spawnattr_destroy(&attributes_);
+        posix_spawn_file_actions_destroy(&actions_);
+    }
+    SpawnSetting(const SpawnSetting&) = delete;
+    SpawnSetting& operator=(const SpawnSetting&) = delete;
+
+    /// The process, or nothing.
+    std::optional<pid_t> spawn(const std::string& program, bool cheaply) {
+        std::string name = WORKER_PROGRAM;
+        std::string cheap = CHEAPLY;
+        std::array<char*, 3> arguments = {name.data(), cheaply ? cheap.data() : nullptr, nullptr};
+        pid_t process = 0;
+        if (!isWhole_ ||
+            posix_spawn(&process, program.c_str(), &actions_, &attributes_, arguments.data(), environ) != 0) {
+            return std::nullopt;
+        }
+        return process;
+    }
+
+private:
+    posix_spawn_file_actions_t actions_{};
+    posix_spawnattr_t attributes_{};
+    bool isWhole_ = false;
+};
 
 } // namespace
 
@@ -126,7 +100,10 @@ bool isAnswerToCompare(std::string_view reply) {
 /// waits for a worker that has died or stuck.
 class PasswordChecks::Worker {
 public:
-    Worker(bool cheaply, bool isApart) : cheaply_(cheaply), isApart_(isApart) {
+    Worker(const Settings& settings, bool isApart)
+        : cheaply_(settings.cheaply), isApart_(isApart),
+          program_(settings.workerProgram.empty() ? programFolder() + '/' + WORKER_PROGRAM : settings.workerProgram),
+          hashInPlace_(settings.hashInPlace ? settings.hashInPlace : hashPassword) {
         if (isApart_) {
             start();
         }
@@ -161,11 +138,23 @@ public:
                 return reply->substr(1);
             }
         }
-        return hashPassword(password, cheaply_);
+        return hashInPlace_(password, cheaply_);
     }
 
     /// 0 while none runs.
     int process() const { return process_; }
+    /// -1 while none runs.
+    int socket() const { return socket_; }
+
+    /// For when the socket stirs while no request is out: the worker has ended, or says what nobody asked for.
+    void replaceIdle() {
+        std::array<char, 1> peek{};
+        const bool hasEnded =
+            retried([&] { return recv(socket_, peek.data(), peek.size(), MSG_PEEK | MSG_DONTWAIT); }) == 0;
+        tell(hasEnded ? "ended" : "spoke unasked");
+        stop(!hasEnded);
+        start();
+    }
 
 private:
     void start() {
@@ -174,18 +163,23 @@ private:
             cannotStart();
             return;
         }
-        const pid_t child = fork();
-        if (child == 0) {
-            workApart(ends[1], cheaply_);
+        std::optional<pid_t> child;
+        {
+            // Above WORKER_SOCKET, so that moving it there always makes a copy that the program keeps.
+            const int handed = fcntl(ends[1], F_DUPFD_CLOEXEC, WORKER_SOCKET + 1);
+            if (handed >= 0) {
+                child = SpawnSetting(handed).spawn(program_, cheaply_);
+                close(handed);
+            }
         }
         close(ends[1]);
-        if (child < 0) {
+        if (!child) {
             close(ends[0]);
             cannotStart();
             return;
         }
         socket_ = ends[0];
-        process_ = child;
+        process_ = *child;
     }
 
     /// Waits for the process to end, and ends it first when it may be stuck.
@@ -202,7 +196,7 @@ private:
     }
 
     void cannotStart() {
-        tell("cannot be started");
+        tell(fmt::format("cannot be started from {}", program_));
         nextStart_ = std::chrono::steady_clock::now() + RETRY_PAUSE;
     }
 
@@ -242,29 +236,35 @@ private:
 
     const bool cheaply_;
     const bool isApart_;
+    const std::string program_;
+    const std::function<std::string(std::string_view, bool)> hashInPlace_;
     int socket_ = -1;
     std::atomic<int> process_ = 0;
     std::chrono::steady_clock::time_point nextStart_{};
 };
 
-PasswordChecks::PasswordChecks(int threads, bool cheaply, Bounds bounds) : bounds_(bounds) {
-    // The library picks the fastest hash for this processor when it starts. A worker forked before that would hash
-    // with the portable one for its whole life, at about two thirds of the speed.
+PasswordChecks::PasswordChecks(Settings settings)
+    : bounds_(settings.bounds), jobsQueued_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK | EFD_SEMAPHORE)),
+      ending_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (jobsQueued_ < 0 || ending_ < 0) {
+        throw std::runtime_error("the password checks cannot be started: no event descriptors");
+    }
     startCryptography();
-    // Every worker is forked before the first thread starts, while the checks hold no lock of their own.
+    const int threads = settings.threads;
     for (int thread = 0; thread < std::max(1, threads); ++thread) {
-        workers_.push_back(std::make_unique<Worker>(cheaply, threads > 0));
+        workers_.push_back(std::make_unique<Worker>(settings, threads > 0));
     }
     for (int thread = 0; thread < threads; ++thread) {
-        threads_.emplace_back([this, thread](const std::stop_token& stopping) { serve(stopping, *workers_[thread]); });
+        threads_.emplace_back([this, thread] { serve(*workers_[thread]); });
     }
 }
 
 PasswordChecks::~PasswordChecks() {
-    for (std::jthread& thread : threads_) {
-        thread.request_stop();
-    }
-    wake_.notify_all();
+    const std::uint64_t one = 1;
+    retried([&] { return write(ending_, &one, sizeof one); });
+    threads_.clear();
+    close(jobsQueued_);
+    close(ending_);
 }
 
 void PasswordChecks::setOnDone(std::function<void()> onDone) {
@@ -272,16 +272,17 @@ void PasswordChecks::setOnDone(std::function<void()> onDone) {
     onDone_ = std::move(onDone);
 }
 
-bool PasswordChecks::start(int ticket, const std::string& owner, Job job) {
+PasswordChecks::Refusal PasswordChecks::start(int ticket, const std::string& owner, Job job) {
     Queued queued{ticket, owner, std::move(job)};
     {
         const std::scoped_lock lock(mutex_);
         int& ownWaiting = waitingOf_[owner];
         if (ownWaiting >= bounds_.perOwner || waiting_ >= bounds_.whole) {
+            const Refusal why = ownWaiting >= bounds_.perOwner ? Refusal::OwnerBusy : Refusal::AllBusy;
             if (ownWaiting == 0) {
                 waitingOf_.erase(owner);
             }
-            return false;
+            return why;
         }
         ++ownWaiting;
         ++waiting_;
@@ -290,13 +291,14 @@ bool PasswordChecks::start(int ticket, const std::string& owner, Job job) {
         }
     }
     if (threads_.empty()) {
-        const Done done = work(queued, *workers_.front());
+        Done done = work(queued, *workers_.front());
         const std::scoped_lock lock(mutex_);
-        done_.emplace_back(owner, done);
+        done_.emplace_back(owner, std::move(done));
     } else {
-        wake_.notify_one();
+        const std::uint64_t one = 1;
+        retried([&] { return write(jobsQueued_, &one, sizeof one); });
     }
-    return true;
+    return Refusal::None;
 }
 
 std::vector<int> PasswordChecks::workerProcesses() const {
@@ -326,22 +328,44 @@ std::vector<PasswordChecks::Done> PasswordChecks::takeDone() {
 PasswordChecks::Done PasswordChecks::work(const Queued& queued, Worker& worker) {
     const Job& job = queued.job;
     Done done{.ticket = queued.ticket, .matches = true};
-    if (job.hash && !job.hash->empty()) {
-        done.matches = worker.matches(*job.hash, job.password);
-    } else if (job.hash) {
-        std::call_once(madeUnknownHash_, [&] { unknownHash_ = worker.hash(randomToken()); });
-        worker.matches(unknownHash_, job.password);
-        done.matches = false;
-    }
-    if (done.matches && job.newPassword) {
-        done.newHash = worker.hash(*job.newPassword);
+    try {
+        if (job.hash && !job.hash->empty()) {
+            done.matches = worker.matches(*job.hash, job.password);
+        } else if (job.hash) {
+            std::call_once(madeUnknownHash_, [&] { unknownHash_ = worker.hash(randomToken()); });
+            worker.matches(unknownHash_, job.password);
+            done.matches = false;
+        }
+        if (done.matches && job.newPassword) {
+            done.newHash = worker.hash(*job.newPassword);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Password work failed: {}\n", error.what());
+        return {.ticket = queued.ticket, .failed = true};
     }
     return done;
 }
 
-void PasswordChecks::serve(const std::stop_token& stopping, Worker& worker) {
-    std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stopping, [this] { return !jobs_.empty(); })) {
+void PasswordChecks::serve(Worker& worker) {
+    for (;;) {
+        std::array<pollfd, 3> watched{{{.fd = ending_, .events = POLLIN, .revents = 0},
+                                       {.fd = jobsQueued_, .events = POLLIN, .revents = 0},
+                                       {.fd = worker.socket(), .events = POLLIN, .revents = 0}}};
+        if (retried([&] { return poll(watched.data(), watched.size(), -1); }) < 0) {
+            continue;
+        }
+        if (watched[0].revents != 0) {
+            return;
+        }
+        if (watched[2].revents != 0) {
+            worker.replaceIdle();
+        }
+        // Each job queued counts one; whichever thread takes the count takes the job.
+        std::uint64_t one = 0;
+        if (watched[1].revents == 0 || read(jobsQueued_, &one, sizeof one) != sizeof one) {
+            continue;
+        }
+        std::unique_lock lock(mutex_);
         const Queued queued = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
@@ -350,7 +374,6 @@ void PasswordChecks::serve(const std::stop_token& stopping, Worker& worker) {
         done_.emplace_back(queued.owner, std::move(done));
         lock.unlock();
         tellDone();
-        lock.lock();
     }
 }
 
@@ -363,32 +386,6 @@ void PasswordChecks::tellDone() {
 
 int defaultPasswordThreads() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-}
-
-double Pace::waitAfter(int tries) const {
-    const int doublings = std::min(tries - freeTries, 30);
-    return doublings < 0 ? 0 : std::min(std::ldexp(firstWait, doublings), longestWait);
-}
-
-bool TryLimit::allows(const std::string& name, double now) const {
-    const Tries* tries = tries_.find(name);
-    return !tries || now >= tries->waitUntil;
-}
-
-void TryLimit::count(const std::string& name, double now) {
-    Tries& tries = tries_.touch(name, now);
-    tries.waitUntil = now + pace_.waitAfter(++tries.count);
-}
-
-void TryLimit::refund(const std::string& name) {
-    if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
-        --tries->count;
-    }
-}
-
-int TryLimit::counted(const std::string& name) const {
-    const Tries* tries = tries_.find(name);
-    return tries ? tries->count : 0;
 }
 
 } // namespace ironshoal::server

@@ -1,23 +1,23 @@
-/// Password work aside, so that the slow hash holds up nobody else, and the pacing of tries.
+/// Password work aside, so that the slow hash holds up nobody else.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace ironshoal::server {
 
-/// Each thread of the checks hands its work to a worker process of its own, forked when the checks start: the hash maps
-/// and unmaps a large block each time, which threads of one process would take turns at, and processes need not.
+/// Each thread of the checks hands its work to a worker process of its own, started when the checks start: the hash
+/// maps and unmaps a large block each time, which threads of one process would take turns at, and processes need not.
+/// A worker is a small program of its own, `ironshoal-password-worker`, not a copy of the server: the server has
+/// threads when it starts one, and keys that a worker has no business holding.
 class PasswordChecks {
 public:
     /// What one job does: compares a password with a hash, hashes a new password, or both.
@@ -35,6 +35,8 @@ public:
         /// True when nothing was compared.
         bool matches = false;
         std::string newHash;
+        /// The work could not be done, such as for too little memory to hash: nothing was compared or hashed.
+        bool failed = false;
     };
 
     /// How many jobs may wait, from their start until `takeDone` hands them over.
@@ -43,17 +45,33 @@ public:
         int whole = 64;
     };
 
-    /// With no threads, `start` does the work at once, and no worker is forked. `cheaply` as for `hashPassword`.
-    PasswordChecks(int threads, bool cheaply, Bounds bounds);
+    struct Settings {
+        /// With none, `start` does the work at once, and no worker is started.
+        int threads = 0;
+        /// As for `hashPassword`.
+        bool cheaply = false;
+        Bounds bounds;
+        /// The worker's program; the one beside this program's own file when empty.
+        std::string workerProgram;
+        /// Hashes where no worker does; `hashPassword` when empty.
+        std::function<std::string(std::string_view password, bool cheaply)> hashInPlace;
+    };
+
+    /// Why `start` turned a job away.
+    enum class Refusal { None, OwnerBusy, AllBusy };
+
+    explicit PasswordChecks(Settings settings);
     ~PasswordChecks();
+    PasswordChecks(const PasswordChecks&) = delete;
+    PasswordChecks& operator=(const PasswordChecks&) = delete;
 
     /// Called from a thread of the checks whenever one is done; may be empty. Safe to set at any time: once it returns,
     /// the one before is no longer being called.
     void setOnDone(std::function<void()> onDone);
 
-    /// False, and nothing is done, when the owner (such as an address) or everyone together already has as many jobs
-    /// waiting as they may.
-    bool start(int ticket, const std::string& owner, Job job);
+    /// Anything but `Refusal::None`, and nothing is done, when the owner (such as an address) or everyone together
+    /// already has as many jobs waiting as they may.
+    Refusal start(int ticket, const std::string& owner, Job job);
     /// The jobs that have ended since the last call.
     std::vector<Done> takeDone();
 
@@ -70,18 +88,21 @@ private:
     };
 
     Done work(const Queued& queued, Worker& worker);
-    void serve(const std::stop_token& stopping, Worker& worker);
+    void serve(Worker& worker);
     void tellDone();
 
     const Bounds bounds_;
     std::once_flag madeUnknownHash_;
     std::string unknownHash_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;
     std::deque<Queued> jobs_;
     std::vector<std::pair<std::string, Done>> done_;
     std::map<std::string, int> waitingOf_;
     int waiting_ = 0;
+    /// Counts the queued jobs, one for each, and tells the threads to end. A thread polls them beside its worker's
+    /// socket, so that a worker that ends while its thread waits for work is reaped and replaced at once.
+    int jobsQueued_ = -1;
+    int ending_ = -1;
     /// Apart, so that a thread that tells of its job holds up neither the game's thread nor the other jobs.
     std::mutex onDoneMutex_;
     std::function<void()> onDone_;
@@ -92,100 +113,5 @@ private:
 
 /// The machine's cores less the one that answers the requests, and at least one.
 int defaultPasswordThreads();
-
-/// How tries under one name are paced: the first few are free, then each waits twice as long as the one before, up to
-/// a longest wait. A name that has been quiet for `memory` is forgotten. Times are in seconds.
-struct Pace {
-    int freeTries = 3;
-    double firstWait = 1;
-    double longestWait = 15 * 60;
-    double memory = 30 * 60;
-
-    /// How long the next try waits after so many.
-    double waitAfter(int tries) const;
-};
-
-/// Something under each of a bounded number of names: a name that has been quiet for `memory` seconds is forgotten, and
-/// so is the longest quiet when there are too many.
-template <class T>
-class RecentNames {
-public:
-    explicit RecentNames(double memory, std::size_t maxNames = 100000) : memory_(memory), maxNames_(maxNames) {}
-
-    const T* find(const std::string& name) const {
-        const auto found = entries_.find(name);
-        return found == entries_.end() ? nullptr : &found->second.value;
-    }
-    T* find(const std::string& name) { return const_cast<T*>(std::as_const(*this).find(name)); }
-
-    /// Made when it is missing, and no longer quiet.
-    T& touch(const std::string& name, double now) {
-        while (!byQuiet_.empty() && now - entries_.at(byQuiet_.front()).last > memory_) {
-            forgetLongestQuiet();
-        }
-        auto found = entries_.find(name);
-        if (found == entries_.end()) {
-            if (entries_.size() >= maxNames_) {
-                forgetLongestQuiet();
-            }
-            found = entries_.try_emplace(name).first;
-        } else {
-            byQuiet_.erase(found->second.place);
-        }
-        Entry& entry = found->second;
-        entry.place = byQuiet_.insert(byQuiet_.end(), name);
-        entry.last = now;
-        return entry.value;
-    }
-
-    void erase(const std::string& name) {
-        if (const auto found = entries_.find(name); found != entries_.end()) {
-            byQuiet_.erase(found->second.place);
-            entries_.erase(found);
-        }
-    }
-
-private:
-    struct Entry {
-        T value{};
-        double last = 0;
-        std::list<std::string>::iterator place;
-    };
-
-    void forgetLongestQuiet() {
-        entries_.erase(byQuiet_.front());
-        byQuiet_.pop_front();
-    }
-
-    double memory_;
-    std::size_t maxNames_;
-    std::map<std::string, Entry> entries_;
-    /// The names, the longest quiet first.
-    std::list<std::string> byQuiet_;
-};
-
-/// Counts the tries under each name, such as an address, an account or both. Each try counts when it starts, so that
-/// tries made at once cannot pass the limit together.
-class TryLimit {
-public:
-    explicit TryLimit(Pace pace) : pace_(pace), tries_(pace.memory) {}
-
-    bool allows(const std::string& name, double now) const;
-    void count(const std::string& name, double now);
-    /// Takes back a try that did no harm: it keeps the wait that it began, but not its share of the next.
-    void refund(const std::string& name);
-    void forgive(const std::string& name) { tries_.erase(name); }
-    /// The tries under the name that are remembered, and not refunded.
-    int counted(const std::string& name) const;
-
-private:
-    struct Tries {
-        int count = 0;
-        double waitUntil = 0;
-    };
-
-    Pace pace_;
-    RecentNames<Tries> tries_;
-};
 
 } // namespace ironshoal::server

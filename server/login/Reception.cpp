@@ -8,6 +8,10 @@
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace ironshoal::server {
 namespace {
 
@@ -27,11 +31,18 @@ constexpr int TURN_REQUESTS = 1;
 /// Output beyond which a session's requests are not read until its client has taken some.
 constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 
-/// Guessing from many addresses is slowed by account, but never so much that the owner, who may have mistyped from an
-/// address of their own, waits long.
-constexpr double ACCOUNT_LONGEST_WAIT = MINUTE;
-constexpr double SIGN_UP_LONGEST_WAIT = 6 * HOUR;
-constexpr double LOGIN_MEMORY = 90 * DAY;
+/// The texts with which a limit turns a login away: what it is, and when to try again.
+constexpr int TEXT_TOO_MANY_TRIES = 604020;
+constexpr int TEXT_TOO_MANY_SIGN_UPS = 604021;
+constexpr int TEXT_ADDRESS_BUSY = 604022;
+constexpr int TEXT_SERVER_BUSY = 604023;
+/// A wait, in the unit that suits it, rounded up: one and many of each.
+constexpr int TEXT_ONE_SECOND = 604024;
+constexpr int TEXT_SECONDS = 604025;
+constexpr int TEXT_ONE_MINUTE = 604026;
+constexpr int TEXT_MINUTES = 604027;
+constexpr int TEXT_ONE_HOUR = 604028;
+constexpr int TEXT_HOURS = 604029;
 
 struct ServerKeys {
     static constexpr auto KIND = "keys";
@@ -81,9 +92,28 @@ void appointOperators(Context& world) {
     }
 }
 
-PasswordChecks::Bounds checkBounds(const ServerOptions& options) {
+PasswordChecks::Settings checkSettings(const ServerOptions& options) {
     const LoginLimits& limits = options.loginLimits;
-    return {limits.waitingChecksPerAddress, limits.waitingChecksPerThread * std::max(1, options.passwordThreads)};
+    return {.threads = options.passwordThreads,
+            .cheaply = options.cheapHashing,
+            .bounds = {limits.waitingChecksPerAddress,
+                       limits.waitingChecksPerThread * std::max(1, options.passwordThreads)},
+            .hashInPlace = options.hashInPlace};
+}
+
+/// How long to wait, in words: rounded up to whole seconds under a minute, to minutes under an hour, else to hours.
+std::string waitInWords(const Game& game, double seconds) {
+    struct Unit {
+        double size;
+        int one;
+        int many;
+    };
+    constexpr std::array<Unit, 3> UNITS = {{{1, TEXT_ONE_SECOND, TEXT_SECONDS},
+                                            {MINUTE, TEXT_ONE_MINUTE, TEXT_MINUTES},
+                                            {HOUR, TEXT_ONE_HOUR, TEXT_HOURS}}};
+    const Unit& unit = seconds <= MINUTE ? UNITS[0] : seconds <= HOUR ? UNITS[1] : UNITS[2];
+    const auto count = std::max(1, static_cast<int>(std::ceil(seconds / unit.size)));
+    return count == 1 ? game.text(unit.one) : game.text(unit.many, {std::to_string(count)});
 }
 
 bool succeeded(const Outcome& outcome) {
@@ -97,14 +127,7 @@ std::size_t largePart(std::size_t unread) {
 } // namespace
 
 Reception::Reception(Game& game)
-    : game_(game), checks_(game.options().passwordThreads, game.options().cheapHashing, checkBounds(game.options())),
-      addressTries_({.freeTries = game.options().loginLimits.freeTriesPerAddress}), pairTries_(Pace{}),
-      accountTries_({.longestWait = ACCOUNT_LONGEST_WAIT}), changeTries_(Pace{}),
-      signUps_({.freeTries = game.options().loginLimits.freeSignupsPerAddress,
-                .firstWait = MINUTE,
-                .longestWait = SIGN_UP_LONGEST_WAIT,
-                .memory = DAY}),
-      loggedIn_(LOGIN_MEMORY) {
+    : game_(game), checks_(checkSettings(game.options())), limits_(game.options().loginLimits) {
     startCryptography();
     // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
     Transaction opening(game_, 0);
@@ -123,7 +146,15 @@ std::string Reception::publicKey() const {
 }
 
 SessionId Reception::open(std::string address) {
-    const auto [place, isNew] = sessions_.try_emplace(SessionId{++lastSessionId_});
+    // Ids go round, past those still in use, however many connections come and go.
+    do {
+        lastSessionId_ = lastSessionId_ == std::numeric_limits<int>::max() ? 1 : lastSessionId_ + 1;
+    } while (sessions_.contains(SessionId{lastSessionId_}));
+    const auto place = sessions_.try_emplace(SessionId{lastSessionId_}).first;
+    // The player of the game around an embedded server dials it on loopback, and is its own.
+    if (game_.options().embedded && isLoopback(address)) {
+        address.clear();
+    }
     place->second.address = std::move(address);
     return place->first;
 }
@@ -318,15 +349,14 @@ void Reception::checkUser(SessionId id, Session& session, const Frame& frame) {
     }
 }
 
-/// One in the same process is the embedded game's own player, who is never limited.
 void Reception::signUp(Session& session, const Frame& request, const std::string& credential) {
-    if (!session.address.empty() && opensNewAccount(game_.store(), credential)) {
+    if (opensNewAccount(game_.store(), credential)) {
         const double now = game_.seconds();
-        if (!signUps_.allows(session.address, now)) {
-            turnAway(session, request, Result::DailyLimit);
+        if (const double wait = limits_.signUpWait(session.address, now); wait > 0) {
+            turnAwayForLimit(session, request, TEXT_TOO_MANY_SIGN_UPS, wait);
             return;
         }
-        signUps_.count(session.address, now);
+        limits_.countSignUp(session.address, now);
     }
     admit(session, request, [&](Context& world) { return openAccount(world, credential); });
 }
@@ -335,22 +365,20 @@ void Reception::checkPassword(SessionId id, Session& session, const Frame& reque
     // A limited name is turned away at once, whether it exists or not, and before its password is compared.
     const double now = game_.seconds();
     const std::string& address = session.address;
-    const std::string pair = address + '\n' + credential.user;
-    const bool isTrusted = addressTries_.counted(address) == 0 || loggedIn_.find(pair);
-    if (!addressTries_.allows(address, now) || !pairTries_.allows(pair, now) ||
-        (!isTrusted && !accountTries_.allows(credential.user, now))) {
-        turnAway(session, request);
+    if (const double wait = limits_.passwordWait(address, credential.user, now); wait > 0) {
+        turnAwayForLimit(session, request, TEXT_TOO_MANY_TRIES, wait);
         return;
     }
     const auto accountId = accountOfUser(game_.store(), credential.user);
     std::string hash = accountId ? game_.store().read<Account>(*accountId).passwordHash : "";
-    if (!checks_.start(static_cast<int>(id), address, {.hash = hash, .password = std::move(credential.password)})) {
-        turnAway(session, request, Result::ServerFault);
-        return;
+    using enum PasswordChecks::Refusal;
+    switch (checks_.start(static_cast<int>(id), addressKey(address),
+                          {.hash = hash, .password = std::move(credential.password)})) {
+    case None: break;
+    case OwnerBusy: turnAwayWith(session, request, game_.text(TEXT_ADDRESS_BUSY)); return;
+    case AllBusy: turnAwayWith(session, request, game_.text(TEXT_SERVER_BUSY)); return;
     }
-    addressTries_.count(address, now);
-    pairTries_.count(pair, now);
-    accountTries_.count(credential.user, now);
+    limits_.countPassword(address, credential.user, now);
     session.passwordCheck = {Frame{request.kind, request.port, request.serial, {}}, hash, accountId, credential.user};
 }
 
@@ -363,20 +391,20 @@ void Reception::setPassword(SessionId id, Session& session, const Frame& request
         return;
     }
     // Every change counts, so that nobody can have passwords hashed at will by going back and forth between two.
-    const std::string account = std::to_string(session.accountId);
     const bool isChange = job.hash.has_value();
     const double now = game_.seconds();
-    if (isChange && !changeTries_.allows(account, now)) {
-        session.reply(request, resultCode(Result::WrongPassword));
+    if (isChange && limits_.changeWait(session.accountId, now) > 0) {
+        session.reply(request, resultCode(Result::TooManyTries));
         return;
     }
     std::optional<std::string> hash = job.hash;
-    if (!checks_.start(static_cast<int>(id), session.address, std::move(job))) {
-        session.reply(request, resultCode(Result::ServerFault));
+    if (checks_.start(static_cast<int>(id), addressKey(session.address), std::move(job)) !=
+        PasswordChecks::Refusal::None) {
+        session.reply(request, resultCode(Result::Busy));
         return;
     }
     if (isChange) {
-        changeTries_.count(account, now);
+        limits_.countChange(session.accountId, now);
     }
     session.passwordCheck = {request, std::move(hash)};
 }
@@ -390,7 +418,14 @@ bool Reception::endPasswordChecks() {
             continue;
         }
         const Session::PasswordCheck check = *std::exchange(session->passwordCheck, std::nullopt);
-        if (session->isOpen && check.request.port == static_cast<int>(Port::UserCheck)) {
+        const bool isUserCheck = check.request.port == static_cast<int>(Port::UserCheck);
+        if (session->isOpen && one.failed) {
+            if (isUserCheck) {
+                turnAway(*session, check.request, Result::ServerFault);
+            } else {
+                session->reply(check.request, resultCode(Result::ServerFault));
+            }
+        } else if (session->isOpen && isUserCheck) {
             endPasswordCheck(*session, check, one.matches);
         } else if (session->isOpen) {
             endSettingPassword(*session, check, one);
@@ -411,11 +446,7 @@ void Reception::endPasswordCheck(Session& session, const Session::PasswordCheck&
         turnAway(session, check.request);
         return;
     }
-    const std::string pair = session.address + '\n' + check.user;
-    addressTries_.refund(session.address);
-    pairTries_.forgive(pair);
-    accountTries_.forgive(check.user);
-    loggedIn_.touch(pair, game_.seconds()) = true;
+    limits_.passwordMatched(session.address, check.user, game_.seconds());
     admit(session, check.request, [&](Context&) { return accountId; });
 }
 
@@ -451,7 +482,14 @@ void Reception::admit(Session& session, const Frame& request, const std::functio
 }
 
 void Reception::turnAway(Session& session, const Frame& request, Result why) {
-    const std::string text = game_.text(RESULT_TEXTS + static_cast<int>(why));
+    turnAwayWith(session, request, game_.text(RESULT_TEXTS + static_cast<int>(why)));
+}
+
+void Reception::turnAwayForLimit(Session& session, const Frame& request, int textId, double wait) {
+    turnAwayWith(session, request, game_.text(textId, {waitInWords(game_, wait)}));
+}
+
+void Reception::turnAwayWith(Session& session, const Frame& request, const std::string& text) {
     session.send({FrameKind::ErrorText, request.port, request.serial, ByteBuffer().writeUTF(text).bytes()});
     session.isOpen = false;
 }

@@ -4,6 +4,7 @@
 #include "server/Server.h"
 #include "server/core/Game.h"
 #include "server/login/Accounts.h"
+#include "server/login/Limits.h"
 #include "server/login/PasswordChecks.h"
 #include "server/login/Session.h"
 
@@ -13,6 +14,8 @@ class Reception {
 public:
     explicit Reception(Game& game);
 
+    /// An empty address is the game's own player's, in the same process; so is any on loopback to the server inside the
+    /// desktop game.
     SessionId open(std::string address);
     /// Null once it is closed.
     Session* find(SessionId id);
@@ -58,6 +61,9 @@ private:
     void admit(Session& session, const Frame& request, const std::function<std::optional<int>(Context&)>& open);
     /// Ends the session with the text of the result, as the login steps must, having no result code of their own.
     void turnAway(Session& session, const Frame& request, Result why = Result::WrongPassword);
+    /// The same with a text that tells of a limit, and when to try again.
+    void turnAwayForLimit(Session& session, const Frame& request, int textId, double wait);
+    void turnAwayWith(Session& session, const Frame& request, const std::string& text);
     void createCommander(Session& session, const Frame& frame);
     void logIn(SessionId id, Session& session, const Frame& frame);
     void sendLoginRecord(Session& session, const Frame& frame);
@@ -84,17 +90,7 @@ private:
     /// The bytes of unfinished frames beyond what each session may hold freely, over all sessions.
     std::size_t largeUnread_ = 0;
     PasswordChecks checks_;
-    /// Passwords tried from an address, by an address for an account, and for an account from addresses that have
-    /// failed and never logged in to it, whose wait is short so that the owner is never shut out for long.
-    TryLimit addressTries_;
-    TryLimit pairTries_;
-    TryLimit accountTries_;
-    /// By account.
-    TryLimit changeTries_;
-    /// New accounts by address.
-    TryLimit signUps_;
-    /// Each address and account that a password has opened.
-    RecentNames<bool> loggedIn_;
+    LoginLimiter limits_;
 };
 
 } // namespace ironshoal::server

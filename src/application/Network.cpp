@@ -48,10 +48,13 @@ Network::Network(const Options& options)
 Network::~Network() = default;
 
 void Network::embed(const Options& options) {
+    // One player, so one password worker is plenty.
     embedded_ = std::make_unique<Embedded>(server::ServerOptions{.database = options.dataDir + "/server.db",
                                                                  .edition = options.edition,
                                                                  .sample = options.sample,
                                                                  .guided = true,
+                                                                 .passwordThreads = 1,
+                                                                 .embedded = true,
                                                                  .version = getVersion()});
     const auto& server = embedded_->server;
     settings_.servicesAddress = server.servicesUrl();

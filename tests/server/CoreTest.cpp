@@ -2,7 +2,10 @@
 #include "base/Strings.h"
 #include "base/TempFolder.h"
 #include "base/TextTable.h"
+#include "server/core/Database.h"
 #include "server/core/Game.h"
+
+#include <filesystem>
 
 namespace ironshoal::server {
 namespace {
@@ -64,6 +67,27 @@ struct Badge {
 };
 
 /// The index serves the saved records, and what the transaction has changed is looked at on top of it.
+/// Once it holds the lock, a file that it then cannot use must not stay locked, nor its descriptor open.
+TEST(DatabaseTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/world.db";
+    ASSERT_TRUE(writeFile(file, std::string(4096, 'x')));
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = descriptors();
+    for (int tries = 0; tries < 2; ++tries) {
+        try {
+            const Database refused(file);
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).find("in use"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(descriptors(), before);
+}
+
 TEST(StoreTest, ALookupByKeySeesTheTransactionAndSurvivesRollbacks) {
     const TempFolder folder;
     const std::string file = folder.path() + "/db";

@@ -1,7 +1,7 @@
 #include "ServerFixture.h"
 #include "Wires.h"
 #include "server/HostedServer.h"
-#include "server/login/PasswordChecks.h"
+#include "server/login/Limits.h"
 
 #include <thread>
 
@@ -14,9 +14,12 @@ using LoginLimitsTest = ServerFixture;
 constexpr int BIND = 1;
 constexpr int TELL_BINDING = 2;
 constexpr int CHANGE_PASSWORD = 3;
-const std::string BUSY = "The server ran into a problem. Please try again.";
+const std::string FAULT = "The server ran into a problem. Please try again.";
+const std::string ADDRESS_BUSY = "Too many logins from your network at once. Please try again in a few seconds.";
+const std::string SERVER_BUSY = "The server is busy with many logins. Please try again in a few seconds.";
 const std::string WRONG = "Wrong account or password.";
-const std::string LIMITED = "You have reached today's limit.";
+const std::string TOO_MANY_TRIES = "Too many password tries. Please try again in ";
+const std::string TOO_MANY_SIGN_UPS = "Too many new accounts from your network. Please try again in ";
 
 ByteBuffer binding(const std::string& user, const std::string& password) {
     return body(BIND).writeUTF(user).writeUTF(password);
@@ -31,15 +34,20 @@ Bytes requestFrame(Port port, int serial, const ByteBuffer& request) {
 }
 
 /// Certifies each client, then sends each a user check without waiting for the answers, so that they arrive together.
-void sendChecks(std::vector<RawClient>& clients, const std::string& credential) {
+void sendChecks(std::vector<RawClient>& clients, const std::function<std::string(std::size_t)>& credentialOf) {
     std::vector<Bytes> checks;
     for (RawClient& client : clients) {
         const int code = ByteBuffer(client.exchange(Port::CertifyCode).value().body).readInt();
+        const std::string credential = credentialOf(checks.size());
         checks.push_back(requestFrame(Port::UserCheck, 100, ByteBuffer(client.sealed(code, credential))));
     }
     for (std::size_t index = 0; index < clients.size(); ++index) {
         clients[index].wire().send(checks[index]);
     }
+}
+
+void sendChecks(std::vector<RawClient>& clients, const std::string& credential) {
+    sendChecks(clients, [&](std::size_t) { return credential; });
 }
 
 /// The error text with which the user check was turned away; empty when it was let in.
@@ -103,6 +111,92 @@ TEST_F(LoginLimitsTest, FailuresSlowTheirAddressAndPairButNeverShutTheOwnerOut) 
     EXPECT_TRUE(opens(guesser(0), boRight));
 }
 
+/// The first try from each fresh address used to be trusted, so that guessers with many addresses were never slowed.
+TEST_F(LoginLimitsTest, ManyFreshAddressesGuessingOneAccountAreSlowedButNotTheOwnerAtHome) {
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    ASSERT_TRUE(connect("10.9.0.1").check("ann@sea.org|udid:secret one")) << "the owner's own address";
+    std::map<std::string, int> answers;
+    for (int index = 0; index < 200; ++index) {
+        std::vector<RawClient> guesser;
+        guesser.push_back(connect(fmt::format("10.{}.{}.1", 10 + index / 100, index % 100)));
+        sendChecks(guesser, "ann@sea.org|udid:guess " + std::to_string(index));
+        const std::string text = turnedAwayWith(guesser.front());
+        ++answers[text.starts_with(TOO_MANY_TRIES) ? TOO_MANY_TRIES : text];
+    }
+    EXPECT_LE(answers[WRONG], 3) << "compared";
+    EXPECT_EQ(answers[TOO_MANY_TRIES] + answers[WRONG], 200);
+
+    // The owner on an address of no history waits with the guessers, and is told so; at home, not at all.
+    std::vector<RawClient> owner;
+    owner.push_back(connect("10.20.0.1"));
+    sendChecks(owner, "ann@sea.org|udid:secret one");
+    EXPECT_EQ(turnedAwayWith(owner.front()), TOO_MANY_TRIES + "a second.");
+    EXPECT_TRUE(connect("10.9.0.1").check("ann@sea.org|udid:secret one"));
+}
+
+/// One subscriber holds a whole IPv6 /64, and could take a fresh address of it for every try or sign-up.
+TEST_F(LoginLimitsTest, TheAddressesOfOneIPv6NetworkShareTheirLimits) {
+    const auto inNetwork = [](int network, int host) { return fmt::format("2001:db8:0:{:x}::{:x}", network, host); };
+    for (int host = 1; host <= 10; ++host) {
+        EXPECT_FALSE(connect(inNetwork(1, host)).check("nobody" + std::to_string(host) + "@sea.org|udid:guess"));
+    }
+    std::vector<RawClient> next;
+    next.push_back(connect(inNetwork(1, 0xffff)));
+    sendChecks(next, "nobody@sea.org|udid:guess");
+    EXPECT_EQ(turnedAwayWith(next.front()), TOO_MANY_TRIES + "a second.");
+    EXPECT_FALSE(connect(inNetwork(2, 1)).check("nobody@sea.org|udid:guess")) << "compared, not limited";
+
+    int visitors = 0;
+    const auto signsUp = [&](const std::string& address) {
+        return connect(address).check(visitor("v" + std::to_string(++visitors)));
+    };
+    for (int host = 1; host <= 5; ++host) {
+        EXPECT_TRUE(signsUp(inNetwork(3, host)));
+    }
+    EXPECT_FALSE(signsUp(inNetwork(3, 6)));
+    EXPECT_TRUE(signsUp(inNetwork(4, 1)));
+}
+
+TEST(AddressKey, IsTheWholeIPv4AddressAndTheNetworkOfAnIPv6One) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"10.0.0.1", "10.0.0.1"},
+        {"::ffff:10.0.0.1", "10.0.0.1"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2::9", "2001:db8:1:2::/64"},
+        {"fe80::1%eth0", "fe80::/64"},
+        {"", ""},
+        {"no address", "no address"},
+    };
+    for (const auto& [address, key] : cases) {
+        EXPECT_EQ(addressKey(address), key) << address;
+    }
+    for (const std::string loopback : {"127.0.0.1", "127.8.9.10", "::1", "::ffff:127.0.0.1"}) {
+        EXPECT_TRUE(isLoopback(loopback)) << loopback;
+    }
+    for (const std::string other : {"10.0.0.1", "::", "2001:db8::1", "", "localhost"}) {
+        EXPECT_FALSE(isLoopback(other)) << other;
+    }
+}
+
+/// Such as for too little memory: the try is refused with a text, the server goes on, and the address's place in the
+/// queue of password work is free again.
+TEST_F(LoginLimitsTest, AHashThatFailsIsARefusalWithATextAndCostsNoPlaceInTheQueue) {
+    options.hashInPlace = [](std::string_view, bool) -> std::string { throw std::runtime_error("out of memory"); };
+    RawClient ann = enter("Ann");
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_EQ(ann.resultOf(Port::Binding, binding("ann@sea.org", "secret one")), Result::ServerFault) << tries;
+    }
+    EXPECT_EQ(ann.resultOf(Port::Binding, body(TELL_BINDING)), Result::Ok) << "the session goes on";
+    // A user that no account has is compared with a hash made at the first such try.
+    for (int tries = 0; tries < 3; ++tries) {
+        std::vector<RawClient> guesser;
+        guesser.push_back(connect("10.0.0.1"));
+        sendChecks(guesser, "nobody@sea.org|udid:guess");
+        EXPECT_EQ(turnedAwayWith(guesser.front()), FAULT) << tries;
+    }
+}
+
 TEST_F(LoginLimitsTest, ATryCountsWhenItStarts) {
     options.loginLimits.waitingChecksPerAddress = 10;
     RawClient ann = enter("Ann");
@@ -128,7 +222,7 @@ TEST_F(LoginLimitsTest, SignUpsFromOneAddressWaitLongerAndLonger) {
             client.push_back(connect(address));
             sendChecks(client, visitor(std::to_string(sample) + "v" + std::to_string(++visitors)));
             const std::string text = turnedAwayWith(client.front());
-            EXPECT_TRUE(text.empty() || text == LIMITED) << text;
+            EXPECT_TRUE(text.empty() || text.starts_with(TOO_MANY_SIGN_UPS)) << text;
             return text.empty();
         };
         for (int index = 0; index < 5; ++index) {
@@ -156,10 +250,10 @@ TEST_F(LoginLimitsTest, EveryChangeOfPasswordCountsAndWrongOldOnesToo) {
     EXPECT_EQ(change("secret one", "secret two"), Result::Ok);
     EXPECT_EQ(change("secret two", "secret one"), Result::Ok);
     EXPECT_EQ(change("wrong", "secret two"), Result::WrongPassword);
-    EXPECT_EQ(change("secret one", "secret two"), Result::WrongPassword) << "it waits";
+    EXPECT_EQ(change("secret one", "secret two"), Result::TooManyTries) << "it waits";
     advance(1);
     EXPECT_EQ(change("secret one", "secret two"), Result::Ok);
-    EXPECT_EQ(change("secret two", "secret one"), Result::WrongPassword) << "it waits twice as long";
+    EXPECT_EQ(change("secret two", "secret one"), Result::TooManyTries) << "it waits twice as long";
 }
 
 /// A server on loopback whose passwords cost what they do in play, on one thread.
@@ -184,14 +278,38 @@ TEST_F(HostedLoginTest, AFloodOfChecksIsTurnedAwayAtOnce) {
         for (int index = 0; index < 10; ++index) {
             flood.push_back(connectTo(hosted, fromOne ? "127.0.2.1" : "127.0.3." + std::to_string(index + 1)));
         }
-        sendChecks(flood, "nobody@sea.org|udid:a guess");
+        // For as many users, which the limits of one account would otherwise slow before the queue is full.
+        sendChecks(flood, [&](std::size_t index) { return fmt::format("nobody{}@sea.org|udid:a guess", index); });
         int busy = 0;
+        const std::string& whyBusy = fromOne ? ADDRESS_BUSY : SERVER_BUSY;
         for (RawClient& client : flood) {
             const std::string text = turnedAwayWith(client);
-            EXPECT_TRUE(text == BUSY || text == WRONG) << text;
-            busy += text == BUSY;
+            EXPECT_TRUE(text == whyBusy || text == WRONG) << text;
+            busy += text == whyBusy;
         }
         EXPECT_GE(busy, fromOne ? 6 : 4) << fromOne;
+    }
+}
+
+/// The desktop game's player dials its embedded server on loopback, and may make commanders in every edition.
+TEST_F(HostedLoginTest, TheEmbeddedGamesOwnPlayerIsNeverLimited) {
+    options.cheapHashing = true;
+    for (const bool embedded : {false, true}) {
+        options.embedded = embedded;
+        const HostedServer hosted(tables, clock, options);
+        RawClient ann = connectTo(hosted, "127.0.0.1");
+        ann.enter("Ann" + std::to_string(embedded));
+        const std::string user = fmt::format("ann{}@sea.org", embedded);
+        ASSERT_EQ(ann.resultOf(Port::Binding, binding(user, "secret one")), Result::Ok);
+        int signedUp = 0;
+        for (int index = 0; index < 8; ++index) {
+            signedUp += connectTo(hosted, "127.0.0.1").check(visitor(fmt::format("{}v{}", embedded, index)));
+        }
+        EXPECT_EQ(signedUp, embedded ? 8 : 4) << "the first was Ann's, " << embedded;
+        for (int tries = 0; tries < 12; ++tries) {
+            EXPECT_FALSE(connectTo(hosted, "127.0.0.1").check(user + "|udid:a typo"));
+        }
+        EXPECT_EQ(connectTo(hosted, "127.0.0.1").check(user + "|udid:secret one"), embedded) << embedded;
     }
 }
 
