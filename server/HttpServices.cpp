@@ -1,6 +1,7 @@
 #include "server/HttpServices.h"
 
 #include "server/Server.h"
+#include "server/login/Limits.h"
 
 #include <asio.hpp>
 #include <fmt/format.h>
@@ -42,20 +43,6 @@ constexpr std::string_view UNAVAILABLE =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 constexpr std::string_view HEAD_TOO_LARGE =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-
-/// What an address counts against: itself, or for IPv6 its /64, which a provider gives one household or host whole.
-std::string addressKey(const asio::ip::address& address) {
-    if (!address.is_v6()) {
-        return address.to_string();
-    }
-    const asio::ip::address_v6 six = address.to_v6();
-    if (six.is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, six).to_string();
-    }
-    asio::ip::address_v6::bytes_type bytes = six.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
-}
 
 /// A request that has come whole, read from what was gathered of it, and the socket for its answer, on which each write
 /// waits at most so long for the peer. Nothing more is read from the peer: no service takes a body.
@@ -204,7 +191,7 @@ private:
     void admit(tcp::socket socket) {
         std::error_code error;
         const auto peer = socket.remote_endpoint(error);
-        std::string address = error ? "" : addressKey(peer.address());
+        std::string address = error ? "" : addressKey(peer.address().to_string());
         const auto fromThere = fromAddress_.find(address);
         if (open_ >= host_.maxHttpConnections ||
             (fromThere != fromAddress_.end() && fromThere->second >= host_.maxHttpPerAddress)) {
