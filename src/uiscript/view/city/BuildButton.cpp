@@ -208,7 +208,8 @@ void BuildButton::keepCaptionsWithin(CaptionRoom room) {
         showName(nameWanted_);
     }
     if (locktext_) {
-        locktext_->setVisible(placeCaption(*locktext_));
+        lockFits_ = placeCaption(*locktext_);
+        showLock();
     }
 }
 
@@ -310,6 +311,14 @@ void BuildButton::refreshName() {
 void BuildButton::showName(bool wanted) {
     nameWanted_ = wanted;
     nametext_->setVisible(wanted && nameFits_);
+    showLock();
+}
+
+// "Locked" says what of the building it names, so it shows only beneath its name.
+void BuildButton::showLock() {
+    if (locktext_) {
+        locktext_->setVisible(lockFits_ && nametext_ && nametext_->isVisible());
+    }
 }
 
 bool BuildButton::refreshLock() {
@@ -321,7 +330,8 @@ bool BuildButton::refreshLock() {
     stopBreathEffect();
     locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
     putOnMap(locktext_, "lock", fromCentre(LOCK_PLACE), CAPTION_ORDER);
-    locktext_->setVisible(placeCaption(*locktext_));
+    lockFits_ = placeCaption(*locktext_);
+    showLock();
     return false;
 }
 

@@ -80,6 +80,7 @@ private:
     void putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const;
     void refreshName();
     void showName(bool wanted);
+    void showLock();
     /// Tells whether the caption found a place in the room.
     bool placeCaption(Node& caption) const;
     /// Where the caption stands when nothing is in its way.
@@ -104,6 +105,7 @@ private:
     /// The zoom or the building's kind would show the name; the room may still hide it.
     bool nameWanted_ = false;
     bool nameFits_ = true;
+    bool lockFits_ = true;
     /// The next zoom notice leaves the name as it is.
     bool keepsName_ = false;
 };
