@@ -191,9 +191,17 @@ TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
     game.tap("pop_confirm");
 
     raiseCentreTo(12);
+    // What stands over the map, as the task tip, hides the captions and badges under it: each is looked at in the open.
+    const auto lookAt = [&](std::string_view building) {
+        map()->expressScroll(UI_VSIZE().center(), game.find(building)->getWorldBox().center());
+        game.advance(1);
+    };
+    lookAt("building_0");
     EXPECT_EQ(game.textOf("building_0_level"), "12");
+    lookAt("building_8");
     EXPECT_FALSE(game.has("building_8_lock"));
     EXPECT_TRUE(game.has("building_8_level") && game.has("building_8/glow"));
+    lookAt("building_9");
     EXPECT_TRUE(game.has("building_9_lock"));
     EXPECT_FALSE(game.has("building_6_level"));
     EXPECT_EQ(windowOf("building_8"), "camp 8");

@@ -211,6 +211,17 @@ void BuildButton::keepCaptionsWithin(CaptionRoom room) {
         lockFits_ = placeCaption(*locktext_);
         showLock();
     }
+    if (levelicon_) {
+        const Rect badge = levelicon_->getWorldBox();
+        levelClear_ = badge.y >= captionRoom_->below && badge.top() <= captionRoom_->above &&
+                      std::ranges::none_of(captionRoom_->covers, [&](Rect cover) { return cover.intersects(badge); });
+        showLevel();
+    }
+}
+
+// The badge stays on its building, so what covers any of it hides it.
+void BuildButton::showLevel() {
+    levelicon_->setVisible(levelWanted_ && levelClear_);
 }
 
 std::vector<Rect> BuildButton::getCaptionBoxes() const {
@@ -345,7 +356,8 @@ void BuildButton::refreshLevel(bool shown) {
         number->setPosition({25, 27});
         levelicon_->addChild(number);
     }
-    levelicon_->setVisible(shown);
+    levelWanted_ = shown;
+    showLevel();
     levelicon_->getChild<Text>("label_level")->setString(std::to_string(building_->level));
 }
 

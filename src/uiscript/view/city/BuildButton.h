@@ -81,6 +81,7 @@ private:
     void refreshName();
     void showName(bool wanted);
     void showLock();
+    void showLevel();
     /// Tells whether the caption found a place in the room.
     bool placeCaption(Node& caption) const;
     /// Where the caption stands when nothing is in its way.
@@ -106,6 +107,9 @@ private:
     bool nameWanted_ = false;
     bool nameFits_ = true;
     bool lockFits_ = true;
+    bool levelWanted_ = false;
+    /// Nothing in the room's covers stands over the level's badge.
+    bool levelClear_ = true;
     /// The next zoom notice leaves the name as it is.
     bool keepsName_ = false;
 };
