@@ -40,6 +40,7 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
             EXPECT_TRUE(game.has(subject));
         }
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
+        EXPECT_THAT(query::partlyHiddenTexts(), testing::IsEmpty());
     }
 }
 
