@@ -92,6 +92,8 @@ void BottombarView::fadeCutTabs() {
         const float shown = std::clamp((std::min(box.right(), width) - std::max(box.x, 0.0F)) / box.w, 0.0F, 1.0F);
         const float opacity = std::clamp((shown - GONE_BELOW) / (1 - GONE_BELOW), 0.0F, 1.0F);
         tab->setOpacity(static_cast<int>(std::lround(opacity * OPAQUE)));
+        // What cannot be seen cannot be tapped.
+        tab->setTouchEnabled(opacity > 0);
     }
 }
 
