@@ -42,6 +42,7 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
         }
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
         EXPECT_THAT(gallery::placeholderTexts(game), testing::IsEmpty());
+        EXPECT_THAT(query::partlyHiddenTexts(), testing::IsEmpty());
     }
 }
 
@@ -67,8 +68,8 @@ std::vector<float> heightsOf(const std::string& entry, std::string_view target, 
 TEST(Gallery, RowsAndPanelsKeepTheirHeightOnATallScreen) {
     for (const auto& [entry, target] : {std::pair{"PvpWindow", "PvpFighterItem"},
                                         {"PlayerInfoWindow", "militaryRank_layout"},
-                                        {"BattleDoubleExpWidnow", "showcase"},
-                                        {"DailySignActivityWindow", "showcase"}}) {
+                                        {"BattleDoubleExpWidnow", "BonusGainRow"},
+                                        {"DailySignActivityWindow", "BonusGainRow"}}) {
         SCOPED_TRACE(entry);
         const auto heights = heightsOf(entry, target, SHORT_DESIGN);
         EXPECT_THAT(heights, testing::Not(testing::IsEmpty()));
@@ -90,7 +91,12 @@ TEST(Gallery, RowsThatFitLeaveNoWiderBandOnATallScreen) {
                                         {"BattleActivityWindow", "BattleStarAwardItem"},
                                         {"AccumulatedRechargeActivityWindow", "RechargeAwardItem"},
                                         {"BuildBaseWindow", "ProductCostView/column"},
-                                        {"BuildSourceWindow_rising", "ProductCostView/column"}}) {
+                                        {"BuildSourceWindow_rising", "ProductCostView/column"},
+                                        // Under a showcase of few rows, the time left stands as far over the button.
+                                        {"DailySignActivityWindow", "desc_panel"},
+                                        {"DailySignActivityWindow_signed", "desc_panel"},
+                                        {"BattleDoubleExpWidnow", "desc_panel"},
+                                        {"DiscountsActivityWindow", "desc_panel"}}) {
         SCOPED_TRACE(entry);
         EXPECT_NEAR(footOfRows(entry, target, TALL_DESIGN), footOfRows(entry, target, SHORT_DESIGN), 1);
     }

@@ -1,6 +1,7 @@
 #include "server/arena/Arena.h"
 #include "app/data/bundle/BundleList.h"
 #include "app/data/mail/mailContainer.h"
+#include "app/data/player/MilitaryRank.h"
 #include "command/windows/CombatWindows.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
@@ -172,6 +173,27 @@ TEST_F(ArenaScenario, AnOpponentsCardComesFromTheServerAndTheReportsOpenFromTheF
     EXPECT_EQ(game.topWindow(), "PvpMailWindow");
     EXPECT_EQ(game.findAll("mailMessageItem").size(), player.mailContainer().jjcFightReportList.size());
     EXPECT_FALSE(game.findAll("mailMessageItem").empty());
+}
+
+TEST_F(ArenaScenario, TheFormationsHeadAddsUpToWhatAFullSlotHolds) {
+    openArena(game);
+    game.tap("button_page_3");
+    const std::string head = game.textOf("label_troops");
+    int shares = 0;
+    for (std::size_t at = head.find_first_of("0123456789"); at != head.npos;
+         at = head.find_first_of("0123456789", at)) {
+        std::size_t length = 0;
+        shares += std::stoi(head.substr(at), &length);
+        at += length;
+    }
+    int fullest = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+        const auto count = game.find("slot" + std::to_string(slot))->getChild<Text>("filled/plate/label_count");
+        fullest = std::max(fullest, std::stoi(count->getString()));
+    }
+    EXPECT_GT(player.mailitaryRankLevelData().row.leadTroops, 0) << "the sample base has a rank that adds to a slot";
+    EXPECT_EQ(shares, player.troopsCount()) << head;
+    EXPECT_EQ(shares, fullest) << head;
 }
 
 TEST_F(ArenaScenario, PullingTheRankingFetchesUpToAHundredRows) {

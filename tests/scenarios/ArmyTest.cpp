@@ -105,6 +105,11 @@ TEST_F(ArmyScenario, RepairsCostWhatTheyShowAndClearTheMark) {
     const auto diamonds = peekOnServer<server::Purse>(game).diamonds;
     open({ArmyArguments::Repair});
     EXPECT_EQ(game.textOf("label_goldCount"), "5");
+    const auto repairsAll = [&] {
+        return std::pair{game.find<Button>("panel_moneyAll")->isBright(),
+                         game.find<Button>("panel_glodAll")->isBright()};
+    };
+    EXPECT_EQ(repairsAll(), std::pair(true, true));
 
     game.tapBeside("Tern", "btn_diamonds");
     game.tap("pop_confirm");
@@ -117,6 +122,8 @@ TEST_F(ArmyScenario, RepairsCostWhatTheyShowAndClearTheMark) {
     EXPECT_NEAR(coin - peekOnServer<server::Purse>(game).resources.coin, 6 * 88 + 6 * 96, 20)
         << "the base keeps minting";
     EXPECT_TRUE(game.has("label_prompt"));
+    EXPECT_EQ(repairsAll(), std::pair(false, false))
+        << "with nothing to repair, neither total looks as if it would act";
     game.tap("panel_glodAll");
     EXPECT_EQ(game.server().sent({Port::REPAIR}).size(), 2U);
 }

@@ -90,6 +90,7 @@ protected:
                 for (const auto& caption : game.findAll(node->getName() + role)) {
                     const Rect box = caption->getWorldBox();
                     SCOPED_TRACE(caption->getName());
+                    EXPECT_TRUE(role == "_name" || game.has(node->getName() + "_name")) << "a lock without its name";
                     EXPECT_GE(box.x, -0.5F);
                     EXPECT_LE(box.right(), screen.w + 0.5F);
                     EXPECT_GE(std::min(box.right(), home.right()) - std::max(box.x, home.x), box.w / 4 - 0.5F);
@@ -102,6 +103,16 @@ protected:
                     }
                 }
             }
+        }
+    }
+
+    void expectCaptionsInTheOpenWhereverTheMapIsDragged(std::string_view map) {
+        expectCaptionsInTheOpen();
+        for (const Vec2 drag : {Vec2(-900, 0), Vec2(1800, -300), Vec2(-450, 700), Vec2(300, -900)}) {
+            game.drag({320, 500}, Vec2(320, 500) + drag);
+            game.advance(0.5);
+            SCOPED_TRACE(fmt::format("{} after a drag of {}, {}", map, drag.x, drag.y));
+            expectCaptionsInTheOpen();
         }
     }
 
@@ -159,18 +170,16 @@ TEST_F(City, CaptionsStandWholeOverTheirBuildingsWhereverTheMapIsDragged) {
     // Unfolded, the right column covers most of its edge.
     game.tap("btn_toggle_tools");
     game.advance(1);
-    for (const bool production : {false, true}) {
-        if (production) {
-            game.tap("SwitchButton");
-        }
-        expectCaptionsInTheOpen();
-        for (const Vec2 drag : {Vec2(-900, 0), Vec2(1800, -300), Vec2(-450, 700), Vec2(300, -900)}) {
-            game.drag({320, 500}, Vec2(320, 500) + drag);
-            game.advance(0.5);
-            SCOPED_TRACE(fmt::format("{} after a drag of {}, {}", production ? "fields" : "city", drag.x, drag.y));
-            expectCaptionsInTheOpen();
-        }
-    }
+    expectCaptionsInTheOpenWhereverTheMapIsDragged("city");
+    game.tap("SwitchButton");
+    expectCaptionsInTheOpenWhereverTheMapIsDragged("fields");
+}
+
+TEST_F(City, LockedBuildingsAreNamedOverTheirLocks) {
+    game.tap("btn_dismiss");
+    raiseCentreTo(1);
+    game.advance(1);
+    expectCaptionsInTheOpenWhereverTheMapIsDragged("city");
 }
 
 TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
@@ -182,9 +191,17 @@ TEST_F(City, ABuildingOpensItsWindowOnceTheCentreAllowsIt) {
     game.tap("pop_confirm");
 
     raiseCentreTo(12);
+    // What stands over the map, as the task tip, hides the captions and badges under it: each is looked at in the open.
+    const auto lookAt = [&](std::string_view building) {
+        map()->expressScroll(UI_VSIZE().center(), game.find(building)->getWorldBox().center());
+        game.advance(1);
+    };
+    lookAt("building_0");
     EXPECT_EQ(game.textOf("building_0_level"), "12");
+    lookAt("building_8");
     EXPECT_FALSE(game.has("building_8_lock"));
     EXPECT_TRUE(game.has("building_8_level") && game.has("building_8/glow"));
+    lookAt("building_9");
     EXPECT_TRUE(game.has("building_9_lock"));
     EXPECT_FALSE(game.has("building_6_level"));
     EXPECT_EQ(windowOf("building_8"), "camp 8");

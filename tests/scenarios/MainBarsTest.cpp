@@ -144,6 +144,21 @@ TEST_F(MainBars, ButtonsOpenTheirOwnPages) {
     }
 }
 
+TEST_F(MainBars, TheRowShowsAndTakesOnlyTheButtonsThatItsEndsLeaveWhole) {
+    const auto mail = game.find("btn_icon_email");
+    const auto row = game.find("main_buttons");
+    ASSERT_LT(mail->getWorldBox().x, row->getWorldBox().right());
+    ASSERT_GT(mail->getWorldBox().right(), row->getWorldBox().right()) << "the row's end cuts the mail button";
+    EXPECT_EQ(mail->getOpacity(), 0);
+    EXPECT_EQ(game.find("btn_icon_shop")->getOpacity(), 255);
+    game.tapAt({row->getWorldBox().right() - 10, row->getWorldBox().center().y});
+    EXPECT_EQ(game.topWindow(), "") << "a tap on the blank end opens nothing";
+
+    game.drag("main_buttons", {-200, 0});
+    game.advance(1);
+    EXPECT_EQ(mail->getOpacity(), 255);
+}
+
 TEST_F(MainBars, APrivateMessageShowsInTheTickerAndLeadsToItsTabOnce) {
     ChatCache::getInstance().addCache(std::make_shared<ChatElement>("Meet me at the reef", CHANNEL_PRIVATE, "Ann"));
     game.settle();

@@ -1,6 +1,7 @@
 #include "support/SceneQuery.h"
 
 #include "engine/Director.h"
+#include "engine/ListView.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "framework/GlobalEnum.h"
@@ -86,6 +87,87 @@ bool runsOffScreen(const Text& text) {
            leavesAlone(text, [&](Rect box) { return box.y < screen.y || box.top() > screen.top(); });
 }
 
+/// How strongly a node shows, its ancestors' fading counted.
+float opacityOf(const Node& node) {
+    constexpr float OPAQUE = 255;
+    float opacity = 1;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        opacity *= static_cast<float>(at->getOpacity()) / OPAQUE;
+    }
+    return opacity;
+}
+
+bool isWithinBox(Rect box, Rect room) {
+    return room.grown(1).contains(box.origin()) && room.grown(1).contains(box.origin() + box.size().at({1, 1}));
+}
+
+/// Fainter than this, a text is not to be read.
+constexpr float LEGIBLE = 0.15F;
+
+/// A sideways row of items cuts their captions at its ends.
+bool isCutByRow(const Text& text) {
+    for (const Node* above = text.getParent(); above; above = above->getParent()) {
+        const auto* row = dynamic_cast<const ListView*>(above);
+        if (row && row->getDirection() == Direction::HORIZONTAL) {
+            const Rect box = text.toWorld().apply(text.getTextBox());
+            const Rect room = row->getWorldBox();
+            return !box.intersection(room).empty() && !isWithinBox(box, room);
+        }
+    }
+    return false;
+}
+
+/// Something in front that takes touches over the whole screen: what lies behind it is out of play. So is what lies
+/// behind the debug console, which is laid over the game rather than part of it.
+bool isBehindModalLayer(const Node& node, const Nodes& backToFront) {
+    const auto at = std::ranges::find_if(backToFront, [&](const Ref<Node>& shown) { return shown.get() == &node; });
+    return std::any_of(at, backToFront.end(), [&](const Ref<Node>& front) {
+        const bool modal =
+            front->isTouchEnabled() && front->swallowsTouches() && isWithinBox(screenBox(), front->getWorldBox());
+        return (modal || front->getClassName() == "DebugUI") && !isWithin(&node, *front);
+    });
+}
+
+/// What a row or a window sets over its own texts is its own affair; a widget of another layer of the scene, as a bar,
+/// a column or a guide's button, is not.
+bool isOfAnotherLayer(const Node& text, const Node& widget) {
+    const Node* shared = text.getParent();
+    while (shared && !isWithin(&widget, *shared)) {
+        shared = shared->getParent();
+    }
+    return !shared || !shared->getParent() || !shared->getParent()->getParent();
+}
+
+/// The widget in front of the text that would take a finger from some of its box, not all of it.
+Ref<Node> partlyCovering(const Text& text, const Nodes& backToFront) {
+    Rect box = text.toWorld().apply(text.getTextBox());
+    for (const Node* above = text.getParent(); above; above = above->getParent()) {
+        if (above->isClippingEnabled()) {
+            box = box.intersection(above->getWorldBox());
+        }
+    }
+    box = box.intersection(screenBox());
+    if (box.empty()) {
+        return nullptr;
+    }
+    const auto at = std::ranges::find_if(backToFront, [&](const Ref<Node>& shown) { return shown.get() == &text; });
+    Ref<Node> cover;
+    int covered = 0;
+    int points = 0;
+    for (const double across : {0.05, 0.5, 0.95}) {
+        for (const double up : {0.2, 0.8}) {
+            ++points;
+            const auto hit = Director::getInstance().getTouches().nodeAt(box.origin() + box.size().at({across, up}));
+            if (hit && std::find(at, backToFront.end(), hit) != backToFront.end() && hit->swallowsTouches() &&
+                isOfAnotherLayer(text, *hit)) {
+                ++covered;
+                cover = hit;
+            }
+        }
+    }
+    return covered < points ? cover : nullptr;
+}
+
 } // namespace
 
 Nodes shownBelow(const Ref<Node>& root) {
@@ -156,6 +238,24 @@ std::vector<std::string> overflowingTexts() {
         const auto text = std::dynamic_pointer_cast<Text>(node);
         if (text && !text->getString().empty() && (text->overflows() || runsOffScreen(*text))) {
             found.push_back(text->getName() + ": " + text->getString());
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> partlyHiddenTexts() {
+    std::vector<std::string> found;
+    const auto backToFront = shownBelow(Director::getInstance().getRunningScene());
+    for (const auto& node : backToFront) {
+        const auto text = std::dynamic_pointer_cast<Text>(node);
+        if (!text || text->getString().empty() || opacityOf(*text) <= LEGIBLE ||
+            isBehindModalLayer(*text, backToFront)) {
+            continue;
+        }
+        if (isCutByRow(*text)) {
+            found.push_back(text->getString() + " cut by its row");
+        } else if (const auto cover = partlyCovering(*text, backToFront)) {
+            found.push_back(text->getString() + " partly under " + cover->getName());
         }
     }
     return found;

@@ -24,5 +24,8 @@ std::optional<Vec2> reachablePoint(const Ref<Node>& node);
 
 /// The shown texts that are too long for their box, or run off the screen.
 std::vector<std::string> overflowingTexts();
+/// The texts that a player can read only in part: cut by the ends of a sideways row, or partly under something in front
+/// of them that takes touches. What stands behind a modal layer over the whole screen is left out.
+std::vector<std::string> partlyHiddenTexts();
 
 } // namespace ironshoal::query

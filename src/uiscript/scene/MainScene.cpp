@@ -72,6 +72,7 @@ void MainScene::addWorldView() {
     worldView_ = create<WorldView>();
     worldView_->setVisible(false);
     uiLayer().addChild(worldView_, MAP_ORDER);
+    worldView_->setNameCovers({leftTools_, rightTools_, bottombar_});
 }
 
 void MainScene::addTaskTip() {

@@ -74,7 +74,8 @@ SHOT(fighterVictoryView) {
 }
 
 SHOT(fighterVictoryView_noAward) {
-    finish(game, {});
+    // Every victory earns a star at least; this one brought experience and no item.
+    finish(game, {.stars = 1});
 }
 
 SHOT(fighterDefeatedView) {

@@ -31,7 +31,8 @@ SHOT(MainScene_busy) {
 
 SHOT(MainScene_taskTip) {
     enterCity(game);
-    stageTasks(game, {{225}});
+    // Of the tasks that the tip follows, the only one that a base so far on may still hold: its award waits.
+    stageTasks(game, {{68, server::TaskState::Done}});
     game.drag("main_buttons", {-500, 0});
 }
 

@@ -1,5 +1,7 @@
 #include "app/data/award/localAward.h"
 #include "app/data/bundle/propInfo.h"
+#include "app/data/player/Player.h"
+#include "app/data/player/island.h"
 #include "app/data/player/macheInfo.h"
 #include "gallery/Gallery.h"
 #include "support/SampleRecords.h"
@@ -73,7 +75,9 @@ SHOT(awardShowView) {
 
 SHOT(FightValueView) {
     gallery::enterCity(game);
-    FightValueView::show(1'809'990, 1'810'210);
+    // The base's fight value, as the top bar shows it, just after a new batch of mechas.
+    const std::int64_t power = Player::getInstance().island().getFightCount();
+    FightValueView::show(power - 1'240, power);
 }
 
 } // namespace

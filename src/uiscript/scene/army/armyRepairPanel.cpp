@@ -42,6 +42,12 @@ void showOffer(Widget& button, std::string_view label, const RepairOffer& offer,
     button.onTap(handler(page, [offer, page] { accept(offer, page); }));
 }
 
+/// A total of nothing does nothing when tapped, and looks so.
+void showTotal(Button& panel, std::string_view label, const RepairOffer& offer, const Owner* page) {
+    showOffer(panel, label, offer, page);
+    panel.setBright(offer.price > 0);
+}
+
 class armyRepairItem : public Layout {
 public:
     armyRepairItem(Ref<macheInfo> stack, const Owner* page) : stack_(std::move(stack)), page_(page) {}
@@ -86,9 +92,9 @@ void armyRepairPanel::refresh() {
     getChild("label_prompt")->setVisible(showsPrompt_ && base.getHurtsTroop().empty());
     getChild("empty")->setVisible(base.getHurtsTroop().empty());
 
-    showOffer(*getChild<Widget>("panel_moneyAll"), "label_moneyCount", {RepairPayment::Resources, base.getHurtsGold()},
+    showTotal(*getChild<Button>("panel_moneyAll"), "label_moneyCount", {RepairPayment::Resources, base.getHurtsGold()},
               this);
-    showOffer(*getChild<Widget>("panel_glodAll"), "label_goldCount", {RepairPayment::Diamonds, base.getHurtsMoney()},
+    showTotal(*getChild<Button>("panel_glodAll"), "label_goldCount", {RepairPayment::Diamonds, base.getHurtsMoney()},
               this);
 }
 

@@ -208,8 +208,20 @@ void BuildButton::keepCaptionsWithin(CaptionRoom room) {
         showName(nameWanted_);
     }
     if (locktext_) {
-        locktext_->setVisible(placeCaption(*locktext_));
+        lockFits_ = placeCaption(*locktext_);
+        showLock();
     }
+    if (levelicon_) {
+        const Rect badge = levelicon_->getWorldBox();
+        levelClear_ = badge.y >= captionRoom_->below && badge.top() <= captionRoom_->above &&
+                      std::ranges::none_of(captionRoom_->covers, [&](Rect cover) { return cover.intersects(badge); });
+        showLevel();
+    }
+}
+
+// The badge stays on its building, so what covers any of it hides it.
+void BuildButton::showLevel() {
+    levelicon_->setVisible(levelWanted_ && levelClear_);
 }
 
 std::vector<Rect> BuildButton::getCaptionBoxes() const {
@@ -310,6 +322,14 @@ void BuildButton::refreshName() {
 void BuildButton::showName(bool wanted) {
     nameWanted_ = wanted;
     nametext_->setVisible(wanted && nameFits_);
+    showLock();
+}
+
+// "Locked" says what of the building it names, so it shows only beneath its name.
+void BuildButton::showLock() {
+    if (locktext_) {
+        locktext_->setVisible(lockFits_ && nametext_ && nametext_->isVisible());
+    }
 }
 
 bool BuildButton::refreshLock() {
@@ -321,7 +341,8 @@ bool BuildButton::refreshLock() {
     stopBreathEffect();
     locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
     putOnMap(locktext_, "lock", fromCentre(LOCK_PLACE), CAPTION_ORDER);
-    locktext_->setVisible(placeCaption(*locktext_));
+    lockFits_ = placeCaption(*locktext_);
+    showLock();
     return false;
 }
 
@@ -335,7 +356,8 @@ void BuildButton::refreshLevel(bool shown) {
         number->setPosition({25, 27});
         levelicon_->addChild(number);
     }
-    levelicon_->setVisible(shown);
+    levelWanted_ = shown;
+    showLevel();
     levelicon_->getChild<Text>("label_level")->setString(std::to_string(building_->level));
 }
 

@@ -80,6 +80,8 @@ private:
     void putOnMap(const Ref<Node>& part, std::string_view role, Vec2 point, int zOrder) const;
     void refreshName();
     void showName(bool wanted);
+    void showLock();
+    void showLevel();
     /// Tells whether the caption found a place in the room.
     bool placeCaption(Node& caption) const;
     /// Where the caption stands when nothing is in its way.
@@ -104,6 +106,10 @@ private:
     /// The zoom or the building's kind would show the name; the room may still hide it.
     bool nameWanted_ = false;
     bool nameFits_ = true;
+    bool lockFits_ = true;
+    bool levelWanted_ = false;
+    /// Nothing in the room's covers stands over the level's badge.
+    bool levelClear_ = true;
     /// The next zoom notice leaves the name as it is.
     bool keepsName_ = false;
 };

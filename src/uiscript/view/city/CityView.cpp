@@ -198,6 +198,7 @@ void CityView::showEmptySourceSiteGuide() {
     tip->getChild<Button>("btn_dismiss")->onTap(handler(this, &CityView::removeEmptySourceSiteGuide));
     getParent()->addChild(tip, TIP_ORDER);
     guideui_ = tip;
+    addCaptionCover(tip);
 }
 
 void CityView::removeEmptySourceSiteGuide() {

@@ -7,6 +7,7 @@
 #include "engine/Renderer.h"
 #include "framework/DynamicImage.h"
 #include "framework/GlobalEnum.h"
+#include "uiscript/view/TouchCovers.h"
 #include "uiscript/view/city/BuildButton.h"
 #include "uiscript/view/city/MapMemory.h"
 
@@ -39,26 +40,6 @@ std::optional<Rect> solidBox(const Weak<Node>& cover) {
         return std::nullopt;
     }
     return box;
-}
-
-/// Adds the boxes on the screen of what takes touches at or under a shown node, as far as clipping lets it be seen.
-void addTouchableBoxes(const Node& node, Rect within, std::vector<Rect>& boxes) {
-    if (!node.isVisible()) {
-        return;
-    }
-    const Rect box = node.getWorldBox();
-    if (node.isClippingEnabled()) {
-        within = within.intersection(box);
-    }
-    if (node.isTouchEnabled()) {
-        if (const Rect seen = box.intersection(within); !seen.empty()) {
-            boxes.push_back(seen);
-        }
-        return;
-    }
-    for (const auto& child : node.getChildren()) {
-        addTouchableBoxes(*child, within, boxes);
-    }
 }
 
 /// At the least zoom the two limits meet, and rounding may cross them.
@@ -133,6 +114,11 @@ void IslandView::setCaptionCovers(std::vector<Weak<Node>> covers) {
     placeCaptions();
 }
 
+void IslandView::addCaptionCover(const Ref<Node>& cover) {
+    ownCaptionCovers_.push_back(cover);
+    placeCaptions();
+}
+
 void IslandView::placeCaptions() {
     const CaptionRoom room = captionRoom();
     placedUnder_ = room.covers;
@@ -162,9 +148,11 @@ CaptionRoom IslandView::captionRoom() const {
                      .below = bottom ? bottom->top() : 0,
                      .above = top ? top->y : UI_VSIZE().h,
                      .covers = {}};
-    for (const auto& cover : captionCovers_) {
-        if (const auto node = cover.lock(); node && node->isShown()) {
-            addTouchableBoxes(*node, {{}, UI_VSIZE()}, room.covers);
+    for (const auto& covers : {std::cref(captionCovers_), std::cref(ownCaptionCovers_)}) {
+        for (const auto& cover : covers.get()) {
+            if (const auto node = cover.lock(); node && node->isShown()) {
+                addTouchableBoxes(*node, {{}, UI_VSIZE()}, room.covers);
+            }
         }
     }
     return room;

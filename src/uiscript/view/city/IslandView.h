@@ -43,6 +43,8 @@ protected:
 
     /// A building that is open has been tapped.
     virtual void buildHandler(BuildButton& button) = 0;
+    /// Something that the map itself sets over the captions, beside those that the scene names.
+    void addCaptionCover(const Ref<Node>& cover);
 
     /// By slot.
     Buttons buildbuttons_;
@@ -64,6 +66,7 @@ private:
     Cover topCover_;
     Cover bottomCover_;
     std::vector<Weak<Node>> captionCovers_;
+    std::vector<Weak<Node>> ownCaptionCovers_;
     /// The boxes of those, as the captions were last placed.
     std::vector<Rect> placedUnder_;
 };

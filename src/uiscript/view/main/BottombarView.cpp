@@ -76,6 +76,25 @@ void BottombarView::addButtons() {
     createButton("help", HELP, opens(windows::HelpsystemWindow));
     createButton("system", SYSTEM, opens(windows::systemMainWindow));
     row_->refreshView();
+    row_->moved.addEventListener(handler(this, &BottombarView::fadeCutTabs));
+    fadeCutTabs();
+}
+
+// The row is not a whole number of buttons wide, so one that its ends cut fades out before its caption is cut: at rest
+// the row shows only whole buttons, and a drag brings the next in as it comes whole.
+void BottombarView::fadeCutTabs() {
+    constexpr float GONE_BELOW = 0.9F;
+    constexpr float OPAQUE = 255;
+    const float offset = row_->getInnerPosition().x;
+    const float width = row_->getSize().w;
+    for (const auto& tab : row_->getItems()) {
+        const Rect box = tab->getBoundingBox().moved({offset, 0});
+        const float shown = std::clamp((std::min(box.right(), width) - std::max(box.x, 0.0F)) / box.w, 0.0F, 1.0F);
+        const float opacity = std::clamp((shown - GONE_BELOW) / (1 - GONE_BELOW), 0.0F, 1.0F);
+        tab->setOpacity(static_cast<int>(std::lround(opacity * OPAQUE)));
+        // What cannot be seen cannot be tapped.
+        tab->setTouchEnabled(opacity > 0);
+    }
 }
 
 void BottombarView::createButton(std::string_view icon, int caption, Callback<> clicked) {

@@ -30,6 +30,7 @@ private:
     void refreshBadges();
     void showChatLine(const Ref<ChatElement>& message);
     void holdRow(bool held);
+    void fadeCutTabs();
 
     void openCampaign();
     void openChat();

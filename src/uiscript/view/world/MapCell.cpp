@@ -92,11 +92,9 @@ void MapCell::setData(std::optional<Record> record) {
     label_->setName(record_ && nameRaised_ ? getName() + "_name" : "");
     const MapNode* node = record_ ? record_->mapnode.get() : nullptr;
     display_->setVisible(node != nullptr);
-    if (nameRaised_) {
-        plate_->setVisible(node != nullptr);
-        label_->setVisible(node != nullptr);
-        badge_->setVisible(false);
-    }
+    hasNode_ = node != nullptr;
+    badgeWanted_ = false;
+    showRaisedName();
     if (!node) {
         return;
     }
@@ -125,8 +123,30 @@ void MapCell::showPlate(const PlateStyle& style, const std::string& text) {
 }
 
 void MapCell::showBadge(bool shown) {
-    badge_->setVisible(shown);
+    badgeWanted_ = shown;
+    if (nameRaised_) {
+        showRaisedName();
+    } else {
+        badge_->setVisible(shown);
+    }
     placeOnPlate();
+}
+
+void MapCell::keepNameWithin(const std::function<bool(const Rect&)>& isOpen) {
+    if (nameRaised_ && hasNode_) {
+        nameInTheOpen_ = isOpen(plate_->getWorldBox());
+        showRaisedName();
+    }
+}
+
+void MapCell::showRaisedName() {
+    if (!nameRaised_) {
+        return;
+    }
+    const bool shown = hasNode_ && nameInTheOpen_;
+    plate_->setVisible(shown);
+    label_->setVisible(shown);
+    badge_->setVisible(shown && badgeWanted_);
 }
 
 void MapCell::placeOnPlate() {

@@ -1,6 +1,8 @@
 /// One cell of the world map: it shows what stands on a position, and answers a tap on it.
 #pragma once
 
+#include <functional>
+
 #include "app/data/map/MapNode.h"
 #include "engine/Layout.h"
 
@@ -27,6 +29,9 @@ public:
     /// Moves the name plate, with its badge, and the name itself into layers of the block's, at the same place. The
     /// name is then called after the cell: "cell_<x>_<y>_name".
     void raiseName(Node& plates, Node& labels);
+    /// A raised name shows only where it stands whole in the open: `isOpen` tells that of the plate's box on the
+    /// screen.
+    void keepNameWithin(const std::function<bool(const Rect&)>& isOpen);
 
 protected:
     void init() override;
@@ -36,6 +41,8 @@ private:
 
     void showPlate(const PlateStyle& style, const std::string& text);
     void showBadge(bool shown);
+    /// Shows or hides the raised plate, its name and its badge together.
+    void showRaisedName();
     /// The plate's text and badge, where they stand on the plate.
     void placeOnPlate();
     void showShield(bool shown);
@@ -54,6 +61,9 @@ private:
     Ref<Sprite> badge_;
     Ref<Sprite> shield_;
     bool nameRaised_ = false;
+    bool hasNode_ = false;
+    bool badgeWanted_ = false;
+    bool nameInTheOpen_ = true;
 };
 
 } // namespace ironshoal

@@ -133,4 +133,10 @@ void UIDebrisMap::moveIcon(const RouteProgress& progress) {
     }
 }
 
+void UIDebrisMap::keepNamesWithin(const std::function<bool(const Rect&)>& isOpen) {
+    for (const auto& cell : cells_) {
+        cell->keepNameWithin(isOpen);
+    }
+}
+
 } // namespace ironshoal

@@ -28,6 +28,9 @@ public:
     void setMapIndex(Slot slot);
     void setAreaPosition(Cell area);
 
+    /// Each cell's name shows only where `isOpen` finds its plate in the open.
+    void keepNamesWithin(const std::function<bool(const Rect&)>& isOpen);
+
     // The block's part of a leap: 1 is east or south, -1 west or north.
     void horizontalScroll(int direction);
     void verticalScroll(int direction);

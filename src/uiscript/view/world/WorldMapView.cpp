@@ -3,6 +3,7 @@
 #include "app/data/map/MapData.h"
 #include "engine/Sprite.h"
 #include "framework/GlobalEnum.h"
+#include "uiscript/view/TouchCovers.h"
 #include "uiscript/view/world/UIDebrisMap.h"
 
 #include <cmath>
@@ -70,6 +71,35 @@ void WorldMapView::init() {
         }
     }
     scrolled.addEventListener(handler(this, &WorldMapView::followScroll));
+    // Areas arrive, and the columns fold and unfold, between moves of the map.
+    constexpr double COVER_GLANCE = 0.1;
+    moved.addEventListener(handler(this, &WorldMapView::keepNamesClear));
+    schedule(handler(this, &WorldMapView::keepNamesClear), COVER_GLANCE);
+}
+
+void WorldMapView::setNameCovers(std::vector<Weak<Node>> covers) {
+    nameCovers_ = std::move(covers);
+    keepNamesClear();
+}
+
+void WorldMapView::keepNamesClear() {
+    const Rect screen{{}, UI_VSIZE()};
+    std::vector<Rect> covers;
+    for (const auto& cover : nameCovers_) {
+        if (const auto node = cover.lock(); node && node->isShown()) {
+            addTouchableBoxes(*node, screen, covers);
+        }
+    }
+    const Rect view = getWorldBox().intersection(screen);
+    const auto isOpen = [&](const Rect& plate) {
+        constexpr float SLACK = 0.5F;
+        const Rect seen = plate.intersection(view);
+        return seen.w >= plate.w - SLACK && seen.h >= plate.h - SLACK &&
+               std::ranges::none_of(covers, [&](const Rect& cover) { return cover.intersects(plate); });
+    };
+    for (const auto& block : debrismap_) {
+        block->keepNamesWithin(isOpen);
+    }
 }
 
 void WorldMapView::gotoPosition(Cell position) {

@@ -17,6 +17,8 @@ public:
     void gotoPosition(Cell position);
     /// Sets the one listener, which hears every change of the position under the view's centre.
     void addChangeListener(Callback<void(Cell)> listener) { listener_ = std::move(listener); }
+    /// What stands over the map and takes touches: no name stays partly under any of it, nor at the screen's edges.
+    void setNameCovers(std::vector<Weak<Node>> covers);
 
 protected:
     void init() override;
@@ -26,6 +28,7 @@ private:
     void centreDown(int y);
 
     void followScroll(ScrollEvent event);
+    void keepNamesClear();
     void trackCentre(Vec2 travel);
     void travelAcross(int direction, Cell area);
     void travelDown(int direction, Cell area);
@@ -41,6 +44,7 @@ private:
     /// From the view's centre to the right edge of its cell, and up to the top edge.
     Vec2 sub_;
     Callback<void(Cell)> listener_;
+    std::vector<Weak<Node>> nameCovers_;
 };
 
 } // namespace ironshoal

@@ -88,6 +88,12 @@ void WorldView::hide() {
     }
 }
 
+void WorldView::setNameCovers(std::vector<Weak<Node>> covers) {
+    covers.push_back(getChild("bar"));
+    covers.push_back(minimap_);
+    worldmap_->setNameCovers(std::move(covers));
+}
+
 void WorldView::gotoPosition(Cell position) {
     fillFields(position);
     search();

@@ -18,6 +18,8 @@ public:
     void hide();
     /// As if the player had searched for the position.
     void gotoPosition(Cell position);
+    /// What the scene sets over the map besides the view's own bar: the map's names keep clear of it.
+    void setNameCovers(std::vector<Weak<Node>> covers);
 
 protected:
     void init() override;

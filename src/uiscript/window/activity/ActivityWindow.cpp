@@ -15,7 +15,37 @@ void ActivityWindow::init() {
     setTitle(activity_->getName());
     content_ = addContent(layout_);
     build();
+    standHeadTall();
     playerUIEffect();
+}
+
+// A head of the layout style "activityHead" takes the room that a tall screen adds. There the emblem stands large in
+// the middle of its upper part, and the lines, as wide as ever, stand centred under it.
+void ActivityWindow::standHeadTall() {
+    constexpr float EMBLEM_SIDE = 160;
+    constexpr float MARGIN = 10;
+    constexpr float MOST_GROWTH = 1.5F;
+    const auto emblem = content_->getChildByName("emblem");
+    const auto lines = content_->getChildByName("title_panel");
+    const auto text = lines ? std::dynamic_pointer_cast<LabelElement>(lines->getChildByName("text")) : nullptr;
+    if (!emblem || !text) {
+        return;
+    }
+    text->updataViewRightNow();
+    const Rect head = emblem->getBoundingBox();
+    const float linesHeight = text->getSize().h + 2 * MARGIN;
+    const float growth = std::min(MOST_GROWTH, (head.h - linesHeight - 2 * MARGIN) / EMBLEM_SIDE);
+    if (growth <= 1) {
+        return;
+    }
+    const float middle = content_->getSize().w / 2;
+    const float emblemMiddle = head.top() - MARGIN - EMBLEM_SIDE * growth / 2;
+    emblem->setAnchorPoint(ANCHOR_CENTER);
+    emblem->setScale(growth);
+    emblem->setPosition({middle, emblemMiddle});
+    lines->setAnchorPoint(ANCHOR_CENTER);
+    lines->setPosition({middle, (head.y + emblemMiddle - EMBLEM_SIDE * growth / 2) / 2});
+    text->setHorType(ALIGN_CENTER);
 }
 
 ListView& ActivityWindow::list() const {

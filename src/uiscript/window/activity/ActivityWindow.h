@@ -37,6 +37,8 @@ protected:
     void fetchProgress(Callback<> arrived);
 
 private:
+    void standHeadTall();
+
     Ref<Activity> activity_;
     std::string layout_;
     Ref<Layout> content_;

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 namespace ironshoal {
 namespace {
@@ -52,8 +51,6 @@ constexpr int TEXT_DIAMOND_DONATIONS = 620207;
 constexpr int TEXT_RISING_TIERS = 620208;
 constexpr std::string_view DIAMOND = "ui_inline_diamond.png";
 constexpr std::string_view SHOWCASE_EMBLEM = "showcase/emblem";
-/// The panels of the bonus layout that stand under its showcase.
-constexpr std::array<std::string_view, 2> BELOW_SHOWCASE{"title_panel", "desc_panel"};
 
 struct TimeCut {
     EffectType effect;
@@ -135,9 +132,18 @@ private:
     Gain gain_;
 };
 
-/// The showcase ends under its last row rather than run down a tall screen: it keeps its top, and the panels named
-/// here, which stand under it, rise with its foot, so that the room left over gathers above the window's footer.
-void fitShowcase(const Layout& content, std::span<const std::string_view> below) {
+/// Moves a node so that its box, in its parent, has its left edge at `left` and its middle at the height `middle`.
+void placeBox(Node& node, float left, float middle) {
+    const Rect box = node.getBoundingBox();
+    node.setPosition(node.getPosition() + Vec2(left - box.x, middle - box.center().y));
+}
+
+/// The showcase keeps its place, and so do the panels under it. Where its rows leave room at the foot of their list, as
+/// a tall screen does, the list ends under its last row and the head above it takes that room: the emblem grows as far
+/// as the lines beside it still fit, and they stay level with its middle.
+void fitShowcase(const Layout& content) {
+    constexpr float MOST_GROWTH = 1.6F;
+    constexpr float TEXT_MARGIN = 10;
     const auto showcase = content.getChild("showcase");
     const auto list = showcase->getChild<ListView>("gains");
     list->refreshView();
@@ -148,30 +154,36 @@ void fitShowcase(const Layout& content, std::span<const std::string_view> below)
     if (drop <= 0) {
         return;
     }
-    showcase->setPositionY(showcase->getPosition().y + drop);
-    showcase->setSize({showcase->getSize().w, showcase->getSize().h - drop});
-    for (const auto& piece : showcase->getChildren()) {
-        if (piece != list) {
-            piece->setPositionY(piece->getPosition().y - drop);
-        }
-    }
     list->setSize({list->getSize().w, list->getSize().h - drop});
-    for (const std::string_view name : below) {
-        const auto panel = content.getChild(name);
-        panel->setPositionY(panel->getPosition().y + drop);
+    list->refreshView();
+
+    const auto emblem = showcase->getChild("emblem");
+    const Rect before = emblem->getBoundingBox();
+    const std::array lines{showcase->getChild<Text>("label_heading"), showcase->getChild<Text>("label_progress")};
+    float room = drop;
+    for (const auto& line : lines) {
+        room = std::min(room, showcase->getSize().w - TEXT_MARGIN - line->getPosition().x - line->getTextSize().w);
+    }
+    const float growth = std::clamp(std::min(1 + drop / before.h, 1 + room / before.w), 1.0F, MOST_GROWTH);
+    const float headMiddle = (list->getBoundingBox().top() + showcase->getSize().h) / 2;
+    emblem->setScale(emblem->getScale() * growth);
+    placeBox(*emblem, before.x, headMiddle);
+    const Vec2 shift{before.w * (growth - 1), headMiddle - before.center().y};
+    for (const auto& line : lines) {
+        line->setPosition(line->getPosition() + shift);
     }
 }
 
 /// Fills the layout style "bonusShowcase": what the activity gives, in place of a picture.
 void showGains(const Layout& content, std::string_view heading, std::string_view progress,
-               const std::vector<Gain>& gains, std::span<const std::string_view> below = {}) {
+               const std::vector<Gain>& gains) {
     content.getChild<Text>("showcase/label_heading")->setString(heading);
     content.getChild<Text>("showcase/label_progress")->setString(progress);
     const auto list = content.getChild<ListView>("showcase/gains");
     for (const Gain& gain : gains) {
         list->addItem<BonusGainRow>(gain);
     }
-    fitShowcase(content, below);
+    fitShowcase(content);
 }
 
 std::string times(int count) {
@@ -263,7 +275,7 @@ void DailySignActivityWindow::build() {
     const int day = signedToday ? nextSignDay(currentSignDay()) : currentSignDay();
     showGains(content(), display::trans(TEXT_DAY, day),
               display::trans(signedToday ? TEXT_TOMORROWS_REWARD : TEXT_TODAYS_REWARD),
-              doubledSignIn(day, activity<DailySignActivity>()->ratio), BELOW_SHOWCASE);
+              doubledSignIn(day, activity<DailySignActivity>()->ratio));
     announce(display::trans(DOUBLE_SIGN_IN, period()), TO_SIGN_IN,
              handler(this, [] { display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn}); }));
 }
@@ -276,14 +288,14 @@ void BattleDoubleExpWidnow::build() {
     const auto count = static_cast<int>(battles.getBattlesByCid(next->cid).size());
     showGains(content(), chapter ? display::trans(chapter->name) : std::string(),
               display::trans(TEXT_CHAPTER_STARS, battles.getCampaignStar(next->cid), count * STARS_PER_BATTLE),
-              doubledExperience(battles, *next), BELOW_SHOWCASE);
+              doubledExperience(battles, *next));
     announce(display::trans(DOUBLE_EXPERIENCE, period()), TO_CAMPAIGN,
              handler(this, [] { display::showWindow(windows::campaignScene); }));
 }
 
 void DiscountsActivityWindow::build() {
     constexpr int TENTHS = 10;
-    showGains(content(), display::trans(TEXT_SALE_PRICES), {}, salePrices(), BELOW_SHOWCASE);
+    showGains(content(), display::trans(TEXT_SALE_PRICES), {}, salePrices());
     announce(display::trans(SALE, period(), activity<DiscountsActivity>()->discounts * TENTHS), TO_SHOP,
              handler(this, [] { display::showWindow(windows::propMainWindow, {PropArguments::Shop}); }));
 }

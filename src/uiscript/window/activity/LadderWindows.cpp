@@ -96,7 +96,35 @@ void DiamondGrowActivityWindow::build() {
                                              NumberStyle::running().percent(RETURN_FACTOR * 100),
                                              thousandsFormat(plan->cost * RETURN_FACTOR)));
     content().getChild<Button>("btn_charge")->onTap(handler(this, &DiamondGrowActivityWindow::buy));
+    standPlanTall();
     refresh();
+}
+
+// The head takes the room that a tall screen adds. There the plan's picture stands large under the heading, and the
+// terms, as wide as ever, with the button sit at the head's foot.
+void DiamondGrowActivityWindow::standPlanTall() {
+    constexpr float MARGIN = 12;
+    constexpr float MOST_GROWTH = 1.6F;
+    const Layout& head = content();
+    const auto icon = head.getChild("icon");
+    const Rect heading = head.getChild("titletext")->getBoundingBox();
+    const Rect row = head.getChild("terms")->getBoundingBox();
+    const float headFoot = head.getChild("head")->getBoundingBox().y + MARGIN;
+    const float rowDrop = row.y - headFoot;
+    const float room = heading.y - (row.top() - rowDrop) - 2 * MARGIN;
+    const float growth = std::min(MOST_GROWTH, room / icon->getSize().h);
+    if (growth <= 1) {
+        return;
+    }
+    // The terms take the place at the left that the picture leaves.
+    const float leftward = row.x - icon->getBoundingBox().x;
+    for (const std::string_view part : {"terms", "btn_charge"}) {
+        const auto node = head.getChild(part);
+        node->setPosition(node->getPosition() - Vec2(part == "terms" ? leftward : 0, rowDrop));
+    }
+    icon->setAnchorPoint(ANCHOR_CENTER);
+    icon->setScale(growth);
+    icon->setPosition({head.getSize().w / 2, (heading.y + row.top() - rowDrop) / 2});
 }
 
 void DiamondGrowActivityWindow::refresh() {

@@ -22,6 +22,7 @@ public:
 
 private:
     void build() override;
+    void standPlanTall();
     void refresh();
     void buy();
 };

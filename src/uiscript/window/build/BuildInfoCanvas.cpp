@@ -52,7 +52,37 @@ void BuildInfoCanvas::init() {
                  }
              }));
     addEvent(COMMAND_PLAYER_CHARGE_CHANGE, handler(this, &BuildInfoCanvas::refreshFreeTime));
+    standHeadTall();
     updataview();
+}
+
+// The head takes the room a tall screen adds. There it stands the building's picture large in the middle, over its
+// name and its description, which keeps the width that the description always wraps at.
+void BuildInfoCanvas::standHeadTall() {
+    constexpr float DESCRIPTION_WIDTH = 440;
+    constexpr float MARGIN = 12;
+    constexpr float MOST_GROWTH = 2;
+    constexpr float NAME_HEIGHT = 32;
+    const auto head = getChild("head");
+    const auto icon = head->getChild("icon");
+    const auto name = head->getChild<LabelElement>("label_name");
+    const auto description = head->getChild<Text>("label_desc");
+    const Size room = head->getSize();
+    const float descriptionHeight = description->getSize().h;
+    const float nameMiddle = MARGIN + descriptionHeight + MARGIN + NAME_HEIGHT / 2;
+    const float iconFoot = nameMiddle + NAME_HEIGHT / 2 + MARGIN;
+    const float growth = std::min(MOST_GROWTH, (room.h - iconFoot - MARGIN) / icon->getSize().h);
+    if (growth <= 1) {
+        return;
+    }
+    icon->setAnchorPoint(ANCHOR_CENTER);
+    icon->setScale(growth);
+    icon->setPosition({room.w / 2, iconFoot + icon->getSize().h * growth / 2});
+    name->setAnchorPoint(ANCHOR_CENTER);
+    name->setPosition({room.w / 2, nameMiddle});
+    description->setSize({DESCRIPTION_WIDTH, descriptionHeight});
+    description->setAlignment(HAlign::Center, VAlign::Top);
+    description->setPosition({room.w / 2, MARGIN + descriptionHeight / 2});
 }
 
 void BuildInfoCanvas::updataview() {

@@ -20,6 +20,7 @@ protected:
     void init() override;
 
 private:
+    void standHeadTall();
     void showTopLevel();
     void buildingOnbuild();
     void showWaiting();

@@ -3,6 +3,7 @@
 #include "app/connect/ConnectManager.h"
 #include "app/connect/pvp/PvpConnects.h"
 #include "app/data/EventType.h"
+#include "app/data/player/MilitaryRank.h"
 #include "app/data/player/Player.h"
 #include "engine/Button.h"
 #include "engine/ListView.h"
@@ -114,8 +115,10 @@ protected:
         constexpr Vec2 TALL_SLOTS_AT{20, 280};
         Page::init();
         const auto& player = Player::getInstance();
+        // The rank's share is named too, so that the line adds up to what a slot holds.
         getChild<LabelElement>("head/label_troops")
-            ->setString(display::trans(STACK_LIMIT, player.levelTroops(), player.leaderTroops()));
+            ->setString(display::trans(STACK_LIMIT, player.levelTroops(), player.leaderTroops(),
+                                       player.mailitaryRankLevelData().row.leadTroops));
         slots_ = add<FormationSlots>(MechaPool::WithFleets);
         slots_->setPosition(isTallDesign() ? TALL_SLOTS_AT : SHORT_SLOTS_AT);
 
