@@ -81,6 +81,10 @@ bool Server::isLoggedIn(SessionId id) const {
     return session && session->stage >= Session::Stage::LoggedIn;
 }
 
+std::vector<SessionId> Server::takeReadable() {
+    return parts_->reception.takeReadable();
+}
+
 std::vector<SessionId> Server::takeReady() {
     return parts_->reception.takeReady();
 }
@@ -105,6 +109,10 @@ void Server::close(SessionId id) {
 
 std::string Server::publicKey() const {
     return parts_->reception.publicKey();
+}
+
+std::string Server::text(int textId) const {
+    return parts_->game.text(textId);
 }
 
 void Server::setAddresses(std::string gameAddress, std::string servicesUrl) {

@@ -18,6 +18,7 @@ public:
     void send(const Bytes& bytes) override;
     Bytes receive() override;
     bool isOpen() override;
+    SessionId session() const { return session_; }
 
 private:
     Server& running() { return *std::shared_ptr(server_); }
