@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <time.h>
+
 namespace ironshoal::server {
 namespace {
 
@@ -24,8 +26,12 @@ double addLogs(double a, double b) {
 Turns::Turns(std::size_t outputLimit) : outputLimit_(outputLimit) {}
 
 void Turns::arrive(SessionId id, Session& session) {
+    // One that had nothing waiting goes, for its first request, no later than the least used of those that wait, after
+    // them: a player who asks now and then has a share of the thread that a thousand others pipelining make small, and
+    // would otherwise wait for it however little each of its requests takes.
     if (session.flow == Flow::Reading) {
-        queue(id, session);
+        queue(id, session,
+              queue_.empty() ? session.recentUse : std::min(session.recentUse, std::get<0>(*queue_.begin())));
     }
 }
 
@@ -36,7 +42,13 @@ std::optional<SessionId> Turns::next() {
     return std::get<SessionId>(queue_.extract(queue_.begin()).value());
 }
 
-void Turns::served(SessionId id, Session& session, Clock::duration cost, bool hasMore) {
+std::chrono::nanoseconds Turns::threadTime() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore) {
     // Time used counts by when it was used: each use is worth twice as much a half-life later, which leaves the order
     // of the older ones as it was, so that forgetting costs nothing.
     const double seconds = std::chrono::duration<double>(cost).count();
@@ -50,7 +62,7 @@ void Turns::served(SessionId id, Session& session, Clock::duration cost, bool ha
     if (session.passwordCheck) {
         session.flow = Flow::Checking;
     } else if (hasMore) {
-        queue(id, session);
+        queue(id, session, session.recentUse);
     } else {
         read(id, session);
     }
@@ -72,7 +84,7 @@ void Turns::release(SessionId id, Session& session) {
         (session.flow == Flow::Checking && session.passwordCheck) || (session.flow == Flow::Held && holds(session))) {
         return;
     }
-    session.unreadSize > 0 ? queue(id, session) : read(id, session);
+    session.unreadSize > 0 ? queue(id, session, session.recentUse) : read(id, session);
 }
 
 void Turns::count(SessionId id, Session& session) {
@@ -93,7 +105,7 @@ void Turns::count(SessionId id, Session& session) {
 
 void Turns::forget(SessionId id, Session& session) {
     if (session.flow == Flow::Queued) {
-        queue_.erase({session.recentUse, session.queuedAs, id});
+        queue_.erase({session.queuedAt, session.queuedAs, id});
     }
     session.isOpen = false;
     count(id, session);
@@ -103,10 +115,11 @@ std::optional<SessionId> Turns::largestOverLimit() const {
     return heldOutput_ > outputLimit_ && !byOutput_.empty() ? std::optional(byOutput_.rbegin()->second) : std::nullopt;
 }
 
-void Turns::queue(SessionId id, Session& session) {
+void Turns::queue(SessionId id, Session& session, double place) {
     session.flow = Flow::Queued;
+    session.queuedAt = place;
     session.queuedAs = ++lastQueued_;
-    queue_.emplace(session.recentUse, session.queuedAs, id);
+    queue_.emplace(place, session.queuedAs, id);
 }
 
 void Turns::read(SessionId id, Session& session) {

@@ -43,9 +43,12 @@ public:
     void arrive(SessionId id, Session& session);
     /// The queued session that has used the thread least of late, taken from the queue; nothing when none waits.
     std::optional<SessionId> next();
+    /// The processor time that the calling thread has used: what a request costs, which the thread's waits for the
+    /// processor, on a busy machine, do not swell.
+    static std::chrono::nanoseconds threadTime();
     /// It has had a request answered at that cost, or found none whole: it waits again while it has bytes left, and
     /// otherwise is read, unless it now waits for password work.
-    void served(SessionId id, Session& session, Clock::duration cost, bool hasMore);
+    void served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore);
     /// Whether it holds so much output that it should have no turn now; if so, Queued to Held.
     bool holds(Session& session);
     /// Its client has taken output, or its password work is done: back to Queued or Reading when it may go on.
@@ -63,7 +66,8 @@ public:
     std::size_t heldOutput() const { return heldOutput_; }
 
 private:
-    void queue(SessionId id, Session& session);
+    /// At that place, in the units of `Session::recentUse`.
+    void queue(SessionId id, Session& session, double place);
     void read(SessionId id, Session& session);
 
     const std::size_t outputLimit_;

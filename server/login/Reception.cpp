@@ -176,7 +176,7 @@ bool Reception::answerTurn() {
     // A request at a time from the session that has used the thread least of late, so that one that sends many holds
     // up one that sends a few by no more than a turn.
     const auto start = Turns::Clock::now();
-    for (auto began = start; began - start < TURN_TIME;) {
+    while (Turns::Clock::now() - start < TURN_TIME) {
         const std::optional<SessionId> id = turns_.next();
         if (!id) {
             break;
@@ -185,10 +185,9 @@ bool Reception::answerTurn() {
         if (!session || !session->isOpen || session->flow != Flow::Queued || turns_.holds(*session)) {
             continue;
         }
+        const auto began = Turns::threadTime();
         const bool hasMore = answer(*id, *session);
-        const auto ended = Turns::Clock::now();
-        turns_.served(*id, *session, ended - began, hasMore);
-        began = ended;
+        turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
     }
     return endPasswordChecks() || turns_.hasQueued();
 }

@@ -52,7 +52,8 @@ struct Session {
     Flow flow = Flow::Reading;
     /// The game thread's time that it has used of late, as `Turns` counts it; none at first.
     double recentUse = -std::numeric_limits<double>::infinity();
-    /// When it last joined the queue of those that wait for a turn.
+    /// Where and when it last joined the queue of those that wait for a turn.
+    double queuedAt = 0;
     std::uint64_t queuedAs = 0;
     /// Its output as the bound of all sessions last counted it.
     std::size_t countedOutput = 0;

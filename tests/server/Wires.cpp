@@ -72,6 +72,11 @@ bool TcpWire::isOpen() {
     return !socket_->error;
 }
 
+void TcpWire::resetOnClose() {
+    std::error_code ignored;
+    socket_->socket.set_option(asio::socket_base::linger(true, 0), ignored);
+}
+
 bool TcpWire::wasClosed() const {
     return socket_->error == asio::error::eof || socket_->error == asio::error::connection_reset;
 }
