@@ -107,6 +107,7 @@ void Turns::forget(SessionId id, Session& session) {
     if (session.flow == Flow::Queued) {
         queue_.erase({session.queuedAt, session.queuedAs, id});
     }
+    readable_.erase(id);
     session.isOpen = false;
     count(id, session);
 }
@@ -124,7 +125,13 @@ void Turns::queue(SessionId id, Session& session, double place) {
 
 void Turns::read(SessionId id, Session& session) {
     session.flow = Flow::Reading;
-    readable_.push_back(id);
+    readable_.insert(id);
+}
+
+std::vector<SessionId> Turns::takeReadable() {
+    std::vector<SessionId> readable(readable_.begin(), readable_.end());
+    readable_.clear();
+    return readable;
 }
 
 } // namespace ironshoal::server

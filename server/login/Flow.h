@@ -61,7 +61,7 @@ public:
     std::optional<SessionId> largestOverLimit() const;
 
     /// Those whose sockets are to be read again since the last call.
-    std::vector<SessionId> takeReadable() { return std::exchange(readable_, {}); }
+    std::vector<SessionId> takeReadable();
     bool hasQueued() const { return !queue_.empty(); }
     std::size_t heldOutput() const { return heldOutput_; }
 
@@ -75,7 +75,8 @@ private:
     /// By the time used of late, in the units of `Session::recentUse`, and among equals by when they came.
     std::set<std::tuple<double, std::uint64_t, SessionId>> queue_;
     std::uint64_t lastQueued_ = 0;
-    std::vector<SessionId> readable_;
+    /// A set, since a server in the caller's own thread has no sockets and never asks.
+    std::set<SessionId> readable_;
     /// By output held, largest last.
     std::set<std::pair<std::size_t, SessionId>> byOutput_;
     std::size_t heldOutput_ = 0;

@@ -708,7 +708,7 @@ BENCH(server_holders_left) {
     return static_cast<double>(std::ranges::count_if(holders, [](const auto& holder) { return holder->isOpen(); }));
 }
 
-/// Of many connections from one address, how many are served: the others are closed at once.
+/// Of many connections from one address, how many are served: the others are told why and closed.
 BENCH(server_one_address_connections) {
     constexpr int MANY = 50;
     Bench bench;
@@ -718,7 +718,10 @@ BENCH(server_one_address_connections) {
     for (int index = 0; index < MANY; ++index) {
         auto& wire = *wires.emplace_back(crowdWire(*hosted, 5s));
         wire.send(Frame{FrameKind::Request, static_cast<int>(Port::CertifyCode), 1, {}}.encode());
-        served += !wire.receive().empty();
+        FrameReader reader;
+        reader.feed(wire.receive());
+        const std::optional<Frame> answer = reader.next();
+        served += answer && answer->kind == FrameKind::Reply;
     }
     return served;
 }
