@@ -268,10 +268,6 @@ private:
         if (link->isWriting()) {
             return;
         }
-        if (!link->sending.empty()) {
-            // A session whose turns waited for its output to drain may have them again.
-            pumpSoon();
-        }
         link->sending = server_.take(link->session);
         link->sent = 0;
         link->lastWritten = std::chrono::steady_clock::now();

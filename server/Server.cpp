@@ -63,7 +63,14 @@ void Server::poll() {
 }
 
 Bytes Server::take(SessionId id) {
-    return parts_->reception.take(id);
+    const Session* session = parts_->reception.find(id);
+    const bool wasHeld = session && session->flow == Flow::Held;
+    Bytes taken = parts_->reception.take(id);
+    // It may have turns again, or be read again, which the host hears of at its next turn.
+    if (wasHeld && session->flow != Flow::Held && parts_->waker) {
+        parts_->waker();
+    }
+    return taken;
 }
 
 bool Server::isOpen(SessionId id) const {

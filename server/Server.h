@@ -50,7 +50,7 @@ public:
     void poll();
     /// The bytes for the client since the last call, also when the server has ended the session. They count against
     /// the session's bound on output until the next call, by which the host is to have written them. A session whose
-    /// client has taken too little of its output has no turns until then.
+    /// client has taken too little of its output has no turns until then; when it has them again, the waker is called.
     Bytes take(SessionId session);
     /// False once the server has ended the session: deliver what `take` still gives, then `close` it.
     bool isOpen(SessionId session) const;
