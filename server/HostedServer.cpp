@@ -1,13 +1,17 @@
 #include "server/HostedServer.h"
 
 #include "server/HttpServices.h"
+#include "base/Frame.h"
 #include "server/Server.h"
 #include "server/login/PasswordChecks.h"
 
 #include <asio.hpp>
 #include <fmt/format.h>
 
+#include <array>
 #include <atomic>
+#include <future>
+#include <set>
 #include <thread>
 
 #include <malloc.h>
@@ -24,6 +28,13 @@ constexpr std::size_t READ_SIZE = 16 * 1024;
 /// When unfinished frames have given back this much, the memory is returned to the system, at most once a pause.
 constexpr std::size_t TRIM_SIZE = 4 << 20;
 constexpr auto TRIM_PAUSE = 1s;
+/// The texts that turn away a connection beyond the limit of one address, and beyond that of all.
+constexpr int TOO_MANY_FROM_ADDRESS = 604020;
+constexpr int SERVER_FULL = 604021;
+/// A connection that is turned away is kept this long at most, and only so many of them, for its client to read why;
+/// then it is closed, which its unread requests would otherwise turn into a reset that may lose the text.
+constexpr auto REFUSAL_LINGER = 2s;
+constexpr std::size_t MAX_REFUSED = 64;
 
 using Moment = std::chrono::steady_clock::time_point;
 
@@ -48,13 +59,11 @@ struct Link {
     SessionId session{};
     std::string address;
     Bytes received = Bytes(READ_SIZE);
-    bool isReading = false;
-    /// In the list of those whose reading waits for their session to take input again.
-    bool isPaused = false;
-    /// The output being written, and how much of it the socket has taken.
+    /// The output being written, and how much of it the socket has taken. A write waits for the socket while some is
+    /// left; the session's `Flow` says whether a read does.
     Bytes sending;
     std::size_t sent = 0;
-    bool isWriting = false;
+    bool isWriting() const { return sent < sending.size(); }
     const Moment opened = std::chrono::steady_clock::now();
     Moment lastHeard = opened;
     /// When the socket last took output, or the wait for it began.
@@ -63,6 +72,15 @@ struct Link {
     /// When an unfinished frame was first seen, and how many frames had been read by then.
     std::optional<Moment> frameSeen;
     std::uint64_t framesBefore = 0;
+};
+
+/// A connection beyond a limit, which has been told so and is closed once its client has read that.
+struct Refusal {
+    explicit Refusal(tcp::socket socket) : socket(std::move(socket)) {}
+
+    tcp::socket socket;
+    const Moment at = std::chrono::steady_clock::now();
+    std::array<std::uint8_t, 512> unread{};
 };
 
 /// Carries the sessions of a server over TCP. Everything happens in the thread that runs `io`.
@@ -92,6 +110,9 @@ private:
         pump();
         enforceDeadlines();
         giveBackMemory();
+        std::erase_if(refusals_, [now = std::chrono::steady_clock::now()](const auto& refusal) {
+            return now - refusal->at > REFUSAL_LINGER;
+        });
         timer_.expires_after(TICK);
         timer_.async_wait([this](std::error_code) { tick(); });
     }
@@ -115,9 +136,12 @@ private:
         const auto peer = socket.remote_endpoint(error);
         std::string address = error ? "" : peer.address().to_string();
         const auto fromThere = fromAddress_.find(address);
-        if (std::ssize(links_) >= host_.maxConnections ||
-            (fromThere != fromAddress_.end() && fromThere->second >= host_.maxPerAddress)) {
-            socket.close(error);
+        if (std::ssize(links_) >= host_.maxConnections) {
+            refuse(std::move(socket), SERVER_FULL);
+            return;
+        }
+        if (fromThere != fromAddress_.end() && fromThere->second >= host_.maxPerAddress) {
+            refuse(std::move(socket), TOO_MANY_FROM_ADDRESS);
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
@@ -127,33 +151,40 @@ private:
                  .first->second);
     }
 
+    /// The text goes in the error frame that a client shows as it stands; the socket of a new connection has room.
+    void refuse(tcp::socket socket, int textId) {
+        std::error_code error;
+        if (refusals_.size() < MAX_REFUSED) {
+            const Bytes frame =
+                Frame{FrameKind::ErrorText, 0, 0, ByteBuffer().writeUTF(server_.text(textId)).bytes()}.encode();
+            socket.non_blocking(true, error);
+            socket.write_some(asio::buffer(frame), error);
+            socket.shutdown(tcp::socket::shutdown_send, error);
+            readAway(*refusals_.insert(std::make_shared<Refusal>(std::move(socket))).first);
+        }
+    }
+
+    /// Until the client closes, or the refusal is dropped.
+    void readAway(const std::shared_ptr<Refusal>& refusal) {
+        refusal->socket.async_read_some(asio::buffer(refusal->unread),
+                                        [this, refusal](std::error_code error, std::size_t) {
+                                            error ? void(refusals_.erase(refusal)) : readAway(refusal);
+                                        });
+    }
+
+    /// One read at a time, while the session's flow is `Reading`. Otherwise what the client sends waits in its socket,
+    /// and the client's own sending stops when that is full.
     void read(const LinkRef& link) {
-        link->isReading = true;
         link->socket.async_read_some(asio::buffer(link->received),
                                      [this, link](std::error_code error, std::size_t size) {
-                                         link->isReading = false;
                                          if (error) {
                                              drop(link);
                                              return;
                                          }
                                          link->lastHeard = std::chrono::steady_clock::now();
                                          server_.feed(link->session, std::span(link->received).first(size));
-                                         readOn(link);
                                          pumpSoon();
                                      });
-    }
-
-    /// Reads on while the session takes input. Otherwise what the client sends waits in its socket, and the client's
-    /// own sending stops when that is full.
-    void readOn(const LinkRef& link) {
-        if (link->isReading || !link->socket.is_open()) {
-            return;
-        }
-        if (server_.takesInput(link->session)) {
-            read(link);
-        } else if (!std::exchange(link->isPaused, true)) {
-            paused_.push_back(link);
-        }
     }
 
     /// Once for all the reads that are ready now, rather than once for each.
@@ -174,9 +205,10 @@ private:
                 write(LinkRef(link->second));
             }
         }
-        for (const LinkRef& link : std::exchange(paused_, {})) {
-            link->isPaused = false;
-            readOn(link);
+        for (const SessionId session : server_.takeReadable()) {
+            if (const auto link = links_.find(session); link != links_.end()) {
+                read(link->second);
+            }
         }
         if (hasMore) {
             pumpSoon();
@@ -196,7 +228,7 @@ private:
             if (now - link->lastHeard > host_.silenceLimit ||
                 (link->frameSeen && now - *link->frameSeen > host_.frameLimit) ||
                 (!link->hasLoggedIn && now - link->opened > host_.loginLimit) ||
-                (link->isWriting && now - link->lastWritten > host_.writeLimit)) {
+                (link->isWriting() && now - link->lastWritten > host_.writeLimit)) {
                 late.push_back(link);
             }
         }
@@ -219,34 +251,31 @@ private:
 
     /// Writes what the socket takes at once, so that a client that stops taking its output is seen to.
     void write(const LinkRef& link) {
-        if (link->isWriting) {
+        if (link->isWriting()) {
             return;
         }
-        const bool hasWritten = !link->sending.empty();
-        if (link->sent == link->sending.size()) {
-            link->sending = server_.take(link->session);
-            link->sent = 0;
-            link->lastWritten = std::chrono::steady_clock::now();
-        }
+        link->sending = server_.take(link->session);
+        link->sent = 0;
+        link->lastWritten = std::chrono::steady_clock::now();
         if (link->sending.empty()) {
-            // A session whose turns waited for its output to drain has them again.
-            if (hasWritten && !server_.takesInput(link->session)) {
-                pumpSoon();
+            if (!server_.isOpen(link->session)) {
+                drop(link);
             }
-            server_.isOpen(link->session) ? readOn(link) : drop(link);
             return;
         }
-        link->isWriting = true;
+        writeRest(link);
+    }
+
+    void writeRest(const LinkRef& link) {
         link->socket.async_write_some(asio::buffer(link->sending) + link->sent,
                                       [this, link](std::error_code error, std::size_t size) {
-                                          link->isWriting = false;
                                           if (error) {
                                               drop(link);
                                               return;
                                           }
                                           link->sent += size;
                                           link->lastWritten = std::chrono::steady_clock::now();
-                                          write(link);
+                                          link->isWriting() ? writeRest(link) : write(link);
                                       });
     }
 
@@ -269,7 +298,7 @@ private:
     std::map<SessionId, LinkRef> links_;
     /// How many links each IP address has.
     std::map<std::string, int> fromAddress_;
-    std::vector<LinkRef> paused_;
+    std::set<std::shared_ptr<Refusal>> refusals_;
     bool isAccepting_ = false;
     std::atomic<bool> pumpIsDue_ = false;
     std::size_t mostHeld_ = 0;

@@ -22,8 +22,8 @@ struct HostOptions {
     /// A port of 0 takes any that is free.
     int gamePort = 0;
     int servicesPort = 0;
-    /// Game connections beyond this many, or beyond the second number from one IP address, are closed as soon as they
-    /// are accepted. A household, or a few behind one router, stays well within the second.
+    /// Game connections beyond this many, or beyond the second number from one IP address, are told so in an error text
+    /// as soon as they are accepted, and closed. A household, or a few behind one router, stays well within the second.
     int maxConnections = 3000;
     int maxPerAddress = 16;
     /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),

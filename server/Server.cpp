@@ -63,7 +63,14 @@ void Server::poll() {
 }
 
 Bytes Server::take(SessionId id) {
-    return parts_->reception.take(id);
+    const Session* session = parts_->reception.find(id);
+    const bool wasHeld = session && session->flow == Flow::Held;
+    Bytes taken = parts_->reception.take(id);
+    // It may have turns again, or be read again, which the host hears of at its next turn.
+    if (wasHeld && session->flow != Flow::Held && parts_->waker) {
+        parts_->waker();
+    }
+    return taken;
 }
 
 bool Server::isOpen(SessionId id) const {
@@ -79,6 +86,10 @@ bool Server::takesInput(SessionId id) const {
 bool Server::isLoggedIn(SessionId id) const {
     const Session* session = parts_->reception.find(id);
     return session && session->stage >= Session::Stage::LoggedIn;
+}
+
+std::vector<SessionId> Server::takeReadable() {
+    return parts_->reception.takeReadable();
 }
 
 std::vector<SessionId> Server::takeReady() {
@@ -105,6 +116,10 @@ void Server::close(SessionId id) {
 
 std::string Server::publicKey() const {
     return parts_->reception.publicKey();
+}
+
+std::string Server::text(int textId) const {
+    return parts_->game.text(textId);
 }
 
 void Server::setAddresses(std::string gameAddress, std::string servicesUrl) {

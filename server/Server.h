@@ -42,21 +42,23 @@ public:
     /// session ends when they would take the unfinished frames of all sessions past what they may hold together.
     void feed(SessionId session, std::span<const std::uint8_t> bytes);
     /// Does the work that the clock has made due, or as much of it as `ServerOptions::timedWorkSlice` allows, after
-    /// which the waker asks for another call, and gives each session that has sent something one turn of a few
-    /// requests. True when some have more waiting: the host reads its sockets before it calls again. Cheap when there
-    /// is nothing to do.
+    /// which the waker asks for another call, and answers requests for a couple of milliseconds, one at a time, of the
+    /// session that has used the game thread least of late. True when some have more waiting: the host reads its
+    /// sockets before it calls again. Cheap when there is nothing to do.
     bool takeTurn();
     /// Turns until all that was fed is answered, for a server in the caller's own thread.
     void poll();
     /// The bytes for the client since the last call, also when the server has ended the session. They count against
     /// the session's bound on output until the next call, by which the host is to have written them. A session whose
-    /// client has taken too little of its output has no turns until then.
+    /// client has taken too little of its output has no turns until then; when it has them again, the waker is called.
     Bytes take(SessionId session);
     /// False once the server has ended the session: deliver what `take` still gives, then `close` it.
     bool isOpen(SessionId session) const;
     /// Whether to read more from the client now. False while its requests wait for later turns, its password is being
     /// compared or its output piles up, and once the session has ended.
     bool takesInput(SessionId session) const;
+    /// The sessions whose sockets are to be read again since the last call: each is read until its next bytes come.
+    std::vector<SessionId> takeReadable();
     /// Whether it has come as far as the login, at which a client begins to play.
     bool isLoggedIn(SessionId session) const;
     /// The sessions that may have bytes to take, or may have ended, since the last call.
@@ -71,6 +73,8 @@ public:
 
     /// The key, in hex, to which the user check is sealed.
     std::string publicKey() const;
+    /// A text of the server's language, such as the one that turns away a connection beyond a limit.
+    std::string text(int textId) const;
 
     /// Called when a password check has ended, from another thread, or when `poll` has left due work, to have `poll`
     /// called soon. May be empty.

@@ -65,6 +65,9 @@ struct ServerOptions {
     /// all that is due is done at once, as tests on a turned clock want.
     std::optional<std::chrono::microseconds> timedWorkSlice;
     LoginLimits loginLimits;
+    /// The output that all sessions may hold together for clients that are slow to take it. From half of it on, those
+    /// that hold the most have no turns until their clients have taken some; past it, the largest is ended.
+    std::size_t heldOutputLimit = 64 << 20;
     /// The names of the commanders who may use the operator's commands. Only those who exist at the start count.
     std::vector<std::string> operators;
     /// The client version that is current.

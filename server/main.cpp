@@ -129,6 +129,12 @@ void describeServing(CLI::App& app, Arguments& arguments) {
     app.add_option("--max-http-per-address", arguments.host.maxHttpPerAddress,
                    "HTTP connections from one IP address (an IPv6 /64) beyond this are answered 503 and closed")
         ->check(CLI::PositiveNumber);
+    app.add_option_function<std::size_t>(
+           "--held-output-mb",
+           [&arguments](std::size_t megabytes) { arguments.server.heldOutputLimit = megabytes << 20; },
+           "Output in MiB that all game connections may hold together for clients slow to take it")
+        ->default_str(std::to_string(arguments.server.heldOutputLimit >> 20))
+        ->check(CLI::PositiveNumber);
     LoginLimits& limits = arguments.server.loginLimits;
     app.add_option("--password-threads", arguments.server.passwordThreads,
                    "Threads that compare and hash passwords; 0 for the cores less one")

@@ -24,12 +24,8 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-/// The requests of one session answered in a turn, before the others have theirs. The sockets are read between turns,
-/// so a request that comes meanwhile waits for about twice this many of each session that has some. The client seldom
-/// has more than one outstanding but for the burst after its login.
-constexpr int TURN_REQUESTS = 1;
-/// Output beyond which a session's requests are not read until its client has taken some.
-constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
+/// How long a turn of requests may hold the game thread, once it has answered one, before the sockets are read again.
+constexpr auto TURN_TIME = std::chrono::milliseconds(2);
 
 /// The texts with which a limit turns a login away: what it is, and when to try again.
 constexpr int TEXT_TOO_MANY_TRIES = 604020;
@@ -127,7 +123,8 @@ std::size_t largePart(std::size_t unread) {
 } // namespace
 
 Reception::Reception(Game& game)
-    : game_(game), checks_(checkSettings(game.options())), limits_(game.options().loginLimits) {
+    : game_(game), turns_(game.options().heldOutputLimit), checks_(checkSettings(game.options())),
+      limits_(game.options().loginLimits) {
     startCryptography();
     // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
     Transaction opening(game_, 0);
@@ -181,7 +178,7 @@ void Reception::feed(SessionId id, std::span<const std::uint8_t> bytes) {
     session->incoming.feed(bytes);
     session->readerGrew = session->readerGrew || unread > FREE_UNREAD;
     setUnreadSize(*session, unread);
-    queueUnread(id, *session);
+    turns_.arrive(id, *session);
 }
 
 void Reception::setUnreadSize(Session& session, std::size_t size) {
@@ -189,17 +186,12 @@ void Reception::setUnreadSize(Session& session, std::size_t size) {
     session.unreadSize = size;
 }
 
-void Reception::queueUnread(SessionId id, Session& session) {
-    if (!std::exchange(session.hasUnreadBytes, true)) {
-        unread_.push_back(id);
-    }
-}
-
 void Reception::close(SessionId id) {
     if (Session* session = find(id)) {
         session->isOpen = false;
         setUnreadSize(*session, 0);
         note(id, *session);
+        turns_.forget(id, *session);
         sessions_.erase(id);
         ready_.erase(id);
     }
@@ -212,22 +204,27 @@ std::vector<SessionId> Reception::takeReady() {
 }
 
 bool Reception::answerTurn() {
-    // What has just arrived goes before what is left from earlier turns, so that one session's backlog holds up a
-    // request that comes meanwhile by less than one turn.
-    std::vector<SessionId> turn = std::exchange(unread_, {});
-    std::ranges::move(std::exchange(backlogged_, {}), std::back_inserter(turn));
-    for (const SessionId id : turn) {
-        if (Session* session = find(id)) {
-            session->hasUnreadBytes = false;
-            answer(id, *session);
+    // A request at a time from the session that has used the thread least of late, so that one that sends many holds
+    // up one that sends a few by no more than a turn.
+    const auto start = Turns::Clock::now();
+    while (Turns::Clock::now() - start < TURN_TIME) {
+        const std::optional<SessionId> id = turns_.next();
+        if (!id) {
+            break;
         }
+        Session* session = find(*id);
+        if (!session || !session->isOpen || session->flow != Flow::Queued || turns_.holds(*session)) {
+            continue;
+        }
+        const auto began = Turns::threadTime();
+        const bool hasMore = answer(*id, *session);
+        turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
     }
-    return endPasswordChecks() || !unread_.empty() || !backlogged_.empty();
+    return endPasswordChecks() || turns_.hasQueued();
 }
 
 bool Reception::takesInput(const Session& session) const {
-    return session.isOpen && !session.hasWaitingRequests && !session.passwordCheck &&
-           session.outputSize() < OUTPUT_PAUSE;
+    return session.isOpen && session.flow == Flow::Reading;
 }
 
 Bytes Reception::take(SessionId id) {
@@ -237,37 +234,20 @@ Bytes Reception::take(SessionId id) {
     }
     Bytes taken = std::exchange(session->outgoing, {});
     session->taken = taken.size();
-    if (session->waitsForOutput && session->outputSize() < OUTPUT_PAUSE) {
-        session->waitsForOutput = false;
-        if (!std::exchange(session->hasUnreadBytes, true)) {
-            backlogged_.push_back(id);
-        }
-    }
+    turns_.count(id, *session);
+    turns_.release(id, *session);
     return taken;
 }
 
-void Reception::answer(SessionId id, Session& session) {
-    // Its requests would only pile up replies that its client does not take.
-    if (session.outputSize() >= OUTPUT_PAUSE) {
-        session.waitsForOutput = true;
-        session.hasWaitingRequests = true;
-        return;
-    }
-    session.hasWaitingRequests = false;
+bool Reception::answer(SessionId id, Session& session) {
+    bool hasMore = false;
     try {
-        int answered = 0;
-        for (std::optional<Frame> frame;
-             session.isOpen && !session.passwordCheck && (frame = session.incoming.next());) {
+        if (std::optional<Frame> frame = session.incoming.next()) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
-            // With bytes left there may be more whole frames; only the next turn finds out.
-            if (++answered == TURN_REQUESTS && session.isOpen && session.unreadSize > 0) {
-                session.hasWaitingRequests = true;
-                session.hasUnreadBytes = true;
-                backlogged_.push_back(id);
-                break;
-            }
+            // With bytes left there may be more whole frames; only its next turn finds out.
+            hasMore = session.unreadSize > 0;
         }
     } catch (const WireError&) {
         session.isOpen = false;
@@ -281,6 +261,7 @@ void Reception::answer(SessionId id, Session& session) {
         session.readerGrew = false;
     }
     note(id, session);
+    return hasMore;
 }
 
 void Reception::receive(SessionId id, Session& session, const Frame& frame) {
@@ -430,9 +411,7 @@ bool Reception::endPasswordChecks() {
         } else if (session->isOpen) {
             endSettingPassword(*session, check, one);
         }
-        if (session->unreadSize > 0) {
-            queueUnread(id, *session);
-        }
+        turns_.release(id, *session);
         note(id, *session);
     }
     return !done.empty();
@@ -573,6 +552,15 @@ void Reception::push(const std::deque<PendingPush>& pushes) {
 
 void Reception::note(SessionId id, Session& session) {
     ready_.insert(id);
+    turns_.count(id, session);
+    // Pushes can still pile up for those that take nothing: past the bound of all, the largest goes.
+    while (const auto largest = turns_.largestOverLimit()) {
+        Session& ended = *find(*largest);
+        ended.isOpen = false;
+        ended.outgoing.clear();
+        ended.heldPushes.clear();
+        note(*largest, ended);
+    }
     const bool isOnline = session.isOpen && session.stage >= Stage::LoggedIn;
     if (session.listedAs != 0 && (!isOnline || session.listedAs != session.commanderId)) {
         if (const auto listed = byCommander_.find(session.listedAs);

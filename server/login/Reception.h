@@ -23,16 +23,18 @@ public:
     void feed(SessionId id, std::span<const std::uint8_t> bytes);
     void close(SessionId id);
 
-    /// Gives each session that has sent something one turn of at most a few requests, and ends the user checks whose
-    /// passwords have been compared meanwhile. True when some session has more to be answered.
+    /// Ends the user checks whose passwords have been compared meanwhile, and answers requests for a short while, one
+    /// at a time, of the session that has used the thread least of late. True when some session has more to be
+    /// answered.
     bool answerTurn();
-    /// Whether the host should read more of a session: not while it has requests left for a later turn, waits for its
-    /// password to be compared, or holds much output, so that its socket rather than the server's memory holds the
-    /// rest.
+    /// Whether the host should read more of a session: not while it waits for a turn or for its password to be
+    /// compared, or holds much output, so that its socket rather than the server's memory holds the rest.
     bool takesInput(const Session& session) const;
     /// The output for the client since the last call. A session whose turns waited for its client to take some has
     /// them again.
     Bytes take(SessionId id);
+    /// Those whose sockets are to be read again since the last call.
+    std::vector<SessionId> takeReadable() { return turns_.takeReadable(); }
     /// The sessions that may have something to send, or have ended, since the last call.
     std::vector<SessionId> takeReady();
     /// The bytes of unfinished frames beyond the small part that each session holds freely, over all sessions.
@@ -44,7 +46,8 @@ public:
     std::string publicKey() const;
 
 private:
-    void answer(SessionId id, Session& session);
+    /// One request, or none when no frame is whole. True when it has bytes left.
+    bool answer(SessionId id, Session& session);
     void receive(SessionId id, Session& session, const Frame& frame);
     bool answerLoginStep(SessionId id, Session& session, const Frame& frame);
     void answerGameRequest(SessionId id, Session& session, const Frame& frame);
@@ -74,7 +77,6 @@ private:
     /// After anything that may have ended a session or changed its stage: the list of who is online follows.
     void note(SessionId id, Session& session);
     void setUnreadSize(Session& session, std::size_t size);
-    void queueUnread(SessionId id, Session& session);
 
     Game& game_;
     Bytes sealingKey_;
@@ -83,9 +85,7 @@ private:
     int lastSessionId_ = 0;
     /// The open sessions of those who are logged in.
     std::map<int, SessionId> byCommander_;
-    /// Those fed since the last turn, and those that had more than a turn's requests.
-    std::vector<SessionId> unread_;
-    std::vector<SessionId> backlogged_;
+    Turns turns_;
     std::set<SessionId> ready_;
     /// The bytes of unfinished frames beyond what each session may hold freely, over all sessions.
     std::size_t largeUnread_ = 0;

@@ -18,8 +18,11 @@ Frame pushFrame(Channel channel, const ByteBuffer& body) {
 } // namespace
 
 void Session::send(const Frame& frame) {
-    append(outgoing, frame.encode());
-    isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
+    // An ended session delivers what it has, and piles up nothing more.
+    if (isOpen) {
+        append(outgoing, frame.encode());
+        isOpen = heldSize() <= MAX_OUTPUT;
+    }
 }
 
 void Session::reply(const Frame& request, const ByteBuffer& body) {
@@ -33,7 +36,7 @@ void Session::push(Channel channel, const ByteBuffer& body) {
         send(pushFrame(channel, body));
     } else if (stage == Stage::Loaded) {
         append(heldPushes, pushFrame(channel, body).encode());
-        isOpen = isOpen && outputSize() + heldPushes.size() <= MAX_OUTPUT;
+        isOpen = isOpen && heldSize() <= MAX_OUTPUT;
     }
 }
 

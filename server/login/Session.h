@@ -3,6 +3,9 @@
 
 #include "base/Frame.h"
 #include "server/core/Protocol.h"
+#include "server/login/Flow.h"
+
+#include <limits>
 
 namespace ironshoal::server {
 
@@ -25,6 +28,8 @@ struct Session {
     void dismiss(Dismissal reason);
     /// What waits for the client to take it, queued and being written.
     std::size_t outputSize() const { return outgoing.size() + taken; }
+    /// All the output that it holds, with the pushes held back until it listens.
+    std::size_t heldSize() const { return outputSize() + heldPushes.size(); }
 
     /// Password work that the session waits for, which holds up the frames after it: for a user check, or for a
     /// request that sets a password.
@@ -43,12 +48,15 @@ struct Session {
     /// The peer's IP address, or nothing for one in the same process.
     std::string address;
     FrameReader incoming;
-    /// Whether it waits in the queue of those with bytes to read.
-    bool hasUnreadBytes = false;
-    /// Whether its last turn ended with requests still unanswered, so that the host reads no more for now.
-    bool hasWaitingRequests = false;
-    /// Whether its turns wait until its client has taken some of its output.
-    bool waitsForOutput = false;
+    /// Whether its socket is read and whether it waits for a turn; `Turns` makes every move.
+    Flow flow = Flow::Reading;
+    /// The game thread's time that it has used of late, as `Turns` counts it; none at first.
+    double recentUse = -std::numeric_limits<double>::infinity();
+    /// Where and when it last joined the queue of those that wait for a turn.
+    double queuedAt = 0;
+    std::uint64_t queuedAs = 0;
+    /// Its output as the bound of all sessions last counted it.
+    std::size_t countedOutput = 0;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;

@@ -25,9 +25,12 @@ inline sockaddr_in loopback(std::uint16_t port, const std::string& address = "12
     return place;
 }
 
-/// A socket of its own from that address of the loopback network; -1 when it cannot connect.
+/// A socket of its own from that address of the loopback network, reset when it is closed so that a crowd leaves no
+/// sockets waiting behind it; -1 when it cannot connect.
 inline int connectFrom(const std::string& from, sockaddr_in address) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     const sockaddr_in local = loopback(0, from);
     if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
         connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {

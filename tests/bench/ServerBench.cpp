@@ -49,6 +49,14 @@ double secondsSince(Moment start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// A connection of a crowd, which leaves nothing behind when it closes, so that later figures can still listen.
+std::unique_ptr<TcpWire> crowdWire(const HostedServer& hosted, std::chrono::seconds patience,
+                                   const std::string& from = {}) {
+    auto wire = std::make_unique<TcpWire>(hosted.gameAddress(), patience, from);
+    wire->resetOnClose();
+    return wire;
+}
+
 /// What every figure here needs: the tables, a database file and a server over TCP on loopback.
 struct Bench {
     Bench() {
@@ -61,7 +69,7 @@ struct Bench {
 
     /// From 127.0.0.1, unless a loopback address is given.
     RawClient connect(const HostedServer& hosted, const std::string& from = {}) const {
-        return {std::make_unique<TcpWire>(hosted.gameAddress(), std::chrono::seconds(30), from), hosted.publicKey()};
+        return {crowdWire(hosted, std::chrono::seconds(30), from), hosted.publicKey()};
     }
 
     const Resources resources{{programFolder() + "/.."}};
@@ -575,37 +583,90 @@ BENCH(server_pipeline_max_ms) {
     return worst;
 }
 
-/// The memory above the start while connections that are in send map-area requests all along and never read a reply.
-BENCH(server_slow_readers_mb) {
-    constexpr int READERS = 40;
+/// The memory above the start while that many connections that are in, each from an address of its own, send map-area
+/// requests all along and never read a reply, once they have done so for that long.
+double slowReadersMegabytes(int readers, std::chrono::seconds notReading) {
     constexpr int BATCH = 2000;
-    constexpr auto NOT_READING = 5s;
     Bench bench;
     auto hosted = bench.host();
-    std::vector<RawClient> readers;
-    for (int index = 0; index < READERS; ++index) {
-        readers.push_back(bench.connect(*hosted, bench::crowdAddress(index)));
-        readers.back().enter(fmt::format("Reader{}", index));
+    std::vector<RawClient> crowd;
+    for (int index = 0; index < readers; ++index) {
+        crowd.push_back(bench.connect(*hosted, bench::crowdAddress(index)));
+        crowd.back().enter(fmt::format("Reader{}", index));
     }
     std::this_thread::sleep_for(SETTLING);
     const double start = bench::residentMegabytes();
     const Bytes requests = mapAreaRequests(BATCH);
     std::atomic<bool> isSending = true;
     std::vector<std::jthread> senders;
-    for (RawClient& reader : readers) {
+    for (RawClient& reader : crowd) {
         senders.emplace_back([&] {
             while (isSending && reader.wire().isOpen()) {
                 reader.wire().send(requests);
             }
         });
     }
-    std::this_thread::sleep_for(NOT_READING);
+    std::this_thread::sleep_for(notReading);
     const double held = bench::residentMegabytes() - start;
     // Sends that wait for a server that reads no more fail when it goes.
     isSending = false;
     hosted.reset();
     senders.clear();
     return held;
+}
+
+/// A few of them.
+BENCH(server_slow_readers_mb) {
+    return slowReadersMegabytes(40, 5s);
+}
+
+/// Hundreds of them, which the bound of each alone would let hold far more than the bound of all.
+BENCH(server_output_total_mb) {
+    return slowReadersMegabytes(400, 20s);
+}
+
+/// Another player's slowest hundredth of answers, asking every 10 ms, while a crowd that is in pipelines map areas:
+/// each of them sends a batch at once and reads the replies, again and again.
+BENCH(server_crowd_pipeline_p99_ms) {
+    constexpr int PIPELINERS = 1000;
+    constexpr int BATCH = 20;
+    constexpr auto RUN = 10s;
+    constexpr auto PAUSE = 10ms;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient other = bench.connect(*hosted);
+    other.enter("Other");
+    const Bytes requests = mapAreaRequests(BATCH);
+    std::latch entered(PIPELINERS + 1);
+    std::atomic<bool> isRunning = true;
+    std::vector<double> waits;
+    std::jthread asking([&] {
+        entered.arrive_and_wait();
+        for (const Moment start = std::chrono::steady_clock::now(); secondsSince(start) < RUN.count();
+             std::this_thread::sleep_for(PAUSE)) {
+            const Moment sent = std::chrono::steady_clock::now();
+            other.ask(Port::Binding, body(TELL_BINDING));
+            waits.push_back(secondsSince(sent) * 1000);
+        }
+        isRunning = false;
+    });
+    const int failures = together(PIPELINERS, [&](int index) {
+        RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
+        try {
+            client.enter(fmt::format("Pipeliner{}", index));
+        } catch (...) {
+            entered.count_down();
+            throw;
+        }
+        entered.arrive_and_wait();
+        while (isRunning && client.wire().isOpen()) {
+            client.wire().send(requests);
+            readReplies(client, BATCH);
+        }
+    });
+    reportFailures(failures, "pipelining clients");
+    asking.join();
+    return percentile(waits, 99);
 }
 
 /// Of connections that fill the cap but never log in, sending keep-alives all along, how many are left after the
@@ -618,7 +679,7 @@ BENCH(server_holders_left) {
     const auto hosted = bench.host({.maxConnections = HOLDERS, .loginLimit = LOGIN_LIMIT});
     std::vector<std::unique_ptr<TcpWire>> holders;
     for (int index = 0; index < HOLDERS; ++index) {
-        holders.push_back(std::make_unique<TcpWire>(hosted->gameAddress(), 5s, bench::crowdAddress(index)));
+        holders.push_back(crowdWire(*hosted, 5s, bench::crowdAddress(index)));
     }
     // A send to a closed connection fails once the peer's answer to the one before has come.
     for (const Moment start = std::chrono::steady_clock::now(); secondsSince(start) < 1.5 * LOGIN_LIMIT.count();
@@ -630,7 +691,7 @@ BENCH(server_holders_left) {
     return static_cast<double>(std::ranges::count_if(holders, [](const auto& holder) { return holder->isOpen(); }));
 }
 
-/// Of many connections from one address, how many are served: the others are closed at once.
+/// Of many connections from one address, how many are served: the others are told why and closed.
 BENCH(server_one_address_connections) {
     constexpr int MANY = 50;
     Bench bench;
@@ -638,9 +699,12 @@ BENCH(server_one_address_connections) {
     std::vector<std::unique_ptr<TcpWire>> wires;
     int served = 0;
     for (int index = 0; index < MANY; ++index) {
-        auto& wire = *wires.emplace_back(std::make_unique<TcpWire>(hosted->gameAddress(), 5s));
+        auto& wire = *wires.emplace_back(crowdWire(*hosted, 5s));
         wire.send(Frame{FrameKind::Request, static_cast<int>(Port::CertifyCode), 1, {}}.encode());
-        served += !wire.receive().empty();
+        FrameReader reader;
+        reader.feed(wire.receive());
+        const std::optional<Frame> answer = reader.next();
+        served += answer && answer->kind == FrameKind::Reply;
     }
     return served;
 }

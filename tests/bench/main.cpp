@@ -98,6 +98,7 @@ int main(int count, char** arguments) {
                 fmt::print("{} {:.2f}\n", name, *value);
             }
         } else {
+            fmt::print(stderr, "bench: {} could not be taken\n", name);
             ++failures;
         }
     }
@@ -108,10 +109,14 @@ int main(int count, char** arguments) {
         const auto over = measured.find(from.over);
         const auto under = measured.find(from.under);
         if (over == measured.end() || (!from.under.empty() && under == measured.end())) {
+            fmt::print(stderr, "bench: {} could not be worked out\n", name);
             ++failures;
         } else {
             fmt::print("{} {:.2f}\n", name, over->second / (from.under.empty() ? 1.0 : under->second));
         }
+    }
+    if (failures > 0) {
+        fmt::print(stderr, "bench: {} figures missing\n", failures);
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

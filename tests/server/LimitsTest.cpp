@@ -2,6 +2,7 @@
 #include "Wires.h"
 #include "base/Strings.h"
 #include "server/HostedServer.h"
+#include "server/world/Map.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -50,6 +51,21 @@ Bytes unfinishedFrame() {
     Bytes frame = requestFrame(Port::VisitorId, 1, ByteBuffer(Bytes(Frame::MAX_BODY_SIZE)));
     frame.pop_back();
     return frame;
+}
+
+/// What a connection was told before it was closed, when it was turned away with a text, as a client shows it.
+std::optional<std::string> refusalOf(TcpWire& wire) {
+    FrameReader reader;
+    std::optional<std::string> text;
+    for (Bytes bytes; !(bytes = wire.receive()).empty();) {
+        reader.feed(bytes);
+        for (std::optional<Frame> frame; (frame = reader.next());) {
+            text = frame->kind == FrameKind::ErrorText && frame->serial == 0 && !text
+                       ? std::optional(ByteBuffer(frame->body).readUTF())
+                       : std::nullopt;
+        }
+    }
+    return wire.wasClosed() ? text : std::nullopt;
 }
 
 TEST_F(LimitsTest, UnfinishedFramesShareABudgetThatClosingGivesBack) {
@@ -108,8 +124,7 @@ TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
     TcpWire trickler(hosted.gameAddress(), 5s);
     TcpWire beyondTheCap(hosted.gameAddress(), 5s);
     beyondTheCap.send(requestFrame(Port::CertifyCode, 1, {}));
-    EXPECT_TRUE(beyondTheCap.receive().empty());
-    EXPECT_TRUE(beyondTheCap.wasClosed());
+    EXPECT_EQ(refusalOf(beyondTheCap), "The server is full. Please try again in a few minutes.");
 
     // Never silent, but its frame never ends.
     const Bytes frame = unfinishedFrame();
@@ -150,37 +165,100 @@ TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
     EXPECT_EQ(serials, (std::vector{7, 8}));
 }
 
-TEST_F(LimitsTest, EachSessionIsAnsweredAFewRequestsInATurnAndInOrder) {
-    Server& hub = server();
-    const SessionId flooder = hub.open();
-    const SessionId other = hub.open();
-    constexpr int MANY = 100;
-    Bytes many;
-    for (int serial = 1; serial <= MANY; ++serial) {
-        const Bytes request = versionRequest(serial);
-        many.insert(many.end(), request.begin(), request.end());
+/// Map areas of the greatest size where the bases are, which cost the thread more than most requests.
+Bytes mapAreaRequests(int count) {
+    constexpr int AREA = 1;
+    Bytes requests;
+    for (int serial = 1; serial <= count; ++serial) {
+        ByteBuffer request = body(AREA);
+        writeCell(writeCell(request, {.x = 280, .y = 270}), {.x = 320, .y = 330});
+        const Bytes frame = requestFrame(Port::Map, serial, request);
+        requests.insert(requests.end(), frame.begin(), frame.end());
     }
-    hub.feed(flooder, many);
-    hub.feed(other, versionRequest(1));
+    return requests;
+}
 
-    std::vector<int> answered;
-    for (int turn = 0; turn < 2; ++turn) {
-        EXPECT_TRUE(hub.takeTurn());
-        EXPECT_EQ(serialsIn(hub.take(other)), std::vector{turn + 1}) << "what comes meanwhile waits one turn at most";
-        const auto some = serialsIn(hub.take(flooder));
-        EXPECT_THAT(some.size(), testing::AllOf(testing::Gt(0u), testing::Le(MANY / 10u)));
-        answered.insert(answered.end(), some.begin(), some.end());
-        EXPECT_FALSE(hub.takesInput(flooder)) << "its socket holds the rest of what it sends";
-        EXPECT_TRUE(hub.takesInput(other));
-        hub.feed(other, versionRequest(turn + 2));
+SessionId sessionOf(RawClient& client) {
+    return dynamic_cast<MemoryWire&>(client.wire()).session();
+}
+
+TEST_F(LimitsTest, TheThreadGoesFirstToWhoeverHasUsedItLeastOfLate) {
+    constexpr int HEAVY = 200;
+    constexpr int PIPELINED = 20;
+    Server& hub = server();
+    RawClient quiet = enter("Quiet");
+    std::vector<RawClient> heavy;
+    for (int index = 0; index < HEAVY; ++index) {
+        heavy.push_back(enter(fmt::format("Heavy{}", index)));
+        hub.feed(sessionOf(heavy.back()), mapAreaRequests(PIPELINED));
+    }
+    std::vector<std::vector<int>> answered(HEAVY);
+    const auto takeHeavy = [&] {
+        std::size_t taken = 0;
+        for (int index = 0; index < HEAVY; ++index) {
+            const auto serials = serialsIn(hub.take(sessionOf(heavy[index])));
+            answered[index].insert(answered[index].end(), serials.begin(), serials.end());
+            taken += serials.size();
+        }
+        return taken;
+    };
+    // Until each of them has used the thread a little.
+    while (std::ranges::any_of(answered, [](const auto& serials) { return serials.size() < 2; })) {
+        ASSERT_TRUE(hub.takeTurn());
+        takeHeavy();
+    }
+
+    hub.feed(sessionOf(quiet), versionRequest(7));
+    hub.takeTurn();
+    EXPECT_EQ(serialsIn(hub.take(sessionOf(quiet))), std::vector{7}) << "answered in the first turn after it came";
+    EXPECT_LT(takeHeavy(), std::size_t{HEAVY / 4}) << "after a few of theirs, not one of each";
+
+    // Each may wait for its client to take its replies.
+    const auto isDone = [](const auto& serials) { return serials.size() == std::size_t{PIPELINED}; };
+    for (int round = 0; round < 100 && !std::ranges::all_of(answered, isDone); ++round) {
+        hub.poll();
+        takeHeavy();
+    }
+    EXPECT_TRUE(std::ranges::all_of(answered, isDone));
+    EXPECT_TRUE(std::ranges::all_of(answered, [](const auto& serials) { return std::ranges::is_sorted(serials); }));
+}
+
+TEST_F(LimitsTest, TheOutputOfAllSessionsTogetherIsBoundedAndTheLargestWaitFirst) {
+    constexpr int READERS = 40;
+    constexpr std::size_t LIMIT = 4 << 20;
+    options.heldOutputLimit = LIMIT;
+    Server& hub = server();
+    std::vector<RawClient> readers;
+    for (int index = 0; index < READERS; ++index) {
+        readers.push_back(enter(fmt::format("Reader{}", index)));
+    }
+    // Each asks for more than the bound of one session alone, and takes nothing until all is quiet.
+    for (RawClient& reader : readers) {
+        hub.feed(sessionOf(reader), mapAreaRequests(400));
     }
     hub.poll();
-    for (const int serial : serialsIn(hub.take(flooder))) {
-        answered.push_back(serial);
+    std::size_t held = 0;
+    std::vector<std::size_t> each;
+    for (RawClient& reader : readers) {
+        EXPECT_TRUE(hub.isOpen(sessionOf(reader)));
+        EXPECT_FALSE(hub.takesInput(sessionOf(reader))) << "its socket holds the rest of what it asks";
+        each.push_back(hub.take(sessionOf(reader)).size());
+        held += each.back();
     }
-    EXPECT_EQ(answered.size(), std::size_t{MANY});
-    EXPECT_TRUE(std::ranges::is_sorted(answered));
-    EXPECT_TRUE(hub.takesInput(flooder));
+    EXPECT_LE(held, LIMIT);
+    EXPECT_GT(held, LIMIT / 4);
+    EXPECT_LT(std::ranges::max(each), 2 * std::ranges::min(each)) << "none is held while others go on and on";
+
+    // A late one is answered meanwhile, and the others go on once their clients have written what they took.
+    RawClient late = enter("Late");
+    EXPECT_EQ(late.resultOf(Port::Binding, body(2)), Result::Ok);
+    for (RawClient& reader : readers) {
+        EXPECT_TRUE(hub.take(sessionOf(reader)).empty());
+    }
+    hub.poll();
+    for (RawClient& reader : readers) {
+        EXPECT_FALSE(hub.take(sessionOf(reader)).empty());
+    }
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
@@ -297,8 +375,10 @@ TEST_F(LimitsTest, OneAddressHasAFewConnectionsAndOthersTheirOwn) {
     auto elsewhere = connectFrom("127.0.0.3");
     EXPECT_TRUE(isServed(*first));
     EXPECT_TRUE(isServed(*second));
-    EXPECT_FALSE(isServed(*third));
-    EXPECT_TRUE(third->wasClosed());
+    third->send(versionRequest(1));
+    const auto refusal = refusalOf(*third);
+    ASSERT_TRUE(refusal.has_value()) << "told before it is closed, and nothing else";
+    EXPECT_THAT(*refusal, testing::AllOf(testing::HasSubstr("Too many connections"), testing::HasSubstr("a minute")));
     EXPECT_TRUE(isServed(*elsewhere));
 
     first.reset();

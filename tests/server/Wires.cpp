@@ -49,7 +49,11 @@ TcpWire::TcpWire(const std::string& address, std::chrono::seconds patience, cons
     socket_->socket.set_option(asio::ip::tcp::no_delay(true));
 }
 
-TcpWire::~TcpWire() = default;
+TcpWire::~TcpWire() {
+    // Closed before the socket is destroyed, since asio's destructor drops a linger of the socket's own.
+    std::error_code ignored;
+    socket_->socket.close(ignored);
+}
 
 void TcpWire::send(const Bytes& bytes) {
     asio::write(socket_->socket, asio::buffer(bytes), socket_->error);
@@ -70,6 +74,11 @@ Bytes TcpWire::receive() {
 
 bool TcpWire::isOpen() {
     return !socket_->error;
+}
+
+void TcpWire::resetOnClose() {
+    std::error_code ignored;
+    socket_->socket.set_option(asio::socket_base::linger(true, 0), ignored);
 }
 
 bool TcpWire::wasClosed() const {

@@ -18,6 +18,7 @@ public:
     void send(const Bytes& bytes) override;
     Bytes receive() override;
     bool isOpen() override;
+    SessionId session() const { return session_; }
 
 private:
     Server& running() { return *std::shared_ptr(server_); }
@@ -39,6 +40,10 @@ public:
     bool isOpen() override;
     /// Whether the server has closed the connection, rather than kept silent.
     bool wasClosed() const;
+    /// Ends the connection with a reset when it is closed, which leaves no socket waiting out the end of the
+    /// connection: a crowd of thousands that closed politely would hold that many ports of the loopback address for a
+    /// minute.
+    void resetOnClose();
 
 private:
     struct Socket;

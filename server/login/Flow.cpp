@@ -1,0 +1,137 @@
+#include "server/login/Flow.h"
+
+#include "server/login/Session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <time.h>
+
+namespace ironshoal::server {
+namespace {
+
+/// Output beyond which a session has no turns until its client has taken some, however little the others hold.
+constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
+/// How fast the time that a session has used is forgotten: a second of it counts half after this long.
+constexpr double USE_HALF_LIFE = 1.0;
+
+/// log2(2^a + 2^b), which stays exact where the sums themselves would overflow.
+double addLogs(double a, double b) {
+    const auto [low, high] = std::minmax(a, b);
+    return std::isinf(low) ? high : high + std::log2(1 + std::exp2(low - high));
+}
+
+} // namespace
+
+Turns::Turns(std::size_t outputLimit) : outputLimit_(outputLimit) {}
+
+void Turns::arrive(SessionId id, Session& session) {
+    // One that had nothing waiting goes, for its first request, no later than the least used of those that wait, after
+    // them: a player who asks now and then has a share of the thread that a thousand others pipelining make small, and
+    // would otherwise wait for it however little each of its requests takes.
+    if (session.flow == Flow::Reading) {
+        queue(id, session,
+              queue_.empty() ? session.recentUse : std::min(session.recentUse, std::get<0>(*queue_.begin())));
+    }
+}
+
+std::optional<SessionId> Turns::next() {
+    if (queue_.empty()) {
+        return std::nullopt;
+    }
+    return std::get<SessionId>(queue_.extract(queue_.begin()).value());
+}
+
+std::chrono::nanoseconds Turns::threadTime() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore) {
+    // Time used counts by when it was used: each use is worth twice as much a half-life later, which leaves the order
+    // of the older ones as it was, so that forgetting costs nothing.
+    const double seconds = std::chrono::duration<double>(cost).count();
+    const double age = std::chrono::duration<double>(Clock::now() - epoch_).count();
+    if (seconds > 0) {
+        session.recentUse = addLogs(session.recentUse, std::log2(seconds) + age / USE_HALF_LIFE);
+    }
+    if (!session.isOpen) {
+        return;
+    }
+    if (session.passwordCheck) {
+        session.flow = Flow::Checking;
+    } else if (hasMore) {
+        queue(id, session, session.recentUse);
+    } else {
+        read(id, session);
+    }
+}
+
+bool Turns::holds(Session& session) {
+    // The largest are held first: when all together hold half the limit, so is each that holds more than its part.
+    const std::size_t own = session.heldSize();
+    const bool isOver =
+        own >= OUTPUT_PAUSE || (heldOutput_ >= outputLimit_ / 2 && own * byOutput_.size() >= heldOutput_);
+    if (isOver) {
+        session.flow = Flow::Held;
+    }
+    return isOver;
+}
+
+void Turns::release(SessionId id, Session& session) {
+    if (!session.isOpen || (session.flow != Flow::Held && session.flow != Flow::Checking) ||
+        (session.flow == Flow::Checking && session.passwordCheck) || (session.flow == Flow::Held && holds(session))) {
+        return;
+    }
+    session.unreadSize > 0 ? queue(id, session, session.recentUse) : read(id, session);
+}
+
+void Turns::count(SessionId id, Session& session) {
+    // An ended session's output is only delivered, and counts no more against the others.
+    const std::size_t now = session.isOpen ? session.heldSize() : 0;
+    if (now == session.countedOutput) {
+        return;
+    }
+    if (session.countedOutput > 0) {
+        byOutput_.erase({session.countedOutput, id});
+    }
+    heldOutput_ = heldOutput_ - session.countedOutput + now;
+    if (now > 0) {
+        byOutput_.emplace(now, id);
+    }
+    session.countedOutput = now;
+}
+
+void Turns::forget(SessionId id, Session& session) {
+    if (session.flow == Flow::Queued) {
+        queue_.erase({session.queuedAt, session.queuedAs, id});
+    }
+    readable_.erase(id);
+    session.isOpen = false;
+    count(id, session);
+}
+
+std::optional<SessionId> Turns::largestOverLimit() const {
+    return heldOutput_ > outputLimit_ && !byOutput_.empty() ? std::optional(byOutput_.rbegin()->second) : std::nullopt;
+}
+
+void Turns::queue(SessionId id, Session& session, double place) {
+    session.flow = Flow::Queued;
+    session.queuedAt = place;
+    session.queuedAs = ++lastQueued_;
+    queue_.emplace(place, session.queuedAs, id);
+}
+
+void Turns::read(SessionId id, Session& session) {
+    session.flow = Flow::Reading;
+    readable_.insert(id);
+}
+
+std::vector<SessionId> Turns::takeReadable() {
+    std::vector<SessionId> readable(readable_.begin(), readable_.end());
+    readable_.clear();
+    return readable;
+}
+
+} // namespace ironshoal::server
