@@ -1,8 +1,9 @@
 #include "server/HostedServer.h"
 
-#include "server/HttpServices.h"
 #include "base/Frame.h"
+#include "server/HttpServices.h"
 #include "server/Server.h"
+#include "server/login/Limits.h"
 #include "server/login/PasswordChecks.h"
 
 #include <asio.hpp>
@@ -52,12 +53,13 @@ ServerOptions hosted(ServerOptions options) {
 }
 
 struct Link {
-    Link(tcp::socket socket, SessionId session, std::string address)
-        : socket(std::move(socket)), session(session), address(std::move(address)) {}
+    Link(tcp::socket socket, SessionId session, std::string network)
+        : socket(std::move(socket)), session(session), network(std::move(network)) {}
 
     tcp::socket socket;
     SessionId session{};
-    std::string address;
+    /// Where it comes from, as the limit of one address counts it.
+    std::string network;
     Bytes received = Bytes(READ_SIZE);
     /// The output being written, and how much of it the socket has taken. A write waits for the socket while some is
     /// left; the session's `Flow` says whether a read does.
@@ -134,8 +136,14 @@ private:
     void admit(tcp::socket socket) {
         std::error_code error;
         const auto peer = socket.remote_endpoint(error);
-        std::string address = error ? "" : peer.address().to_string();
-        const auto fromThere = fromAddress_.find(address);
+        if (error) {
+            // Gone already; it must not pass for the game's own player, who alone has no address.
+            socket.close(error);
+            return;
+        }
+        const std::string address = peer.address().to_string();
+        std::string network = addressKey(address);
+        const auto fromThere = fromAddress_.find(network);
         if (std::ssize(links_) >= host_.maxConnections) {
             refuse(std::move(socket), SERVER_FULL);
             return;
@@ -145,9 +153,9 @@ private:
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
-        ++fromAddress_[address];
+        ++fromAddress_[network];
         const SessionId session = server_.open(address);
-        read(links_.emplace(session, std::make_shared<Link>(std::move(socket), session, std::move(address)))
+        read(links_.emplace(session, std::make_shared<Link>(std::move(socket), session, std::move(network)))
                  .first->second);
     }
 
@@ -284,7 +292,7 @@ private:
         link->socket.close(ignored);
         if (links_.erase(link->session) > 0) {
             server_.close(link->session);
-            if (const auto fromThere = fromAddress_.find(link->address); --fromThere->second == 0) {
+            if (const auto fromThere = fromAddress_.find(link->network); --fromThere->second == 0) {
                 fromAddress_.erase(fromThere);
             }
         }
@@ -296,7 +304,7 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer timer_;
     std::map<SessionId, LinkRef> links_;
-    /// How many links each IP address has.
+    /// How many links each IP address (an IPv6 network by its /64) has.
     std::map<std::string, int> fromAddress_;
     std::set<std::shared_ptr<Refusal>> refusals_;
     bool isAccepting_ = false;
