@@ -103,15 +103,48 @@ bool DamageGrid::empty() const {
 std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
     // Beyond this share of the screen, one draw of the whole costs less than many draws of its parts.
     constexpr int MOST_SHARE_PERCENT = 70;
+    // Each join below tries every pair of runs, so the runs that it starts from are first made few: past this many for
+    // each rectangle wanted, the squares are taken in blocks of two a side, then four, and so on, each block marked
+    // where any of its squares is. Marks scattered over the screen then cost no more than a few clusters of them, and
+    // each block adds no more than its own side to what it covers.
+    constexpr std::size_t MOST_RUNS_A_RECTANGLE = 4;
     const std::vector whole{SDL_Rect{0, 0, width_, height_}};
     if (all_) {
         return whole;
     }
-    std::vector<GridRun> runs = gridRuns(columns_, rows_, [this](int column, int row) {
-        return marked_[static_cast<std::size_t>(row) * columns_ + column] != 0;
-    });
+    const std::size_t wanted = std::max<std::size_t>(most, 1);
+    std::vector<std::uint8_t> blocks = marked_;
+    int columns = columns_;
+    int rows = rows_;
+    int side = 1;
+    const auto runsOfBlocks = [&] {
+        return gridRuns(columns, rows, [&](int column, int row) {
+            return blocks[static_cast<std::size_t>(row) * columns + column] != 0;
+        });
+    };
+    std::vector<GridRun> runs = runsOfBlocks();
+    while (runs.size() > MOST_RUNS_A_RECTANGLE * wanted) {
+        const int coarserColumns = (columns + 1) / 2;
+        const int coarserRows = (rows + 1) / 2;
+        std::vector<std::uint8_t> coarser(static_cast<std::size_t>(coarserColumns) * coarserRows, 0);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                coarser[static_cast<std::size_t>(row / 2) * coarserColumns + column / 2] |=
+                    blocks[static_cast<std::size_t>(row) * columns + column];
+            }
+        }
+        blocks = std::move(coarser);
+        columns = coarserColumns;
+        rows = coarserRows;
+        side *= 2;
+        runs = runsOfBlocks();
+    }
+    for (GridRun& run : runs) {
+        run = {run.left * side, std::min(columns_, run.right * side), run.top * side,
+               std::min(rows_, run.bottom * side)};
+    }
     // The pair that wastes the fewest squares when drawn as one, until few enough are left.
-    while (runs.size() > std::max<std::size_t>(most, 1)) {
+    while (runs.size() > wanted) {
         std::size_t best = 0;
         std::size_t partner = 1;
         int leastWaste = std::numeric_limits<int>::max();

@@ -111,6 +111,62 @@ Squares reached(const std::vector<SDL_Rect>& rectangles) {
     return squares;
 }
 
+TEST(DamageGrid, ManyScatteredMarksBecomeFewRectanglesThatCoverThemClosely) {
+    constexpr int SQUARES = 80; ///< Of the screen, a side.
+    constexpr int ALL = SQUARES * SQUARES;
+    struct Case {
+        const char* what;
+        Squares marks;
+        std::size_t mostCovered; ///< Squares.
+    };
+    const auto checkerboard = [](int left, int top, int side) {
+        Squares squares;
+        for (int row = top; row < top + side; ++row) {
+            for (int column = left + (row - top) % 2; column < left + side; column += 2) {
+                squares.emplace(column, row);
+            }
+        }
+        return squares;
+    };
+    Squares clusters = checkerboard(3, 5, 10);
+    clusters.merge(checkerboard(41, 17, 10));
+    clusters.merge(checkerboard(61, 63, 10));
+    Squares diagonal;
+    for (int step = 0; step < SQUARES; ++step) {
+        diagonal.emplace(step, step);
+    }
+    // Spread as evenly as a hash spreads them: most squares of the screen have one near.
+    Squares scattered;
+    for (std::uint32_t mark = 0; mark < 2000; ++mark) {
+        const std::uint32_t square = mark * 2654435761U % ALL;
+        scattered.emplace(static_cast<int>(square % SQUARES), static_cast<int>(square / SQUARES));
+    }
+    const std::vector<Case> cases{
+        {"a few marks apart, each a rectangle of its own", {{1, 1}, {20, 3}, {40, 40}, {79, 79}, {0, 79}}, 5},
+        // Three boxes of ten squares a side, each taken a square wider on every side at most.
+        {"three clusters of 50 marks, each scattered over its box", clusters, 3 * 12 * 12},
+        {"a diagonal line of marks across the screen", diagonal, ALL / 10},
+        {"2,000 marks scattered over the whole screen", scattered, ALL},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        DamageGrid grid;
+        grid.reset(SQUARES * DamageGrid::SIDE, SQUARES * DamageGrid::SIDE);
+        for (const auto& [column, row] : one.marks) {
+            grid.mark(Rect(column * DamageGrid::SIDE + 4, row * DamageGrid::SIDE + 4, 8, 8));
+        }
+        const auto rectangles = grid.rectangles(ScreenDamage::MOST_PARTS);
+        EXPECT_LE(rectangles.size(), ScreenDamage::MOST_PARTS);
+        for (const SDL_Rect& rect : rectangles) {
+            EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= SQUARES * DamageGrid::SIDE &&
+                        rect.y + rect.h <= SQUARES * DamageGrid::SIDE);
+        }
+        const Squares covered = reached(rectangles);
+        EXPECT_TRUE(std::ranges::includes(covered, one.marks));
+        EXPECT_LE(covered.size(), one.mostCovered);
+    }
+}
+
 /// A picture of boxes in pixels, each of one colour and drawn over those before it.
 struct Box {
     SDL_Rect place;
