@@ -124,10 +124,19 @@ void CheckBox::onTouchEnded(const Touch& touch) {
 void CheckBox::draw(Renderer& renderer, const DrawState& state) {
     Button::draw(renderer, state);
     if (selected_ && tick_) {
-        const Size box = getSpriteFrame().size();
-        const Size tick = tick_.size() * (box.empty() ? 1 : getSize().h / box.h);
-        renderer.drawImage(tick_, {getSize().center() - tick.center(), tick}, state);
+        renderer.drawImage(tick_, tickBox(), state);
     }
+}
+
+bool CheckBox::drawsBeyondBox() const {
+    const Rect tick = tickBox();
+    return selected_ && tick_ && (tick.w > getSize().w || tick.h > getSize().h);
+}
+
+Rect CheckBox::tickBox() const {
+    const Size box = getSpriteFrame().size();
+    const Size tick = tick_.size() * (box.empty() ? 1 : getSize().h / box.h);
+    return {getSize().center() - tick.center(), tick};
 }
 
 } // namespace ironshoal

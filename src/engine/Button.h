@@ -68,8 +68,13 @@ public:
 protected:
     void onTouchEnded(const Touch& touch) override;
     void draw(Renderer& renderer, const DrawState& state) override;
+    /// A tick larger than the box reaches out of it.
+    bool drawsBeyondBox() const override;
 
 private:
+    /// Centred on the box, and scaled as the box's image is.
+    Rect tickBox() const;
+
     SpriteFrame tick_;
     Callback<void(bool)> toggled_;
     bool selected_ = false;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -103,15 +102,48 @@ bool DamageGrid::empty() const {
 std::vector<SDL_Rect> DamageGrid::rectangles(std::size_t most) const {
     // Beyond this share of the screen, one draw of the whole costs less than many draws of its parts.
     constexpr int MOST_SHARE_PERCENT = 70;
+    // Each join below tries every pair of runs, so the runs that it starts from are first made few: past this many for
+    // each rectangle wanted, the squares are taken in blocks of two a side, then four, and so on, each block marked
+    // where any of its squares is. Marks scattered over the screen then cost no more than a few clusters of them, and
+    // each block adds no more than its own side to what it covers.
+    constexpr std::size_t MOST_RUNS_A_RECTANGLE = 4;
     const std::vector whole{SDL_Rect{0, 0, width_, height_}};
     if (all_) {
         return whole;
     }
-    std::vector<GridRun> runs = gridRuns(columns_, rows_, [this](int column, int row) {
-        return marked_[static_cast<std::size_t>(row) * columns_ + column] != 0;
-    });
+    const std::size_t wanted = std::max<std::size_t>(most, 1);
+    std::vector<std::uint8_t> blocks = marked_;
+    int columns = columns_;
+    int rows = rows_;
+    int side = 1;
+    const auto runsOfBlocks = [&] {
+        return gridRuns(columns, rows, [&](int column, int row) {
+            return blocks[static_cast<std::size_t>(row) * columns + column] != 0;
+        });
+    };
+    std::vector<GridRun> runs = runsOfBlocks();
+    while (runs.size() > MOST_RUNS_A_RECTANGLE * wanted) {
+        const int coarserColumns = (columns + 1) / 2;
+        const int coarserRows = (rows + 1) / 2;
+        std::vector<std::uint8_t> coarser(static_cast<std::size_t>(coarserColumns) * coarserRows, 0);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                coarser[static_cast<std::size_t>(row / 2) * coarserColumns + column / 2] |=
+                    blocks[static_cast<std::size_t>(row) * columns + column];
+            }
+        }
+        blocks = std::move(coarser);
+        columns = coarserColumns;
+        rows = coarserRows;
+        side *= 2;
+        runs = runsOfBlocks();
+    }
+    for (GridRun& run : runs) {
+        run = {run.left * side, std::min(columns_, run.right * side), run.top * side,
+               std::min(rows_, run.bottom * side)};
+    }
     // The pair that wastes the fewest squares when drawn as one, until few enough are left.
-    while (runs.size() > std::max<std::size_t>(most, 1)) {
+    while (runs.size() > wanted) {
         std::size_t best = 0;
         std::size_t partner = 1;
         int leastWaste = std::numeric_limits<int>::max();
@@ -361,78 +393,104 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
         }
     }
     auto spans = spansOf(picture, asked);
+    std::ranges::sort(spans, {}, [](const Span& span) { return std::pair(span.y, span.first); });
+    auto span = spans.begin();
     std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
+    std::vector<std::uint8_t> inLine(static_cast<std::size_t>(columns_));
     for (int row = 0; row < rows_; ++row) {
         if (!asked[row]) {
             continue;
         }
         std::ranges::fill(full, 1);
         for (int y = row * SIDE; y < std::min(height, (row + 1) * SIDE); ++y) {
-            auto& line = spans[y];
-            std::ranges::sort(line);
-            // The spans joined where they meet, as the two triangles of a quad do along their diagonal.
-            std::size_t joined = 0;
-            for (const auto& span : line) {
-                if (joined > 0 && span.first <= line[joined - 1].second + 1) {
-                    line[joined - 1].second = std::max(line[joined - 1].second, span.second);
-                } else {
-                    line[joined++] = span;
+            std::ranges::fill(inLine, 0);
+            while (span != spans.end() && span->y < y) {
+                ++span;
+            }
+            while (span != spans.end() && span->y == y) {
+                // The spans joined where they meet, as the two triangles of a quad do along their diagonal.
+                const int first = span->first;
+                int last = span->last;
+                for (++span; span != spans.end() && span->y == y && span->first <= last + 1; ++span) {
+                    last = std::max(last, span->last);
+                }
+                for (int column = (first + SIDE - 1) / SIDE; column * SIDE <= last; ++column) {
+                    inLine[column] |= static_cast<std::uint8_t>(std::min(width, (column + 1) * SIDE) - 1 <= last);
                 }
             }
-            line.resize(joined);
             for (int column = 0; column < columns_; ++column) {
-                const int from = column * SIDE;
-                const int to = std::min(width, from + SIDE) - 1;
-                full[column] &= static_cast<std::uint8_t>(std::ranges::any_of(
-                    line, [&](const auto& span) { return span.first <= from && to <= span.second; }));
+                full[column] &= inLine[column];
             }
         }
         std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
     }
 }
 
-std::vector<std::vector<std::pair<int, int>>> CoveredSquares::spansOf(const PictureRecord& picture,
-                                                                      const std::vector<std::uint8_t>& asked) const {
-    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<std::size_t>(height_));
+std::vector<CoveredSquares::Span> CoveredSquares::spansOf(const PictureRecord& picture,
+                                                          const std::vector<std::uint8_t>& asked) const {
+    std::vector<Span> spans;
+    // An edge of a triangle, from its lower end to its higher, and the side of it on which the triangle lies.
+    struct Edge {
+        std::array<float, 4> ends;
+        unsigned side = 0;
+        std::size_t corner = 0; ///< Of the batch's vertices, where the edge begins.
+    };
+    std::vector<std::size_t> kept; ///< The first vertices of the triangles that may cover a square.
+    std::vector<Edge> edges;
+    std::vector<std::uint8_t> shared;
     for (const auto& batch : picture.batches()) {
         if (batch.material.blend != SDL_BLENDMODE_NONE) {
             continue;
         }
         const auto triangles = picture.triangles(batch);
-        // The edges that two triangles on either side of them share, as the two of a quad do: a pixel whose centre
-        // lies on one is drawn by one of them, where on an edge of one alone it may be drawn by neither.
-        std::map<std::array<float, 4>, unsigned> sidesOfEdges;
-        const auto edge = [&](std::size_t first, std::size_t corner) {
-            const SDL_FPoint& one = triangles[first + corner].position;
-            const SDL_FPoint& other = triangles[first + (corner + 1) % CORNERS].position;
-            const SDL_FPoint& opposite = triangles[first + (corner + 2) % CORNERS].position;
-            const bool ordered = std::tie(one.x, one.y) < std::tie(other.x, other.y);
-            const SDL_FPoint& from = ordered ? one : other;
-            const SDL_FPoint& to = ordered ? other : one;
-            const float side = (to.x - from.x) * (opposite.y - from.y) - (to.y - from.y) * (opposite.x - from.x);
-            return std::pair{std::array{from.x, from.y, to.x, to.y}, side > 0 ? 1U : 2U};
-        };
-        constexpr unsigned BOTH_SIDES = 3;
+        // A triangle smaller than a square both ways covers one only with neighbours, as a mesh of small tiles
+        // would: those are left out, which costs at most the black under them, where scattered dots would cost
+        // more to follow than their black.
+        kept.clear();
         for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
-            for (std::size_t corner = 0; corner < CORNERS; ++corner) {
-                const auto [key, side] = edge(first, corner);
-                sidesOfEdges[key] |= side;
+            const Rect bounds = boundsOf(triangles.subspan(first, CORNERS));
+            if (bounds.w >= SIDE || bounds.h >= SIDE) {
+                kept.push_back(first);
             }
         }
-        for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
-            std::array<bool, CORNERS> shared{};
+        // The edges that two triangles on either side of them share, as the two of a quad do: a pixel whose centre
+        // lies on one is drawn by one of them, where on an edge of one alone it may be drawn by neither.
+        edges.clear();
+        for (const std::size_t first : kept) {
             for (std::size_t corner = 0; corner < CORNERS; ++corner) {
-                shared[corner] = sidesOfEdges[edge(first, corner).first] == BOTH_SIDES;
+                const SDL_FPoint& one = triangles[first + corner].position;
+                const SDL_FPoint& other = triangles[first + (corner + 1) % CORNERS].position;
+                const SDL_FPoint& opposite = triangles[first + (corner + 2) % CORNERS].position;
+                const bool ordered = std::tie(one.x, one.y) < std::tie(other.x, other.y);
+                const SDL_FPoint& from = ordered ? one : other;
+                const SDL_FPoint& to = ordered ? other : one;
+                const float side = (to.x - from.x) * (opposite.y - from.y) - (to.y - from.y) * (opposite.x - from.x);
+                edges.push_back({{from.x, from.y, to.x, to.y}, side > 0 ? 1U : 2U, first + corner});
             }
-            addSpans(triangles.subspan(first, CORNERS), shared, batch.clip, asked, spans);
+        }
+        std::ranges::sort(edges, {}, &Edge::ends);
+        shared.assign(triangles.size(), 0);
+        constexpr unsigned BOTH_SIDES = 3;
+        for (auto same = edges.begin(); same != edges.end();) {
+            const auto end = std::find_if(same, edges.end(), [&](const Edge& edge) { return same->ends < edge.ends; });
+            unsigned sides = 0;
+            for (auto edge = same; edge != end; ++edge) {
+                sides |= edge->side;
+            }
+            for (; same != end; ++same) {
+                shared[same->corner] = static_cast<std::uint8_t>(sides == BOTH_SIDES);
+            }
+        }
+        for (const std::size_t first : kept) {
+            addSpans(triangles.subspan(first, CORNERS),
+                     {shared[first] != 0, shared[first + 1] != 0, shared[first + 2] != 0}, batch.clip, asked, spans);
         }
     }
     return spans;
 }
 
 void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
-                              const std::vector<std::uint8_t>& asked,
-                              std::vector<std::vector<std::pair<int, int>>>& spans) const {
+                              const std::vector<std::uint8_t>& asked, std::vector<Span>& spans) const {
     // A pixel is counted only when its centre lies clearly within the triangle, so that however the device decides
     // the pixels on an edge, it draws every one that is counted.
     constexpr float MARGIN = 1.0F / 64;
@@ -479,7 +537,7 @@ void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<b
         const int first = std::max(clipLeft, static_cast<int>(std::ceil(left + leftMargin - 0.5F)));
         const int last = std::min(clipRight, static_cast<int>(std::floor(right - rightMargin - 0.5F)));
         if (first <= last) {
-            spans[y].emplace_back(first, last);
+            spans.push_back({y, first, last});
         }
     }
 }

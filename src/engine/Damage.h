@@ -147,12 +147,18 @@ public:
     std::vector<SDL_Rect> uncovered(const SDL_Rect& part) const;
 
 private:
-    /// The columns of the pixels whose centres lie within a triangle drawn without blending, row by row of pixels,
-    /// in the rows of squares that are asked about.
-    std::vector<std::vector<std::pair<int, int>>> spansOf(const PictureRecord& picture,
-                                                          const std::vector<std::uint8_t>& asked) const;
+    /// The columns from `first` to `last` of a row of pixels whose centres lie within a triangle drawn without
+    /// blending.
+    struct Span {
+        int y = 0;
+        int first = 0;
+        int last = 0;
+    };
+
+    /// In the rows of squares that are asked about.
+    std::vector<Span> spansOf(const PictureRecord& picture, const std::vector<std::uint8_t>& asked) const;
     void addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
-                  const std::vector<std::uint8_t>& asked, std::vector<std::vector<std::pair<int, int>>>& spans) const;
+                  const std::vector<std::uint8_t>& asked, std::vector<Span>& spans) const;
 
     std::vector<std::uint8_t> covered_;
     int width_ = 0;

@@ -16,7 +16,6 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
-    bool drawsBeyondBox() const override { return true; }
 
 private:
     struct Segment {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    bool drawsBeyondBox() const override { return false; }
 
 private:
     Color color_ = COLOR_BLACK.withAlpha(0);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 namespace ironshoal {
 namespace {
@@ -275,6 +276,10 @@ std::vector<Rect> Node::coveredParts() const {
     const Size box = size_;
     return {world.apply(Rect(margin, corner, box.w - 2 * margin, box.h - 2 * corner)),
             world.apply(Rect(corner, margin, box.w - 2 * corner, box.h - 2 * margin))};
+}
+
+bool Node::drawsBeyondBox() const {
+    return typeid(*this) != typeid(Node);
 }
 
 bool Node::liesWithin(const Transform& world, const std::vector<std::pair<const Node*, Rect>>& parts) const {

@@ -224,8 +224,12 @@ protected:
 
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer&, const DrawState&) {}
-    /// Whether `draw` may reach beyond the node's box, but for the few pixels of a text's outline.
-    virtual bool drawsBeyondBox() const { return false; }
+    /// Whether what `draw` or `visit` shows may reach beyond the node's box, but for the few pixels of a text's
+    /// outline, or lie elsewhere than its children's own boxes. A node is left out under a panel that covers it only
+    /// when it answers no, so yes is the answer of every class that gives none: a plain node, which draws nothing of
+    /// its own, and each class that keeps its drawing within its box say so themselves, and a class derived from one
+    /// of them that draws more answers again.
+    virtual bool drawsBeyondBox() const;
     /// For a node that caches its picture: the point of its own space that what it shows moves with.
     virtual Vec2 pictureAnchor() const { return {}; }
     /// What it shows moves across the screen, as a dragged map does.

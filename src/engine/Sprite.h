@@ -37,6 +37,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    bool drawsBeyondBox() const override { return false; }
 
 private:
     enum class Sizing { Natural, Stretched, Fitted };

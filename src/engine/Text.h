@@ -46,6 +46,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    /// But for its outline, as the answer allows.
+    bool drawsBeyondBox() const override { return false; }
 
 private:
     struct Line {

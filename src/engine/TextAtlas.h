@@ -17,6 +17,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    bool drawsBeyondBox() const override { return false; }
 
 private:
     std::string string_;

@@ -2,6 +2,7 @@
 #include "bench/Bench.h"
 #include "bench/Measures.h"
 #include "bench/RealPace.h"
+#include "engine/Renderer.h"
 #include "support/Driver.h"
 
 #include <SDL2/SDL.h>
@@ -73,6 +74,62 @@ BENCH(cpu_floor_percent) {
         next = std::max(next + std::chrono::duration_cast<Wall::duration>(FRAME), now);
         std::this_thread::sleep_until(next);
     }
+}
+
+namespace {
+
+/// Dots in squares of the screen's damage spread as a hash spreads them, each of which changes its shade at every
+/// picture: marks as scattered as they come, which join into no runs but by chance.
+class Scattered : public Node {
+public:
+    static constexpr std::uint32_t DOTS = 2000;
+    static constexpr int SIDE = 4;
+
+    void next() {
+        ++picture_;
+        invalidate();
+    }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        constexpr int SQUARE = 16; ///< Of the screen's damage.
+        const Size screen = UI_VSIZE();
+        const auto columns = static_cast<std::uint32_t>(screen.w) / SQUARE;
+        const auto rows = static_cast<std::uint32_t>(screen.h) / SQUARE;
+        for (std::uint32_t dot = 0; dot < DOTS; ++dot) {
+            const std::uint32_t square = dot * 2654435761U % (columns * rows);
+            const Rect box(static_cast<float>(square % columns * SQUARE + (SQUARE - SIDE) / 2),
+                           static_cast<float>(square / columns * SQUARE + (SQUARE - SIDE) / 2), SIDE, SIDE);
+            renderer.fill(box, (picture_ + dot) % 2 == 0 ? COLOR_WHITE : COLOR_YELLOW, state);
+        }
+    }
+
+private:
+    std::uint32_t picture_ = 0;
+};
+
+} // namespace
+
+/// A picture in which 2,000 small things scattered over the screen change, each marking a place of its own, drawn as
+/// the player's window draws it: only where it changed, found from the last picture and joined into rectangles, with
+/// the rasteriser's threads as the window has them. The processor time of all threads, over a picture.
+BENCH(frame_scattered_ms) {
+    constexpr int FRAMES = 60;
+    bench::asThePlayerHasIt();
+    const Driver game;
+    game.screen().keepPictures();
+    const auto dots = display::getRunningScene()->add<Scattered>();
+    const auto present = [&] {
+        dots->next();
+        bench::draw(game);
+    };
+    present();
+    present();
+    const double start = bench::processorSeconds();
+    for (int picture = 0; picture < FRAMES; ++picture) {
+        present();
+    }
+    return 1000 * (bench::processorSeconds() - start) / FRAMES;
 }
 
 /// What every scenario pays before it begins, once the tables have been read.

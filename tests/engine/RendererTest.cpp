@@ -2,6 +2,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
+#include "engine/Slider.h"
 #include "engine/StraightClippingNode.h"
 
 #include <SDL.h>
@@ -91,6 +92,71 @@ TEST_F(Drawing, AnOpaquePanelHidesWhatLiesWhollyBeneathItAndAsksNoPictureForIt) 
     panel->setOpacity(128);
     screen.present(engine.director);
     EXPECT_TRUE(asksForAPicture(beneath));
+}
+
+/// Draws a glow wider than its box, as a kind of node of a game's own may.
+class Glow : public Node {
+public:
+    static constexpr float REACH = 50;
+
+    void setColor(Color color) { change(color_, color); }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        renderer.fill(Rect({}, getSize()).grown(REACH), color_, state);
+    }
+
+private:
+    Color color_ = RED;
+};
+
+TEST_F(Drawing, UnderAPanelOnlyWhatSaysThatItDrawsWithinItsBoxIsLeftOut) {
+    // Each has its box wholly where the panel covers, and what it draws reaches out of the panel on its left, at 98.
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>(Scene&)> place; ///< Gives a change to what it placed.
+        bool leftOut;
+    };
+    const std::string image = makeImage("halves.png", BLUE);
+    const std::vector<Case> cases{
+        {"a kind of node of its own",
+         [&](Scene& stage) {
+             const auto glow = stage.add<Glow>();
+             glow->setSize({40, 40});
+             glow->setPosition({140, 280});
+             return [=] { glow->setColor(BLUE); };
+         },
+         false},
+        {"a slider, whose thumb reaches out of its track at its start",
+         [&](Scene& stage) {
+             const auto slider = stage.add<Slider>(image, image, image);
+             slider->setScale(4);
+             slider->setPosition({128, 300});
+             return [=] { slider->setOpacity(200); };
+         },
+         false},
+        {"an image in a plain node in a layout, which draw within their boxes",
+         [&](Scene& stage) {
+             const auto holder = stage.add<Layout>(Size(100, 100))->add<Node>();
+             const auto sprite = holder->add<Sprite>(image);
+             sprite->setSize({40, 40});
+             holder->setPosition({140, 280});
+             return [=] { holder->setPosition({150, 290}); };
+         },
+         true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        scene->removeAllChildren();
+        const auto change = one.place(*scene);
+        const auto panel = scene->add<Layout>(Size(400, 400), COLOR_WHITE);
+        panel->setPosition({100, 100});
+        panel->setCoversBeneath(Node::Cover{.margin = 10, .corner = 30});
+        screen.present(engine.director);
+        EXPECT_EQ(colorAt(98, 300) == COLOR_BLACK, one.leftOut);
+        change();
+        EXPECT_EQ(engine.director.needsDrawing(), !one.leftOut);
+    }
 }
 
 TEST_F(Drawing, NestedClipsHoldUnderScaleAndAHalfTurn) {

@@ -43,7 +43,14 @@ constexpr Facing LU{"machine110_lu.png", {29, 6}, {31, 13}, {29, 27}, {29, 27}, 
 constexpr Facing RD{"machine110_rd.png", {19, 8}, {19, 17}, {19, 30}, {14, 30}, 129, false};
 constexpr Facing RU{"machine110_ru.png", {18, 6}, {17, 13}, {17, 26}, {19, 25}, 52, true};
 
-class PatrolRobo : public Node {
+/// A piece of the city's motion that draws nothing of its own: what it shows are its children, each within its own box,
+/// so that a panel over the city may hide it whole.
+class Motion : public Node {
+protected:
+    bool drawsBeyondBox() const override { return false; }
+};
+
+class PatrolRobo : public Motion {
 public:
     void setStaticStatus(const Facing& facing) { pose(facing, GROUNDED, facing.standingFlame); }
     void setLeafingStatus(const Facing& facing) { pose(facing, AIRBORNE, facing.hoveringFlame); }
@@ -86,7 +93,7 @@ private:
     static constexpr std::string_view FLAME = "patrolrobo_effect";
 
     void init() override {
-        Node::init();
+        Motion::init();
         addChild(shadow_, SHADOW);
         addChild(fireeffect_, FLAME_BEHIND);
         addChild(robo_, BODY);
@@ -190,7 +197,7 @@ void beganRoboEffect(Node& map) {
 }
 
 /// A cloud and its shadow, which cross the map again and again.
-class CloudEffect : public Node {
+class CloudEffect : public Motion {
 public:
     static void playEffect(Node& map, double wait) {
         const auto cloud = create<CloudEffect>();
@@ -201,7 +208,7 @@ public:
 
 private:
     void init() override {
-        Node::init();
+        Motion::init();
         addChild(shadow_);
         shadow_->setAnchorPoint(ANCHOR_BOTTOM_LEFT);
         shadow_->setPosition({250, 0});
@@ -245,7 +252,7 @@ void beganCircleEffect(Node& map) {
     flashAtRandom(*pad);
 }
 
-class CopterEffect : public Node {
+class CopterEffect : public Motion {
 public:
     void playLDEffect() {
         copterbody_->setPosition(ALOFT);
@@ -277,7 +284,7 @@ private:
     static constexpr double ALOFT_SHADOW = 0.7;
 
     void init() override {
-        Node::init();
+        Motion::init();
         addChild(copterShadow_);
         copterShadow_->setPosition({63, 28});
         addChild(copterbody_);
