@@ -143,6 +143,25 @@ TEST(PasswordChecks, AWorkerKilledWhileIdleIsReapedAndReplacedAtOnce) {
     EXPECT_EQ(checks.workerProcesses(), now) << "the new worker did the work";
 }
 
+/// Such as one whose libraries are missing: the thread works in place and tries again later, rather than start the
+/// program again and again as fast as it ends.
+TEST(PasswordChecks, AWorkerThatEndsAsSoonAsItStartsIsNotStartedOverAndOver) {
+    startCryptography();
+    PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY, .workerProgram = "/bin/true"});
+    std::set<int> started;
+    for (const auto deadline = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < deadline;) {
+        for (const int process : checks.workerProcesses()) {
+            started.insert(process);
+        }
+        std::this_thread::sleep_for(100us);
+    }
+    EXPECT_LE(started.size(), 2U);
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
+    const std::map<int, Done> done = awaitDone(checks, 1);
+    ASSERT_EQ(done.size(), 1U);
+    EXPECT_TRUE(matchesPassword(done.at(1).newHash, "secret one"));
+}
+
 /// A worker is its own small program: nothing of the server's, its keys or its threads, is copied into it.
 TEST(PasswordChecks, AWorkerIsAProgramOfItsOwnWithNoDescriptorButItsSocketAndTheStandardOnes) {
     startCryptography();
