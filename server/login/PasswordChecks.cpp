@@ -108,7 +108,9 @@ public:
             start();
         }
     }
-    ~Worker() { stop(false); }
+    /// No request is out by then, so killing the worker loses nothing; one that is stopped or stuck would otherwise
+    /// never end, and the server's own end would wait for it for ever.
+    ~Worker() { stop(true); }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
