@@ -145,8 +145,8 @@ void LoginLimiter::passwordMatched(const std::string& address, const std::string
     const std::string pair = pairOf(address, user);
     addressTries_.refund(addressKey(address));
     pairTries_.forgive(pair);
+    // Its guessers are not forgotten with its tries: they would go on from the addresses they have, unslowed.
     accountTries_.forgive(user);
-    guessers_.erase(user);
     loggedIn_.touch(pair, now) = true;
 }
 

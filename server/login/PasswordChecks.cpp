@@ -108,7 +108,9 @@ public:
             start();
         }
     }
-    ~Worker() { stop(false); }
+    /// No request is out by then, so killing the worker loses nothing; one that is stopped or stuck would otherwise
+    /// never end, and the server's own end would wait for it for ever.
+    ~Worker() { stop(true); }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
@@ -153,7 +155,7 @@ public:
             retried([&] { return recv(socket_, peek.data(), peek.size(), MSG_PEEK | MSG_DONTWAIT); }) == 0;
         tell(hasEnded ? "ended" : "spoke unasked");
         stop(!hasEnded);
-        start();
+        replace();
     }
 
 private:
@@ -180,6 +182,16 @@ private:
         }
         socket_ = ends[0];
         process_ = *child;
+    }
+
+    /// At once, unless the one before failed too without a good answer between: a program that ends as soon as it
+    /// starts, such as one whose libraries are missing, would otherwise be started again and again without a pause.
+    void replace() {
+        if (++failuresInARow_ < 2) {
+            start();
+        } else {
+            nextStart_ = std::chrono::steady_clock::now() + RETRY_PAUSE;
+        }
     }
 
     /// Waits for the process to end, and ends it first when it may be stuck.
@@ -222,11 +234,12 @@ private:
         }
         if (size > 0 && static_cast<std::size_t>(size) <= LONGEST_ANSWER &&
             isWhole(std::string_view(reply.data(), static_cast<std::size_t>(size)))) {
+            failuresInARow_ = 0;
             return std::string(reply.data(), static_cast<std::size_t>(size));
         }
         tell(size == 0 ? "ended" : size < 0 ? "did not answer" : "answered out of shape");
         stop(size != 0);
-        start();
+        replace();
         return std::nullopt;
     }
 
@@ -241,6 +254,8 @@ private:
     int socket_ = -1;
     std::atomic<int> process_ = 0;
     std::chrono::steady_clock::time_point nextStart_{};
+    /// The workers that have failed since the last good answer.
+    int failuresInARow_ = 0;
 };
 
 PasswordChecks::PasswordChecks(Settings settings)

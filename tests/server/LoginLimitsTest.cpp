@@ -135,6 +135,28 @@ TEST_F(LoginLimitsTest, ManyFreshAddressesGuessingOneAccountAreSlowedButNotTheOw
     EXPECT_TRUE(connect("10.9.0.1").check("ann@sea.org|udid:secret one"));
 }
 
+/// Guessers do not need fresh addresses once they are counted: they go on from those they have, and the owner's login
+/// must not make those strangers again.
+TEST_F(LoginLimitsTest, TheOwnersLoginLeavesTheGuessersAlreadyAtWorkSlowed) {
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    ASSERT_TRUE(connect("10.9.0.1").check("ann@sea.org|udid:secret one"));
+    // A round of one guess from each of ten addresses, within what each address and pair has free.
+    const auto comparedOfRound = [&](int round) {
+        int compared = 0;
+        for (int index = 0; index < 10; ++index) {
+            std::vector<RawClient> guesser;
+            guesser.push_back(connect("10.1.0." + std::to_string(index)));
+            sendChecks(guesser, fmt::format("ann@sea.org|udid:guess {} {}", round, index));
+            compared += turnedAwayWith(guesser.front()) == WRONG;
+        }
+        return compared;
+    };
+    EXPECT_EQ(comparedOfRound(1), 3);
+    ASSERT_TRUE(connect("10.9.0.1").check("ann@sea.org|udid:secret one")) << "the owner at home";
+    EXPECT_EQ(comparedOfRound(2), 3) << "the account's tries are forgiven, not its guessers";
+}
+
 /// One subscriber holds a whole IPv6 /64, and could take a fresh address of it for every try or sign-up.
 TEST_F(LoginLimitsTest, TheAddressesOfOneIPv6NetworkShareTheirLimits) {
     const auto inNetwork = [](int network, int host) { return fmt::format("2001:db8:0:{:x}::{:x}", network, host); };

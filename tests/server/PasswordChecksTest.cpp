@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
@@ -141,6 +142,42 @@ TEST(PasswordChecks, AWorkerKilledWhileIdleIsReapedAndReplacedAtOnce) {
     ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
     ASSERT_EQ(awaitDone(checks, 1).size(), 1U);
     EXPECT_EQ(checks.workerProcesses(), now) << "the new worker did the work";
+}
+
+/// Such as one whose libraries are missing: the thread works in place and tries again later, rather than start the
+/// program again and again as fast as it ends.
+TEST(PasswordChecks, AWorkerThatEndsAsSoonAsItStartsIsNotStartedOverAndOver) {
+    startCryptography();
+    PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY, .workerProgram = "/bin/true"});
+    std::set<int> started;
+    for (const auto deadline = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < deadline;) {
+        for (const int process : checks.workerProcesses()) {
+            started.insert(process);
+        }
+        std::this_thread::sleep_for(100us);
+    }
+    EXPECT_LE(started.size(), 2U);
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
+    const std::map<int, Done> done = awaitDone(checks, 1);
+    ASSERT_EQ(done.size(), 1U);
+    EXPECT_TRUE(matchesPassword(done.at(1).newHash, "secret one"));
+}
+
+/// A worker that has been stopped, as by a debugger or a terminal, never reads the end of its socket.
+TEST(PasswordChecks, TheirEndDoesNotWaitForAStoppedWorker) {
+    startCryptography();
+    auto checks = std::make_unique<PasswordChecks>(PasswordChecks::Settings{.threads = 1, .cheaply = true});
+    const int worker = checks->workerProcesses().at(0);
+    ASSERT_EQ(kill(worker, SIGSTOP), 0);
+    std::future<void> ended = std::async(std::launch::async, [&] { checks.reset(); });
+    const bool isPrompt = ended.wait_for(5s) == std::future_status::ready;
+    if (!isPrompt) {
+        // So that the test itself ends.
+        kill(worker, SIGKILL);
+    }
+    ended.wait();
+    EXPECT_TRUE(isPrompt);
+    EXPECT_TRUE(isGoneSoon(worker));
 }
 
 /// A worker is its own small program: nothing of the server's, its keys or its threads, is copied into it.
