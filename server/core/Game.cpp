@@ -153,19 +153,26 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
 Outcome Game::withDueWorkDone(int commanderId,
                               const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once) {
     Outcome early;
-    catchUp(commanderId, early);
-    for (;;) {
-        std::set<int> overdue;
-        if (auto outcome = once(overdue)) {
-            std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
-            std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
-            early.reply = std::move(outcome->reply);
-            early.afterReply = std::move(outcome->afterReply);
-            return early;
+    try {
+        catchUp(commanderId, early);
+        for (;;) {
+            std::set<int> overdue;
+            if (auto outcome = once(overdue)) {
+                std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
+                std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
+                early.reply = std::move(outcome->reply);
+                early.afterReply = std::move(outcome->afterReply);
+                return early;
+            }
+            for (const int id : overdue) {
+                catchUp(id, early);
+            }
         }
-        for (const int id : overdue) {
-            catchUp(id, early);
-        }
+    } catch (...) {
+        // The timed work done on the way is committed, so its pushes go out even though the request has failed.
+        std::ranges::move(early.beforeReply, std::back_inserter(undelivered_.beforeReply));
+        std::ranges::move(early.dismissals, std::back_inserter(undelivered_.dismissals));
+        throw;
     }
 }
 
@@ -226,6 +233,9 @@ std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::
 }
 
 std::optional<Outcome> Game::runDueWork() {
+    if (hasUndelivered()) {
+        return std::exchange(undelivered_, {});
+    }
     if (!hasDueWork()) {
         return std::nullopt;
     }
@@ -233,7 +243,11 @@ std::optional<Outcome> Game::runDueWork() {
 }
 
 bool Game::hasDueWork() const {
-    return !timeline_.empty() && timeline_.begin()->first <= clock_.now();
+    return hasUndelivered() || (!timeline_.empty() && timeline_.begin()->first <= clock_.now());
+}
+
+bool Game::hasUndelivered() const {
+    return !undelivered_.beforeReply.empty() || !undelivered_.dismissals.empty();
 }
 
 bool Game::isOverdue(int commanderId, Timestamp time) const {

@@ -22,7 +22,8 @@ public:
     /// Runs `work` and lets out whatever it throws, after a rollback. It may run more than once.
     Outcome run(int commanderId, const Handler& work);
 
-    /// Runs the earliest timed work that is due, if there is any.
+    /// Runs the earliest timed work that is due, if there is any. First, though, it hands on the pushes of timed work
+    /// that a request did on its way and then failed, so that they still reach their players.
     std::optional<Outcome> runDueWork();
     bool hasDueWork() const;
     /// Whether timed work of the commander was due by then and has not yet run.
@@ -70,6 +71,7 @@ private:
     /// Keeps the commander's appointment, and after a fault puts it off for a while.
     Outcome keepSafely(int commanderId);
     Outcome refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends);
+    bool hasUndelivered() const;
     Outcome keep(int commanderId, const Appointment& appointment);
     std::set<int> commit(Transaction& transaction);
     void tellCommitted(const std::set<int>& changed);
@@ -84,6 +86,8 @@ private:
     TextTable texts_;
     std::map<std::type_index, std::any> derived_;
     std::map<std::type_index, std::any> kept_;
+    /// What committed timed work left for the clients when the request that did it failed.
+    Outcome undelivered_;
     /// The next timed work of the world and of each commander, and the same in the order of time.
     std::map<int, Appointment> agenda_;
     std::set<std::pair<Timestamp, int>> timeline_;

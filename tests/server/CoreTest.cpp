@@ -194,47 +194,77 @@ TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
                                                               "day 1 at 14", "day 2 at 14", "alarm 1 at 20"}));
 }
 
-/// Timed work may lag behind the clock, but never where a request can see it.
-TEST_F(GameTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
-    constexpr int OWN = 1;
-    constexpr int OTHERS = 2;
-    rules.onTimer(
-        [](const Context& context) {
-            const auto& alarms = context.peek<Diary>().alarms;
-            return alarms.empty() ? Due() : alarms.back();
-        },
-        [](Context& context) {
-            context.state<Diary>().alarms.pop_back();
-            context.state<Diary>().lines.push_back("rang");
-            context.push(Push::Coin);
-        });
-    const auto linesOf = [](const Context& context) { return static_cast<int>(context.peek<Diary>().lines.size()); };
-    rules.on(Port::Item, OWN, [&](Context& context) { context.reply().writeByte(linesOf(context)); });
-    rules.on(Port::Item, OTHERS, [&](Context& context) {
-        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
-            context.reply().writeByte(linesOf(context.as(id)));
-        }
-    });
-    start();
-    std::vector<int> ids;
-    for (int count = 0; count < 4; ++count) {
-        ids.push_back(addCommander());
-        game->run(ids.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + HOUR}; });
-    }
-    clock.advance(2 * HOUR);
+/// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells
+/// how often the asker's rang, and one of OTHERS the same for each commander that it names, up to a 0.
+class DueWorkTest : public GameTest {
+protected:
+    static constexpr int OWN = 1;
+    static constexpr int OTHERS = 2;
 
+    void SetUp() override {
+        rules.onTimer(
+            [](const Context& context) {
+                const auto& alarms = context.peek<Diary>().alarms;
+                return alarms.empty() ? Due() : alarms.back();
+            },
+            [](Context& context) {
+                context.state<Diary>().alarms.pop_back();
+                context.state<Diary>().lines.push_back("rang");
+                context.push(Push::Coin);
+            });
+        const auto linesOf = [](const Context& context) {
+            return static_cast<int>(context.peek<Diary>().lines.size());
+        };
+        rules.on(Port::Item, OWN, [=](Context& context) { context.reply().writeByte(linesOf(context)); });
+        rules.on(Port::Item, OTHERS, [=](Context& context) {
+            for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+                context.reply().writeByte(linesOf(context.as(id)));
+            }
+        });
+        start();
+        for (int count = 0; count < 4; ++count) {
+            ids.push_back(addCommander());
+            game->run(ids.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + HOUR}; });
+        }
+        clock.advance(2 * HOUR);
+    }
+
+    static std::vector<int> addressees(const std::deque<PendingPush>& pushes) {
+        std::vector<int> ids;
+        std::ranges::transform(pushes, std::back_inserter(ids), &PendingPush::commanderId);
+        return ids;
+    }
+
+    std::vector<int> ids;
+};
+
+/// Timed work may lag behind the clock, but never where a request can see it.
+TEST_F(DueWorkTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
     const Outcome own = game->answer(ids[0], Port::Item, body(OWN));
     EXPECT_EQ(own.reply.bytes(), (Bytes{0, 0, 1}));
-    ASSERT_EQ(own.beforeReply.size(), 1u) << "the timed work's push comes before the reply";
-    EXPECT_EQ(own.beforeReply[0].commanderId, ids[0]);
+    EXPECT_EQ(addressees(own.beforeReply), std::vector{ids[0]}) << "the timed work's push comes before the reply";
 
     const Outcome seen = game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0));
     EXPECT_EQ(seen.reply.bytes(), (Bytes{0, 0, 1, 1}));
-    EXPECT_EQ(seen.beforeReply.size(), 2u);
+    EXPECT_EQ(addressees(seen.beforeReply), (std::vector{ids[1], ids[2]}));
     EXPECT_TRUE(diaryOf(ids[3]).lines.empty()) << "nothing saw the fourth";
     EXPECT_TRUE(game->hasDueWork());
     catchUp();
     EXPECT_EQ(diaryOf(ids[3]).lines.size(), 1u);
+}
+
+/// The timed work that a request does on its way is committed whatever becomes of the request.
+TEST_F(DueWorkTest, ThePushesOfDueWorkGoOutWhenTheRequestThatDidItFails) {
+    const ByteBuffer cutShort = body(OTHERS).writeInt(ids[2]);
+    EXPECT_THROW(game->answer(ids[1], Port::Item, cutShort), WireError);
+    EXPECT_EQ(diaryOf(ids[2]).lines.size(), 1u);
+    ASSERT_TRUE(game->hasDueWork());
+    const auto left = game->runDueWork();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(addressees(left->beforeReply), (std::vector{ids[1], ids[2]}));
+
+    EXPECT_THROW(game->run(ids[3], [](Context& context) { context.request().readInt(); }), WireError);
+    EXPECT_EQ(addressees(game->runDueWork().value().beforeReply), std::vector{ids[3]});
 }
 
 using SliceTest = ServerFixture;
