@@ -94,6 +94,25 @@ TEST(StoreTest, ALookupByKeySeesTheTransactionAndSurvivesRollbacks) {
     EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{2, 3}));
 }
 
+struct Crew {
+    static constexpr auto KIND = "crew";
+    std::vector<std::string> names;
+    STORED_FIELDS(names)
+};
+
+TEST(StoreTest, AListKeyFindsARecordByEachOfItsElements) {
+    Store store("");
+    store.edit<Crew>(1).names = {"ann", "bo"};
+    store.edit<Crew>(2).names = {"bo"};
+    store.commit();
+    EXPECT_EQ(store.idsWhere<&Crew::names>("bo"), (std::vector{1, 2}));
+    store.edit<Crew>(1).names = {"cy"};
+    EXPECT_EQ(store.idsWhere<&Crew::names>("bo"), std::vector{2});
+    store.commit();
+    EXPECT_TRUE(store.idsWhere<&Crew::names>("ann").empty());
+    EXPECT_EQ(store.idsWhere<&Crew::names>("cy"), std::vector{1});
+}
+
 struct Diary {
     static constexpr auto KIND = "diary";
     std::vector<Timestamp> alarms;

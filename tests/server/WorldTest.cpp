@@ -250,6 +250,31 @@ TEST_F(WorldRulesTest, AGatheringFleetThatIsBeatenIsLostAndItsIslandTaken) {
     EXPECT_EQ(fleetOf(bob).leg, Leg::Gathering);
 }
 
+/// The fleet's arrival is due but still to be done when another scouts the island: they find it gathering there.
+TEST_F(WorldRulesTest, ScoutingAnIslandFindsAFleetWhoseArrivalIsStillToBeDone) {
+    constexpr int SCOUT_ISLAND = 5;
+    constexpr int COMMANDER = 2;
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    RawClient ann = armed("Ann", 10);
+    RawClient bob = enter("Bob");
+    arrange(bob, [](Context& context) { grant(context, {.resources = {.coin = 1'000'000}}); });
+    const Cell island = weakIsland(ann).cell;
+    ASSERT_EQ(send(ann, island, 5), Result::Ok);
+    // It arrives just after midnight, behind everyone's new day, of which each turn does one piece.
+    const Timestamp midnight = startOfDay(dayOf(clock.now()) + 1);
+    arrange(ann, [&](Context& context) {
+        Fleet& fleet = context.state<Fleets>().byId.at(1);
+        fleet.legDuration = static_cast<int>(midnight + MINUTE - fleet.legStart);
+    });
+    clock.advance(static_cast<double>(midnight + 2 * MINUTE - clock.now()));
+
+    ByteBuffer scouting = body(SCOUT_ISLAND);
+    auto [result, reply, pushes] = bob.ask(Port::Map, writeCell(scouting, island));
+    ASSERT_EQ(result, Result::Ok);
+    EXPECT_EQ(reply.readUnsignedByte(), COMMANDER);
+    EXPECT_EQ(reply.readUTF(), "Ann");
+}
+
 TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {
     options.raids = true;
     RawClient ann = enter("Ann");
