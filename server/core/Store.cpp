@@ -61,6 +61,40 @@ void Store::rollback() {
     endTransaction();
 }
 
+void Store::asCommitted(const std::function<void()>& work) {
+    struct Edited {
+        Key key;
+        std::unique_ptr<Record> live;
+        bool exists = false;
+    };
+    std::vector<Edited> edits;
+    for (const Key& key : touched_) {
+        Entry& touched = entry(key.first, key.second);
+        edits.push_back({key, std::move(touched.live), touched.exists});
+        touched.exists = touched.saved.has_value();
+    }
+    const std::set<Key> touched = std::exchange(touched_, {});
+    std::vector<Key> improvised = std::exchange(improvised_, {});
+    const auto giveBack = [&] {
+        // Drops what the work decoded and the entries that it made only to read.
+        rollback();
+        for (Edited& edited : edits) {
+            Entry& entry = this->entry(edited.key.first, edited.key.second);
+            entry.live = std::move(edited.live);
+            entry.exists = edited.exists;
+        }
+        touched_ = touched;
+        improvised_ = std::move(improvised);
+    };
+    try {
+        work();
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
 void Store::endTransaction() {
     for (const auto& [kind, id] : improvised_) {
         if (!exists(kind, id)) {

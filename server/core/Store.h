@@ -126,6 +126,8 @@ public:
     /// Saves what was edited since the last commit or rollback, and tells the ids under which something changed.
     std::set<int> commit();
     void rollback();
+    /// Runs `work`, which only reads, on the store as it was last committed, and then gives the edits back.
+    void asCommitted(const std::function<void()>& work);
 
 private:
     struct Record {

@@ -177,6 +177,38 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
     EXPECT_EQ(diaryOf(id).lines, (std::vector<std::string>{"done", "heard"}));
 }
 
+/// An index of the world's lines, kept as they are committed.
+struct LineCount {
+    explicit LineCount(const Context& world) : count(std::ssize(world.store().read<Diary>(WORLD).lines)) {}
+
+    std::ptrdiff_t count;
+};
+
+/// However a transaction first asks for a kept index, the index holds what was committed and not what it has changed.
+TEST_F(GameTest, AKeptIndexHoldsWhatWasCommitted) {
+    rules.onNewWorld([](Context& world) { world.state<Diary>().lines = {"founded"}; });
+    rules.onCommit([](const Context& world, int changed) {
+        if (LineCount* kept = world.keptIfMade<LineCount>(); kept && changed == WORLD) {
+            *kept = LineCount(world);
+        }
+    });
+    rules.on(Port::Item, 1, [](Context& context) {
+        context.store().edit<Diary>(WORLD).lines.push_back("written");
+        context.reply().writeByte(static_cast<int>(context.kept<LineCount>().count));
+        require(context.request().readBoolen(), Result::NoItems);
+    });
+    start();
+    const int id = addCommander();
+    for (const bool kept : {false, true, true}) {
+        const Outcome outcome = game->answer(id, Port::Item, body(1).writeBoolean(kept));
+        const auto lines = std::ssize(diaryOf(WORLD).lines);
+        EXPECT_EQ(ByteBuffer(outcome.reply).readUnsignedShort() == 0, kept);
+        EXPECT_EQ(game->run(id, [](Context& context) { context.reply().writeByte(context.kept<LineCount>().count); })
+                      .reply.bytes(),
+                  Bytes{static_cast<std::uint8_t>(lines)});
+    }
+}
+
 TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
     const Timestamp begin = clock.now();
     const auto note = [begin](const std::string& what) {
