@@ -95,18 +95,20 @@ void Game::runLoginHooks(Context& commander) const {
     runAll(rules_.login_, commander);
 }
 
-Outcome Game::answer(int commanderId, Port port, ByteBuffer request) {
+std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request) {
     const Rules::Route* route = rules_.findRoute(port, request);
-    return route ? attempt(commanderId, *route, request) : refusal(commanderId, {}, {});
+    return route ? attempt(commanderId, *route, request, true) : refusal(commanderId, {}, {});
 }
 
 Outcome Game::attempt(int commanderId, const Handler& work) {
-    return attempt(commanderId, Rules::Route{work}, {});
+    return attempt(commanderId, Rules::Route{work}, {}, false).value();
 }
 
-Outcome Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request) {
-    return withDueWorkDone(commanderId,
-                           [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); });
+std::optional<Outcome> Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request,
+                                     bool mayWait) {
+    return withDueWorkDone(
+        commanderId, [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); },
+        mayWait);
 }
 
 /// Nothing when the work saw someone whose timed work is due, since what it made of them is void.
@@ -150,11 +152,13 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
     return refusal(commanderId, failure, amends);
 }
 
-Outcome Game::withDueWorkDone(int commanderId,
-                              const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once) {
+std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, bool mayWait) {
     Outcome early;
     try {
         catchUp(commanderId, early);
+        const auto start = std::chrono::steady_clock::now();
+        const auto& slice = options_.timedWorkSlice;
+        bool hasCaughtUp = false;
         for (;;) {
             std::set<int> overdue;
             if (auto outcome = once(overdue)) {
@@ -165,15 +169,25 @@ Outcome Game::withDueWorkDone(int commanderId,
                 return early;
             }
             for (const int id : overdue) {
+                // A read of many, such as an area of the map at midnight, holds nobody longer than the timed work.
+                if (mayWait && slice && hasCaughtUp && std::chrono::steady_clock::now() - start >= *slice) {
+                    keepUndelivered(early);
+                    return std::nullopt;
+                }
                 catchUp(id, early);
+                hasCaughtUp = true;
             }
         }
     } catch (...) {
         // The timed work done on the way is committed, so its pushes go out even though the request has failed.
-        std::ranges::move(early.beforeReply, std::back_inserter(undelivered_.beforeReply));
-        std::ranges::move(early.dismissals, std::back_inserter(undelivered_.dismissals));
+        keepUndelivered(early);
         throw;
     }
+}
+
+void Game::keepUndelivered(Outcome& outcome) {
+    std::ranges::move(outcome.beforeReply, std::back_inserter(undelivered_.beforeReply));
+    std::ranges::move(outcome.dismissals, std::back_inserter(undelivered_.dismissals));
 }
 
 /// The world's first, since a new day begins for the world before it does for anyone.
@@ -205,7 +219,9 @@ Outcome Game::run(int commanderId, const Handler& work) {
     // The world's own work, such as a login's, may have effects beyond the transaction, so it runs once.
     const bool watches = commanderId != WORLD;
     return withDueWorkDone(
-        commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); });
+               commanderId,
+               [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); }, false)
+        .value();
 }
 
 std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::set<int>* overdue) {

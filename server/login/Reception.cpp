@@ -225,11 +225,18 @@ void Reception::answer(SessionId id, Session& session) {
     session.hasWaitingRequests = false;
     try {
         int answered = 0;
-        for (std::optional<Frame> frame;
-             session.isOpen && !session.passwordCheck && (frame = session.incoming.next());) {
+        if (auto waiting = std::exchange(session.waitingForTimedWork, std::nullopt)) {
+            receive(id, session, *waiting);
+            ++answered;
+        }
+        for (std::optional<Frame> frame; session.isOpen && !session.passwordCheck && !session.waitingForTimedWork &&
+                                         (frame = session.incoming.next());) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
+            if (session.waitingForTimedWork) {
+                break;
+            }
             // With bytes left there may be more whole frames; only the next turn finds out.
             if (++answered == TURN_REQUESTS && session.isOpen && session.unreadSize > 0) {
                 session.hasWaitingRequests = true;
@@ -243,6 +250,10 @@ void Reception::answer(SessionId id, Session& session) {
     } catch (const std::exception& error) {
         game_.reportFault(error.what());
         session.isOpen = false;
+    }
+    if (session.isOpen && session.waitingForTimedWork && !std::exchange(session.hasWaitingRequests, true)) {
+        session.hasUnreadBytes = true;
+        backlogged_.push_back(id);
     }
     // Gives back the room of a large frame once it has been read.
     if (session.readerGrew && session.unreadSize == 0) {
@@ -297,7 +308,12 @@ void Reception::answerGameRequest(SessionId id, Session& session, const Frame& f
         setPassword(id, session, frame);
         return;
     }
-    deliver(game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body)), session, frame);
+    const auto outcome = game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body));
+    if (!outcome) {
+        session.waitingForTimedWork = frame;
+        return;
+    }
+    deliver(*outcome, session, frame);
     if (asksFor(frame, Port::Player, WORLD_CHAT_LOG_REQUEST)) {
         session.startListening();
     }

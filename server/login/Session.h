@@ -47,6 +47,8 @@ struct Session {
     bool hasUnreadBytes = false;
     /// Whether its last turn ended with requests still unanswered, so that the host reads no more for now.
     bool hasWaitingRequests = false;
+    /// A request that waits for the timed work of those whom it sees, to be answered before any later one.
+    std::optional<Frame> waitingForTimedWork;
     /// Whether its turns wait until its client has taken some of its output.
     bool waitsForOutput = false;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.

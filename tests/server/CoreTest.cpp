@@ -161,7 +161,7 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
     start();
     const int id = addCommander();
 
-    const Outcome refused = game->answer(id, Port::Item, body(1).writeBoolean(false));
+    const Outcome refused = game->answer(id, Port::Item, body(1).writeBoolean(false)).value();
     EXPECT_EQ(refused.reply.bytes(), (Bytes{0, 27}));
     ASSERT_EQ(refused.beforeReply.size(), 1u);
     EXPECT_EQ(refused.beforeReply[0].body.bytes(), Bytes{3});
@@ -170,7 +170,7 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
     EXPECT_EQ(game->store().find<Diary>(id), nullptr);
     EXPECT_EQ(diaryOf(WORLD).lines.size(), 1u);
 
-    const Outcome granted = game->answer(id, Port::Item, body(1).writeBoolean(true));
+    const Outcome granted = game->answer(id, Port::Item, body(1).writeBoolean(true)).value();
     EXPECT_EQ(granted.reply.bytes(), (Bytes{0, 0, 9}));
     EXPECT_EQ(granted.beforeReply.at(0).body.bytes(), Bytes{13});
     EXPECT_EQ(granted.afterReply.at(0).body.bytes(), Bytes{8});
@@ -200,7 +200,7 @@ TEST_F(GameTest, AKeptIndexHoldsWhatWasCommitted) {
     start();
     const int id = addCommander();
     for (const bool kept : {false, true, true}) {
-        const Outcome outcome = game->answer(id, Port::Item, body(1).writeBoolean(kept));
+        const Outcome outcome = game->answer(id, Port::Item, body(1).writeBoolean(kept)).value();
         const auto lines = std::ssize(diaryOf(WORLD).lines);
         EXPECT_EQ(ByteBuffer(outcome.reply).readUnsignedShort() == 0, kept);
         EXPECT_EQ(game->run(id, [](Context& context) { context.reply().writeByte(context.kept<LineCount>().count); })
@@ -291,17 +291,36 @@ protected:
 
 /// Timed work may lag behind the clock, but never where a request can see it.
 TEST_F(DueWorkTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
-    const Outcome own = game->answer(ids[0], Port::Item, body(OWN));
+    const Outcome own = game->answer(ids[0], Port::Item, body(OWN)).value();
     EXPECT_EQ(own.reply.bytes(), (Bytes{0, 0, 1}));
     EXPECT_EQ(addressees(own.beforeReply), std::vector{ids[0]}) << "the timed work's push comes before the reply";
 
-    const Outcome seen = game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0));
+    const Outcome seen =
+        game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0)).value();
     EXPECT_EQ(seen.reply.bytes(), (Bytes{0, 0, 1, 1}));
     EXPECT_EQ(addressees(seen.beforeReply), (std::vector{ids[1], ids[2]}));
     EXPECT_TRUE(diaryOf(ids[3]).lines.empty()) << "nothing saw the fourth";
     EXPECT_TRUE(game->hasDueWork());
     catchUp();
     EXPECT_EQ(diaryOf(ids[3]).lines.size(), 1u);
+}
+
+/// With the least slice, a request that sees two commanders whose work is due does one's and waits for the other's,
+/// and what it answers at last finds both done.
+class SlicedDueWorkTest : public DueWorkTest {
+protected:
+    SlicedDueWorkTest() { options.timedWorkSlice = std::chrono::microseconds(1); }
+};
+
+TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
+    const ByteBuffer both = body(OTHERS).writeInt(ids[2]).writeInt(ids[3]).writeInt(0);
+    EXPECT_FALSE(game->answer(ids[1], Port::Item, both).has_value());
+    EXPECT_EQ(diaryOf(ids[2]).lines.size() + diaryOf(ids[3]).lines.size(), 1u) << "the rest is left for later";
+    EXPECT_EQ(addressees(game->runDueWork().value().beforeReply).size(), 2u) << "the asker's own and one other's";
+    const auto answered = game->answer(ids[1], Port::Item, both);
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 1, 1}));
+    EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
 }
 
 /// The timed work that a request does on its way is committed whatever becomes of the request.
@@ -350,7 +369,7 @@ TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     const int id = addCommander();
     catchUp();
     EXPECT_EQ(faults, 1);
-    EXPECT_EQ(game->answer(id, Port::Item, body(1)).reply.bytes(), (Bytes{0, 3}));
+    EXPECT_EQ(game->answer(id, Port::Item, body(1)).value().reply.bytes(), (Bytes{0, 3}));
     EXPECT_EQ(faults, 2);
 }
 

@@ -118,6 +118,25 @@ TEST_F(WorldRulesTest, AnAreaShowsEachBaseAsItIsAfterEachChange) {
     EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END)) << "the shield has ended";
 }
 
+/// With the least slice, an area at midnight waits for the due work of the bases that it shows, in turns of its own
+/// while the new day comes in pieces, and then shows them as that work has left them.
+TEST_F(WorldRulesTest, AnAreaAtMidnightWaitsForTheDueWorkOfItsBases) {
+    constexpr Cell FIRST{MAP_SIDE / 2 - 24, MAP_SIDE / 2 - 24};
+    constexpr Cell END{MAP_SIDE / 2 + 24, MAP_SIDE / 2 + 24};
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    RawClient ann = enter("Ann");
+    RawClient bo = enter("Bo");
+    for (const char* name : {"Cy", "Di", "Ed", "Flo"}) {
+        enter(name);
+    }
+    const Timestamp midnight = startOfDay(dayOf(clock.now()) + 1);
+    arrange(bo, [&](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, midnight + MINUTE - context.now()); });
+    clock.advance(static_cast<double>(midnight + 2 * MINUTE - clock.now()));
+    const Bytes shown = area(ann, FIRST, END);
+    EXPECT_TRUE(stateOf<Buffs>(bo).running.empty());
+    EXPECT_EQ(shown, areaByLookingEverywhere(ann, FIRST, END));
+}
+
 /// An area is walked row by row: bases on its edges, just beyond them, at the ends of rows and two on one cell.
 TEST_F(WorldRulesTest, AnAreaListsTheBasesOnItsEdgesAndTheFirstOfTwoOnOneCell) {
     // Far from the middle, where the computer's bases are.
