@@ -136,6 +136,7 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
             }
             throw;
         } catch (const Refusal& refused) {
+            transaction.checkSeen();
             failure = refused;
             amends = std::move(transaction.amends);
         } catch (const std::exception& error) {
@@ -216,11 +217,8 @@ Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector
 }
 
 Outcome Game::run(int commanderId, const Handler& work) {
-    // The world's own work, such as a login's, may have effects beyond the transaction, so it runs once.
-    const bool watches = commanderId != WORLD;
     return withDueWorkDone(
-               commanderId,
-               [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); }, false)
+               commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, &overdue); }, false)
         .value();
 }
 

@@ -75,6 +75,7 @@ void Store::asCommitted(const std::function<void()>& work) {
     }
     const std::set<Key> touched = std::exchange(touched_, {});
     std::vector<Key> improvised = std::exchange(improvised_, {});
+    std::set<int> idsRead = std::exchange(idsRead_, {});
     const auto giveBack = [&] {
         // Drops what the work decoded and the entries that it made only to read.
         rollback();
@@ -85,6 +86,7 @@ void Store::asCommitted(const std::function<void()>& work) {
         }
         touched_ = touched;
         improvised_ = std::move(improvised);
+        idsRead_ = std::move(idsRead);
     };
     try {
         work();
@@ -103,6 +105,7 @@ void Store::endTransaction() {
     }
     improvised_.clear();
     touched_.clear();
+    idsRead_.clear();
 }
 
 std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
@@ -110,7 +113,18 @@ std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
     return known != entries_.end() ? known->second : entries_[std::string(kind)];
 }
 
+bool Store::notesReads() {
+#ifdef IRONSHOAL_CHECKED
+    return true;
+#else
+    return false;
+#endif
+}
+
 Store::Entry& Store::entry(std::string_view kind, int id) const {
+    if (notesReads()) {
+        idsRead_.insert(id);
+    }
     const auto [place, isNew] = entriesOf(kind).try_emplace(id);
     if (isNew) {
         improvised_.emplace_back(kind, id);

@@ -129,6 +129,11 @@ public:
     /// Runs `work`, which only reads, on the store as it was last committed, and then gives the edits back.
     void asCommitted(const std::function<void()>& work);
 
+    /// In the builds for tests, the ids under which the transaction has read or changed a record, for the check that a
+    /// rule saw every commander whom it read; otherwise nothing is noted.
+    const std::set<int>& idsRead() const { return idsRead_; }
+    static bool notesReads();
+
 private:
     struct Record {
         virtual ~Record() = default;
@@ -234,6 +239,7 @@ private:
     std::set<Key> touched_;
     /// By kind, then by the key's own tag.
     mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
+    mutable std::set<int> idsRead_;
 };
 
 } // namespace ironshoal::server

@@ -96,6 +96,7 @@ std::optional<int> residentOf(const Context& context, Cell cell) {
         return rival->second;
     }
     const auto ids = context.store().idsWhere<&Home::cell>(cell);
+    std::ranges::for_each(ids, [&](int id) { context.see(id); });
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 

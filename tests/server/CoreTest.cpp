@@ -360,6 +360,38 @@ TEST_F(SliceTest, ANewDayComesInPiecesBetweenTurns) {
     EXPECT_EQ(wakes, turns - 1) << "nothing is left";
 }
 
+/// In the builds for tests, a rule that reads a commander from the store without seeing them is a fault, since their
+/// due work would not have been done first; the same read after `see` is not.
+TEST_F(GameTest, ARuleThatReadsACommanderItDidNotSeeIsAFault) {
+    if (!Store::notesReads()) {
+        GTEST_SKIP() << "only the builds for tests note reads";
+    }
+    enum { UNSEEN = 1, SEEN };
+    std::vector<std::string> faults;
+    options.onFault = [&](const std::string& fault) { faults.push_back(fault); };
+    const auto readOther = [](bool sees) {
+        return [sees](Context& context) {
+            const int other = context.request().readInt();
+            if (sees) {
+                context.see(other);
+            }
+            context.reply().writeByte(static_cast<int>(context.store().read<Diary>(other).lines.size()));
+        };
+    };
+    rules.on(Port::Item, UNSEEN, readOther(false));
+    rules.on(Port::Item, SEEN, readOther(true));
+    start();
+    const int ann = addCommander();
+    const int bo = addCommander();
+    EXPECT_EQ(game->answer(ann, Port::Item, body(SEEN).writeInt(bo)).value().reply.bytes(), (Bytes{0, 0, 0}));
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(game->answer(ann, Port::Item, body(UNSEEN).writeInt(bo)).value().reply.bytes(),
+              (Bytes{0, static_cast<std::uint8_t>(Result::ServerFault)}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(std::to_string(bo)), std::string::npos) << faults[0];
+    EXPECT_THROW(game->run(ann, [&](Context& context) { context.store().read<Diary>(bo); }), std::logic_error);
+}
+
 TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     int faults = 0;
     options.onFault = [&](const std::string&) { ++faults; };
