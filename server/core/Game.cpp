@@ -157,7 +157,6 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
     Outcome early;
     try {
         catchUp(commanderId, early);
-        const auto start = std::chrono::steady_clock::now();
         const auto& slice = options_.timedWorkSlice;
         bool hasCaughtUp = false;
         for (;;) {
@@ -171,11 +170,14 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
             }
             for (const int id : overdue) {
                 // A read of many, such as an area of the map at midnight, holds nobody longer than the timed work.
-                if (mayWait && slice && hasCaughtUp && std::chrono::steady_clock::now() - start >= *slice) {
+                if (mayWait && slice && hasCaughtUp && seenWorkThisTurn_ >= *slice) {
                     keepUndelivered(early);
                     return std::nullopt;
                 }
+                const auto start = std::chrono::steady_clock::now();
                 catchUp(id, early);
+                seenWorkThisTurn_ +=
+                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
                 hasCaughtUp = true;
             }
         }
