@@ -30,7 +30,9 @@ Context& Transaction::view(int commanderId) {
 }
 
 void Transaction::see(int commanderId) {
-    seen_.insert(commanderId);
+    if (Store::notesReads()) {
+        seen_.insert(commanderId);
+    }
     if (overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
         overdue->insert(commanderId);
     }
