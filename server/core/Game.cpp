@@ -159,9 +159,23 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
         catchUp(commanderId, early);
         const auto& slice = options_.timedWorkSlice;
         bool hasCaughtUp = false;
+        // What it costs from the first work for another on, runs of the request again included, counts against the
+        // turn's slice for such work.
+        const auto counted = [&](const auto& work) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            seenWorkThisTurn_ +=
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        };
         for (;;) {
             std::set<int> overdue;
-            if (auto outcome = once(overdue)) {
+            std::optional<Outcome> outcome;
+            if (hasCaughtUp) {
+                counted([&] { outcome = once(overdue); });
+            } else {
+                outcome = once(overdue);
+            }
+            if (outcome) {
                 std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
                 std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
                 early.reply = std::move(outcome->reply);
@@ -174,10 +188,7 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
                     keepUndelivered(early);
                     return std::nullopt;
                 }
-                const auto start = std::chrono::steady_clock::now();
-                catchUp(id, early);
-                seenWorkThisTurn_ +=
-                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+                counted([&] { catchUp(id, early); });
                 hasCaughtUp = true;
             }
         }
