@@ -7,6 +7,7 @@
 #include "server/social/Chat.h"
 #include "server/social/Mail.h"
 
+#include <climits>
 #include <limits>
 
 namespace ironshoal::server {
@@ -135,15 +136,70 @@ void acceptApplication(Context& applicant, Alliance& alliance) {
     postLetter(applicant, {.title = applicant.text(TEXT_ACCEPTED), .body = applicant.text(TEXT_ACCEPTED_BODY)});
 }
 
+namespace {
+
+int powerOfMembers(const Context& context, const Alliance& alliance) {
+    std::int64_t power = 0;
+    for (const Member& member : alliance.members) {
+        power += cardOf(context, member.id).power;
+    }
+    return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
+}
+
+/// Every alliance's stored power, strongest first, kept as they are committed.
+class AlliancePowers {
+public:
+    explicit AlliancePowers(const Context& world) {
+        for (const int id : world.store().ids<Alliance>()) {
+            update(world, id);
+        }
+    }
+
+    void update(const Context& world, int id) {
+        if (const auto known = powers_.find(id); known != powers_.end()) {
+            order_.erase(std::ranges::lower_bound(order_, keyOf(id, known->second)));
+            powers_.erase(known);
+        }
+        if (const Alliance* alliance = world.store().find<Alliance>(id)) {
+            const auto key = keyOf(id, alliance->power);
+            order_.insert(std::ranges::lower_bound(order_, key), key);
+            powers_.emplace(id, alliance->power);
+        }
+    }
+
+    /// From 1: after every other alliance of more power.
+    int placeFor(int id, int power) const {
+        const auto stronger = std::ranges::lower_bound(order_, keyOf(INT_MIN, power)) - order_.begin();
+        const auto own = powers_.find(id);
+        return static_cast<int>(stronger) + 1 - (own != powers_.end() && own->second > power ? 1 : 0);
+    }
+
+private:
+    static std::pair<int, int> keyOf(int id, int power) { return {-power, id}; }
+
+    /// A sorted vector, so that a place is found by halving rather than by counting.
+    std::vector<std::pair<int, int>> order_;
+    std::unordered_map<int, int> powers_;
+};
+
+} // namespace
+
+void rankAlliance(const Context& context, Alliance& alliance) {
+    alliance.power = powerOfMembers(context, alliance);
+    alliance.ranking = context.kept<AlliancePowers>().placeFor(alliance.id, alliance.power);
+}
+
+void keepAlliancesRanked(const Context& world, int changed) {
+    if (AlliancePowers* powers = world.keptIfMade<AlliancePowers>()) {
+        powers->update(world, changed);
+    }
+}
+
 void rankAlliances(Context& context) {
     std::vector<Alliance*> all;
     for (const int id : context.store().ids<Alliance>()) {
         Alliance& alliance = context.store().edit<Alliance>(id);
-        std::int64_t power = 0;
-        for (const Member& member : alliance.members) {
-            power += cardOf(context, member.id).power;
-        }
-        alliance.power = static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
+        alliance.power = powerOfMembers(context, alliance);
         all.push_back(&alliance);
     }
     std::ranges::stable_sort(all, std::greater(), &Alliance::power);

@@ -92,6 +92,11 @@ void acceptApplication(Context& applicant, Alliance& alliance);
 
 /// Works out every alliance's power and place.
 void rankAlliances(Context& context);
+/// Works out the power and place of one alliance among the others as they were last ranked, from an index of their
+/// powers that `keepAlliancesRanked` keeps, so that its cost does not grow with the world.
+void rankAlliance(const Context& context, Alliance& alliance);
+/// Keeps that index, in `Rules::onCommit`.
+void keepAlliancesRanked(const Context& world, int changed);
 
 /// As the list of alliances shows it.
 void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance);

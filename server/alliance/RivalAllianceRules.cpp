@@ -179,7 +179,7 @@ void leadSampleAlliance(Context& context) {
     season(context, alliance, LEVEL, dice);
     alliance.member(context.id()).contribution = 420;
     setStatus(context, LEGION_CONTRIBUTION, 180);
-    rankAlliances(context);
+    rankAlliance(context, alliance);
 }
 
 } // namespace

@@ -11,7 +11,11 @@ struct Ladder {
     /// From the first place down.
     std::vector<int> commanders;
     Timestamp nextRollover = 0;
-    STORED_FIELDS(commanders, nextRollover)
+    /// The places at the last rollover, and its time. Each person's part of it is their own timed work, so that a
+    /// rollover of a long ladder comes in pieces.
+    std::vector<int> standings;
+    Timestamp lastRollover = 0;
+    STORED_FIELDS(commanders, nextRollover, standings, lastRollover)
 
     /// From 1; 0 for a commander who has not entered.
     int rankOf(int id) const {
@@ -28,7 +32,9 @@ struct ArenaEntry {
     Formation formation;
     /// At the last rollover.
     int yesterdayRank = 0;
-    STORED_FIELDS(formation, yesterdayRank)
+    /// When the commander's own part of the next rollover is due.
+    Timestamp nextRollover = 0;
+    STORED_FIELDS(formation, yesterdayRank, nextRollover)
 };
 
 } // namespace ironshoal::server

@@ -173,6 +173,7 @@ void saveFormation(Context& context) {
     context.state<ArenaEntry>().formation = formation;
     if (Ladder& ladder = openLadder(context); ladder.rankOf(context.id()) == 0) {
         ladder.commanders.push_back(context.id());
+        context.state<ArenaEntry>().nextRollover = ladder.nextRollover;
     }
 }
 
@@ -198,18 +199,43 @@ Due whenDayTurns(const Context& world) {
     return ladder.commanders.empty() ? std::nullopt : Due(ladder.nextRollover);
 }
 
-/// The day's ranks are recorded. Then each person has to hold their place against a computer's commander just below.
+/// The day's places are recorded, and each person's part of the rollover falls due with the world's.
 void rollOver(Context& world) {
     auto& ladder = world.store().edit<Ladder>();
+    ladder.standings = ladder.commanders;
+    ladder.lastRollover = world.now();
     ladder.nextRollover = rolloverAfter(world.now());
-    const std::vector<int> places = ladder.commanders;
-    for (int rank = 1; rank <= std::ssize(places); ++rank) {
-        if (const int id = places[rank - 1]; id >= FIRST_HUMAN_ID) {
-            world.as(id).state<ArenaEntry>().yesterdayRank = rank;
-            if (rank < std::ssize(places) && places[rank] < FIRST_HUMAN_ID) {
-                challenge(world, world.dice(), rank + 1, rank);
-            }
-        }
+}
+
+/// An entry from before the rollover came in parts has no time of its own, and takes part in the next rollover.
+Due whenOwnPartIsDue(const Context& context) {
+    const auto& entry = context.peek<ArenaEntry>();
+    if (entry.nextRollover != 0 || entry.formation.empty()) {
+        return entry.nextRollover != 0 ? Due(entry.nextRollover) : std::nullopt;
+    }
+    const Ladder& ladder = ladderOf(context);
+    return ladder.lastRollover != 0 ? ladder.lastRollover : ladder.nextRollover;
+}
+
+/// The place at the rollover is recorded, and a computer's commander just below challenges it. The pairs of a person
+/// and a computer's commander below do not overlap, so the parts may come in any order; a pair that others' fights have
+/// parted meanwhile fights no more.
+void holdPlace(Context& context) {
+    // The world's part of the same rollover comes before, as the world's timed work does at any time.
+    const Ladder& ladder = ladderOf(context);
+    auto& entry = context.state<ArenaEntry>();
+    entry.nextRollover = rolloverAfter(ladder.lastRollover);
+    const auto& places = ladder.standings;
+    const auto place = std::ranges::find(places, context.id());
+    if (place == places.end()) {
+        return;
+    }
+    entry.yesterdayRank = static_cast<int>(place - places.begin()) + 1;
+    const auto below = std::next(place);
+    const int rank = ownRank(context);
+    if (below != places.end() && *below < FIRST_HUMAN_ID && rank < std::ssize(ladder.commanders) &&
+        ladder.holderOf(rank + 1) == *below) {
+        challenge(context, context.dice(), rank + 1, rank);
     }
 }
 
@@ -218,7 +244,7 @@ void enterSample(Context& context) {
     constexpr int SAMPLE_RANK = 212;
     Ladder& ladder = openLadder(context);
     ladder.commanders.insert(ladder.commanders.begin() + SAMPLE_RANK - 1, context.id());
-    context.state<ArenaEntry>() = {strongestFormation(context, allMechas(context)), SAMPLE_RANK};
+    context.state<ArenaEntry>() = {strongestFormation(context, allMechas(context)), SAMPLE_RANK, ladder.nextRollover};
     Dice dice{context.seed(), SAMPLE_RANK};
     challenge(context, dice, SAMPLE_RANK + 1, SAMPLE_RANK);
     const int rank = ownRank(context);
@@ -236,6 +262,7 @@ void addArenaRules(Rules& rules) {
     rules.on(Port::Arena, AWARD, claimAward);
     rules.on(Port::Arena, END_WAIT, endWait);
     rules.onWorldTimer(whenDayTurns, rollOver);
+    rules.onTimer(whenOwnPartIsDue, holdPlace);
     rules.onSample(enterSample);
 }
 

@@ -33,6 +33,13 @@ std::any& Context::keptSlot(std::type_index type) const {
     return transaction_.game.keptSlot(type);
 }
 
+void Context::asCommitted(const std::function<void(const Context&)>& work) const {
+    transaction_.game.store().asCommitted([&] {
+        Transaction reading(transaction_.game, transaction_.now);
+        work(reading.view(WORLD));
+    });
+}
+
 std::int64_t Context::seed() const {
     return transaction_.game.seed();
 }

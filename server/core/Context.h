@@ -66,13 +66,14 @@ public:
     }
 
     /// An index that a domain keeps in memory beside the store, for an answer that would otherwise read every
-    /// commander: made as `T(context)` when first asked for, from the store as it is, and kept up to date by the
-    /// domain's own `onCommit` listener.
+    /// commander. It holds what was committed, never the asking transaction's own changes, which may yet be undone:
+    /// it is made as `T(world)` when first asked for, from the store as it was last committed and with nobody seen, and
+    /// kept up to date by the domain's own `onCommit` listener, which hears each commit.
     template <class T>
     T& kept() const {
         std::any& slot = keptSlot(typeid(T));
         if (!slot.has_value()) {
-            slot = T(*this);
+            asCommitted([&](const Context& world) { slot = T(world); });
         }
         return std::any_cast<T&>(slot);
     }
@@ -120,6 +121,8 @@ public:
     std::vector<int> onlineCommanders() const;
 
 private:
+    /// Runs `work` in the context of `WORLD` of a transaction of its own, on the store as it was last committed.
+    void asCommitted(const std::function<void(const Context&)>& work) const;
     std::any& derivedSlot(std::type_index type) const;
     std::any& keptSlot(std::type_index type) const;
 

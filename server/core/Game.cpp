@@ -95,18 +95,20 @@ void Game::runLoginHooks(Context& commander) const {
     runAll(rules_.login_, commander);
 }
 
-Outcome Game::answer(int commanderId, Port port, ByteBuffer request) {
+std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request) {
     const Rules::Route* route = rules_.findRoute(port, request);
-    return route ? attempt(commanderId, *route, request) : refusal(commanderId, {}, {});
+    return route ? attempt(commanderId, *route, request, true) : refusal(commanderId, {}, {});
 }
 
 Outcome Game::attempt(int commanderId, const Handler& work) {
-    return attempt(commanderId, Rules::Route{work}, {});
+    return attempt(commanderId, Rules::Route{work}, {}, false).value();
 }
 
-Outcome Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request) {
-    return withDueWorkDone(commanderId,
-                           [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); });
+std::optional<Outcome> Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request,
+                                     bool mayWait) {
+    return withDueWorkDone(
+        commanderId, [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); },
+        mayWait);
 }
 
 /// Nothing when the work saw someone whose timed work is due, since what it made of them is void.
@@ -134,6 +136,7 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
             }
             throw;
         } catch (const Refusal& refused) {
+            transaction.checkSeen();
             failure = refused;
             amends = std::move(transaction.amends);
         } catch (const std::exception& error) {
@@ -150,23 +153,55 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
     return refusal(commanderId, failure, amends);
 }
 
-Outcome Game::withDueWorkDone(int commanderId,
-                              const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once) {
+std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, bool mayWait) {
     Outcome early;
-    catchUp(commanderId, early);
-    for (;;) {
-        std::set<int> overdue;
-        if (auto outcome = once(overdue)) {
-            std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
-            std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
-            early.reply = std::move(outcome->reply);
-            early.afterReply = std::move(outcome->afterReply);
-            return early;
+    try {
+        catchUp(commanderId, early);
+        const auto& slice = options_.timedWorkSlice;
+        bool hasCaughtUp = false;
+        // What it costs from the first work for another on, runs of the request again included, counts against the
+        // turn's slice for such work.
+        const auto counted = [&](const auto& work) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            seenWorkThisTurn_ +=
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        };
+        for (;;) {
+            std::set<int> overdue;
+            std::optional<Outcome> outcome;
+            if (hasCaughtUp) {
+                counted([&] { outcome = once(overdue); });
+            } else {
+                outcome = once(overdue);
+            }
+            if (outcome) {
+                std::ranges::move(outcome->beforeReply, std::back_inserter(early.beforeReply));
+                std::ranges::move(outcome->dismissals, std::back_inserter(early.dismissals));
+                early.reply = std::move(outcome->reply);
+                early.afterReply = std::move(outcome->afterReply);
+                return early;
+            }
+            for (const int id : overdue) {
+                // A read of many, such as an area of the map at midnight, holds nobody longer than the timed work.
+                if (mayWait && slice && hasCaughtUp && seenWorkThisTurn_ >= *slice) {
+                    keepUndelivered(early);
+                    return std::nullopt;
+                }
+                counted([&] { catchUp(id, early); });
+                hasCaughtUp = true;
+            }
         }
-        for (const int id : overdue) {
-            catchUp(id, early);
-        }
+    } catch (...) {
+        // The timed work done on the way is committed, so its pushes go out even though the request has failed.
+        keepUndelivered(early);
+        throw;
     }
+}
+
+void Game::keepUndelivered(Outcome& outcome) {
+    std::ranges::move(outcome.beforeReply, std::back_inserter(undelivered_.beforeReply));
+    std::ranges::move(outcome.dismissals, std::back_inserter(undelivered_.dismissals));
 }
 
 /// The world's first, since a new day begins for the world before it does for anyone.
@@ -195,10 +230,9 @@ Outcome Game::refusal(int commanderId, const Refusal& refusal, const std::vector
 }
 
 Outcome Game::run(int commanderId, const Handler& work) {
-    // The world's own work, such as a login's, may have effects beyond the transaction, so it runs once.
-    const bool watches = commanderId != WORLD;
     return withDueWorkDone(
-        commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, watches ? &overdue : nullptr); });
+               commanderId, [&](std::set<int>& overdue) { return runOnce(commanderId, work, &overdue); }, false)
+        .value();
 }
 
 std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::set<int>* overdue) {
@@ -226,6 +260,9 @@ std::optional<Outcome> Game::runOnce(int commanderId, const Handler& work, std::
 }
 
 std::optional<Outcome> Game::runDueWork() {
+    if (hasUndelivered()) {
+        return std::exchange(undelivered_, {});
+    }
     if (!hasDueWork()) {
         return std::nullopt;
     }
@@ -233,7 +270,11 @@ std::optional<Outcome> Game::runDueWork() {
 }
 
 bool Game::hasDueWork() const {
-    return !timeline_.empty() && timeline_.begin()->first <= clock_.now();
+    return hasUndelivered() || (!timeline_.empty() && timeline_.begin()->first <= clock_.now());
+}
+
+bool Game::hasUndelivered() const {
+    return !undelivered_.beforeReply.empty() || !undelivered_.dismissals.empty();
 }
 
 bool Game::isOverdue(int commanderId, Timestamp time) const {

@@ -16,13 +16,22 @@ public:
     /// These three first do the timed work that is due for the world and the commander, and for any other commander
     /// whom the work then sees, so that it finds them as they would be had all timed work been done. The outcome's
     /// pushes begin with those of that timed work.
-    Outcome answer(int commanderId, Port port, ByteBuffer request);
+    ///
+    /// A request that sees others with due work, once the requests of the turn have done a slice of such work
+    /// (`ServerOptions::timedWorkSlice`), is not answered: it leaves the rest to the timed work between turns, and is
+    /// to be asked again at a later turn. Each does the work of one at least. Its pushes so far come with the next
+    /// timed work.
+    std::optional<Outcome> answer(int commanderId, Port port, ByteBuffer request);
     /// Runs `work` like the handler of a request: the reply begins with a result code.
     Outcome attempt(int commanderId, const Handler& work);
-    /// Runs `work` and lets out whatever it throws, after a rollback. It may run more than once.
+    /// Runs `work` and lets out whatever it throws, after a rollback. It may run more than once. Neither waits for the
+    /// timed work, however much of it the work sees.
     Outcome run(int commanderId, const Handler& work);
 
-    /// Runs the earliest timed work that is due, if there is any.
+    /// Begins a turn of requests, whose timed work for those they see shares one slice.
+    void startTurn() { seenWorkThisTurn_ = {}; }
+    /// Runs the earliest timed work that is due, if there is any. First, though, it hands on the pushes of timed work
+    /// that a request did on its way and then failed, so that they still reach their players.
     std::optional<Outcome> runDueWork();
     bool hasDueWork() const;
     /// Whether timed work of the commander was due by then and has not yet run.
@@ -59,17 +68,22 @@ private:
 
     void foundWorld();
     void addMidnightTimers();
-    Outcome attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request);
+    using Once = std::function<std::optional<Outcome>(std::set<int>& overdue)>;
+    /// May wait, as `answer` does.
+    std::optional<Outcome> attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request, bool mayWait);
     std::optional<Outcome> attemptOnce(int commanderId, const Rules::Route& route, const ByteBuffer& request,
                                        std::set<int>& overdue);
-    /// Runs `once` until it sees nobody whose timed work is due, doing that work in between.
-    Outcome withDueWorkDone(int commanderId, const std::function<std::optional<Outcome>(std::set<int>& overdue)>& once);
+    /// Runs `once` until it sees nobody whose timed work is due, doing that work in between. Where it may wait, nothing
+    /// once the work of those it has seen has taken a slice.
+    std::optional<Outcome> withDueWorkDone(int commanderId, const Once& once, bool mayWait);
+    void keepUndelivered(Outcome& outcome);
     void catchUp(int commanderId, Outcome& early);
     /// With `overdue`, nothing when the work saw someone whose timed work is due.
     std::optional<Outcome> runOnce(int commanderId, const Handler& work, std::set<int>* overdue);
     /// Keeps the commander's appointment, and after a fault puts it off for a while.
     Outcome keepSafely(int commanderId);
     Outcome refusal(int commanderId, const Refusal& refusal, const std::vector<Handler>& amends);
+    bool hasUndelivered() const;
     Outcome keep(int commanderId, const Appointment& appointment);
     std::set<int> commit(Transaction& transaction);
     void tellCommitted(const std::set<int>& changed);
@@ -84,6 +98,10 @@ private:
     TextTable texts_;
     std::map<std::type_index, std::any> derived_;
     std::map<std::type_index, std::any> kept_;
+    /// What committed timed work left for the clients when the request that did it failed.
+    Outcome undelivered_;
+    /// The timed work that the requests of this turn have done for those they saw.
+    std::chrono::microseconds seenWorkThisTurn_{};
     /// The next timed work of the world and of each commander, and the same in the order of time.
     std::map<int, Appointment> agenda_;
     std::set<std::pair<Timestamp, int>> timeline_;

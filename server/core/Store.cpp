@@ -61,6 +61,42 @@ void Store::rollback() {
     endTransaction();
 }
 
+void Store::asCommitted(const std::function<void()>& work) {
+    struct Edited {
+        Key key;
+        std::unique_ptr<Record> live;
+        bool exists = false;
+    };
+    std::vector<Edited> edits;
+    for (const Key& key : touched_) {
+        Entry& touched = entry(key.first, key.second);
+        edits.push_back({key, std::move(touched.live), touched.exists});
+        touched.exists = touched.saved.has_value();
+    }
+    const std::set<Key> touched = std::exchange(touched_, {});
+    std::vector<Key> improvised = std::exchange(improvised_, {});
+    std::set<int> idsRead = std::exchange(idsRead_, {});
+    const auto giveBack = [&] {
+        // Drops what the work decoded and the entries that it made only to read.
+        rollback();
+        for (Edited& edited : edits) {
+            Entry& entry = this->entry(edited.key.first, edited.key.second);
+            entry.live = std::move(edited.live);
+            entry.exists = edited.exists;
+        }
+        touched_ = touched;
+        improvised_ = std::move(improvised);
+        idsRead_ = std::move(idsRead);
+    };
+    try {
+        work();
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
 void Store::endTransaction() {
     for (const auto& [kind, id] : improvised_) {
         if (!exists(kind, id)) {
@@ -69,6 +105,7 @@ void Store::endTransaction() {
     }
     improvised_.clear();
     touched_.clear();
+    idsRead_.clear();
 }
 
 std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
@@ -76,7 +113,18 @@ std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
     return known != entries_.end() ? known->second : entries_[std::string(kind)];
 }
 
+bool Store::notesReads() {
+#ifdef IRONSHOAL_CHECKED
+    return true;
+#else
+    return false;
+#endif
+}
+
 Store::Entry& Store::entry(std::string_view kind, int id) const {
+    if (notesReads()) {
+        idsRead_.insert(id);
+    }
     const auto [place, isNew] = entriesOf(kind).try_emplace(id);
     if (isNew) {
         improvised_.emplace_back(kind, id);

@@ -7,6 +7,7 @@
 
 #include "server/core/Fields.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -40,6 +41,28 @@ using KeyedType = typename KeyTraits<Getter>::Record;
 template <class Getter>
 using KeyOf = typename KeyTraits<Getter>::Value;
 
+/// A key that gives a list finds a record by each of its elements.
+template <class Value>
+struct KeyElements {
+    using Element = Value;
+
+    static void forEach(const Value& value, const auto& use) { use(value); }
+    static bool holds(const Value& value, const Element& wanted) { return value == wanted; }
+};
+
+template <class Element_>
+struct KeyElements<std::vector<Element_>> {
+    using Element = Element_;
+
+    static void forEach(const std::vector<Element>& values, const auto& use) { std::ranges::for_each(values, use); }
+    static bool holds(const std::vector<Element>& values, const Element& wanted) {
+        return std::ranges::find(values, wanted) != values.end();
+    }
+};
+
+template <class Getter>
+using KeyElementOf = typename KeyElements<KeyOf<Getter>>::Element;
+
 class Store {
 public:
     /// An empty name keeps everything in memory.
@@ -70,10 +93,11 @@ public:
         return idsOf(T::KIND);
     }
 
-    /// The ids, in ascending order, of the records whose `key` is `value`, as this transaction sees them. An index of
-    /// the saved records, made at the first call, spares reading every record of the kind.
+    /// The ids, in ascending order, of the records whose `key` is `value`, or holds it where the key is a list, as this
+    /// transaction sees them. An index of the saved records, made at the first call, spares reading every record of the
+    /// kind.
     template <auto key, class T = KeyedType<decltype(key)>>
-    std::vector<int> idsWhere(const KeyOf<decltype(key)>& value) const {
+    std::vector<int> idsWhere(const KeyElementOf<decltype(key)>& value) const {
         auto& slot = indexes_[T::KIND][&IndexOf<key, T>::TAG];
         if (!slot) {
             slot = std::make_unique<IndexOf<key, T>>(*this);
@@ -84,8 +108,10 @@ public:
             candidates.insert(touched->second);
         }
         std::vector<int> ids;
-        std::ranges::copy_if(candidates, std::back_inserter(ids),
-                             [&](int id) { return exists(T::KIND, id) && std::invoke(key, read<T>(id)) == value; });
+        std::ranges::copy_if(candidates, std::back_inserter(ids), [&](int id) {
+            return exists(T::KIND, id) &&
+                   KeyElements<KeyOf<decltype(key)>>::holds(std::invoke(key, read<T>(id)), value);
+        });
         return ids;
     }
 
@@ -100,6 +126,13 @@ public:
     /// Saves what was edited since the last commit or rollback, and tells the ids under which something changed.
     std::set<int> commit();
     void rollback();
+    /// Runs `work`, which only reads, on the store as it was last committed, and then gives the edits back.
+    void asCommitted(const std::function<void()>& work);
+
+    /// In the builds for tests, the ids under which the transaction has read or changed a record, for the check that a
+    /// rule saw every commander whom it read; otherwise nothing is noted.
+    const std::set<int>& idsRead() const { return idsRead_; }
+    static bool notesReads();
 
 private:
     struct Record {
@@ -137,6 +170,7 @@ private:
     template <auto key, class T>
     struct IndexOf final : Index {
         using Value = KeyOf<decltype(key)>;
+        using Elements = KeyElements<Value>;
         static constexpr char TAG = 0;
 
         explicit IndexOf(const Store& store) {
@@ -147,7 +181,12 @@ private:
 
         void update(int id, const Entry& entry) override {
             if (const auto known = values.find(id); known != values.end()) {
-                ids[known->second].erase(id);
+                Elements::forEach(known->second, [&](const auto& element) {
+                    if (const auto holders = ids.find(element);
+                        holders != ids.end() && holders->second.erase(id) && holders->second.empty()) {
+                        ids.erase(holders);
+                    }
+                });
                 values.erase(known);
             }
             add(id, entry);
@@ -159,17 +198,17 @@ private:
                 T record{};
                 FieldReader(*entry.saved).read(record);
                 Value value = std::invoke(key, record);
-                ids[value].insert(id);
+                Elements::forEach(value, [&](const auto& element) { ids[element].insert(id); });
                 values.emplace(id, std::move(value));
             }
         }
 
-        std::set<int> idsOf(const Value& value) const {
+        std::set<int> idsOf(const typename Elements::Element& value) const {
             const auto found = ids.find(value);
             return found != ids.end() ? found->second : std::set<int>();
         }
 
-        std::map<Value, std::set<int>> ids;
+        std::map<typename Elements::Element, std::set<int>> ids;
         std::map<int, Value> values;
     };
 
@@ -200,6 +239,7 @@ private:
     std::set<Key> touched_;
     /// By kind, then by the key's own tag.
     mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
+    mutable std::set<int> idsRead_;
 };
 
 } // namespace ironshoal::server

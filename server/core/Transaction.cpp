@@ -3,6 +3,8 @@
 #include "base/Frame.h"
 #include "server/core/Game.h"
 
+#include <fmt/format.h>
+
 namespace ironshoal::server {
 
 Transaction::~Transaction() {
@@ -28,6 +30,9 @@ Context& Transaction::view(int commanderId) {
 }
 
 void Transaction::see(int commanderId) {
+    if (Store::notesReads()) {
+        seen_.insert(commanderId);
+    }
     if (overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
         overdue->insert(commanderId);
     }
@@ -43,7 +48,19 @@ std::set<int> Transaction::commit() {
     if (outcome.reply.bytes().size() > Frame::MAX_BODY_SIZE) {
         throw std::length_error("the reply does not fit into a frame");
     }
+    checkSeen();
     return game.store().commit();
+}
+
+void Transaction::checkSeen() const {
+    if (!overdue) {
+        return;
+    }
+    for (const int id : game.store().idsRead()) {
+        if (!seen_.contains(id) && game.hasCommander(id)) {
+            throw std::logic_error(fmt::format("commander {} was read without being seen", id));
+        }
+    }
 }
 
 } // namespace ironshoal::server

@@ -38,6 +38,9 @@ public:
 
     /// Delivers the deeds and saves. Tells the ids under which something changed.
     std::set<int> commit();
+    /// In the builds for tests, throws when a transaction that watches for due work has read a commander whom it has
+    /// not seen: their due work would not have been done first.
+    void checkSeen() const;
 
     Game& game;
     const Timestamp now;
@@ -52,6 +55,7 @@ public:
 private:
     std::map<int, Context> contexts_;
     std::set<int> entered_;
+    std::set<int> seen_;
 };
 
 } // namespace ironshoal::server

@@ -242,13 +242,17 @@ Bytes Reception::take(SessionId id) {
 bool Reception::answer(SessionId id, Session& session) {
     bool hasMore = false;
     try {
-        if (std::optional<Frame> frame = session.incoming.next()) {
+        if (auto waiting = std::exchange(session.waitingForTimedWork, std::nullopt)) {
+            // A request that waited for the timed work of those whom it sees comes before any later one.
+            receive(id, session, *waiting);
+        } else if (std::optional<Frame> frame = session.incoming.next()) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
-            // With bytes left there may be more whole frames; only its next turn finds out.
-            hasMore = session.unreadSize > 0;
         }
+        // With bytes left there may be more whole frames; only its next turn finds out. A request that waits for timed
+        // work is asked again at its next turn, and its session is not read meanwhile.
+        hasMore = session.waitingForTimedWork.has_value() || session.unreadSize > 0;
     } catch (const WireError&) {
         session.isOpen = false;
     } catch (const std::exception& error) {
@@ -309,7 +313,12 @@ void Reception::answerGameRequest(SessionId id, Session& session, const Frame& f
         setPassword(id, session, frame);
         return;
     }
-    deliver(game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body)), session, frame);
+    const auto outcome = game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body));
+    if (!outcome) {
+        session.waitingForTimedWork = frame;
+        return;
+    }
+    deliver(*outcome, session, frame);
     if (asksFor(frame, Port::Player, WORLD_CHAT_LOG_REQUEST)) {
         session.startListening();
     }

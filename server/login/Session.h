@@ -57,6 +57,8 @@ struct Session {
     std::uint64_t queuedAs = 0;
     /// Its output as the bound of all sessions last counted it.
     std::size_t countedOutput = 0;
+    /// A request that waits for the timed work of those whom it sees, to be answered before any later one.
+    std::optional<Frame> waitingForTimedWork;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;

@@ -116,6 +116,7 @@ std::string foldedName(const Profile& profile) {
 std::optional<int> commanderNamed(const Context& context, std::string_view name) {
     const std::string wanted = folded(name);
     if (const auto ids = context.store().idsWhere<foldedName>(wanted); !ids.empty()) {
+        std::ranges::for_each(ids, [&](int id) { context.see(id); });
         return ids.front();
     }
     const auto& idsByName = context.derived<Rivals>().idsByName;

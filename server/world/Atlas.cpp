@@ -96,6 +96,7 @@ std::optional<int> residentOf(const Context& context, Cell cell) {
         return rival->second;
     }
     const auto ids = context.store().idsWhere<&Home::cell>(cell);
+    std::ranges::for_each(ids, [&](int id) { context.see(id); });
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
@@ -120,12 +121,21 @@ bool isShielded(const Context& owner) {
     return hasBuff(owner, BUFF_PEACE_SHIELD);
 }
 
-bool isGathering(const Fleets& fleets) {
-    return std::ranges::any_of(fleets.byId, [](const auto& entry) { return entry.second.leg == Leg::Gathering; });
+/// The cells that a commander's fleets gather on, or are bound for and may gather on once they are there.
+std::vector<Cell> gatheringCells(const Fleets& fleets) {
+    std::vector<Cell> cells;
+    for (const auto& [id, fleet] : fleets.byId) {
+        if (fleet.leg != Leg::Returning) {
+            cells.push_back(fleet.target);
+        }
+    }
+    return cells;
 }
 
+/// Reads only the fleets bound for the island or on it, each as it is once its owner's due work is done.
 std::optional<Guard> gathererAt(const Context& context, Cell cell) {
-    for (const int owner : context.store().idsWhere<isGathering>(true)) {
+    for (const int owner : context.store().idsWhere<gatheringCells>(cell)) {
+        context.see(owner);
         for (const auto& [id, fleet] : context.store().read<Fleets>(owner).byId) {
             if (fleet.leg == Leg::Gathering && fleet.target == cell) {
                 return Guard{owner, fleet.stacks, id};

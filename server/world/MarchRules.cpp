@@ -182,7 +182,6 @@ void sendSampleFleets(Context& context) {
     constexpr int FAR = 120;
     constexpr int HIGHEST_LEVEL = 12;
     const auto freeIsland = [&](IslandKind kind, int leastDistance) {
-        // The guard last, since it reads every gathering fleet.
         return nearestIsland(context, [&](const MapNode& place) {
             return place.kind == kind && place.level <= HIGHEST_LEVEL &&
                    distance(place.cell, context.peek<Home>().cell) >= leastDistance &&

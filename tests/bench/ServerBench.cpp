@@ -6,6 +6,7 @@
 #include "bench/Bench.h"
 #include "bench/Crowd.h"
 #include "bench/Measures.h"
+#include "bench/ServerWorlds.h"
 #include "server/HostedServer.h"
 #include "server/RawClient.h"
 #include "server/Wires.h"
@@ -30,54 +31,16 @@ namespace ironshoal::server {
 namespace {
 
 using namespace std::chrono_literals;
-using Moment = std::chrono::steady_clock::time_point;
 
 constexpr auto SOLO_RUN = 3s;
-constexpr int STORED_COMMANDERS = 5000;
 constexpr int CROWD = 1000;
 constexpr auto CROWD_RUN = 20s;
 constexpr int LOGIN_CROWD = 2000;
 constexpr int STALLERS = 300;
 constexpr auto SETTLING = 2s;
 
-/// A request that every commander may make and that changes nothing: whether the account is bound.
-constexpr int TELL_BINDING = 2;
 constexpr int BIND = 1;
 const std::string BOUND_USER = "ann@sea.org";
-
-double secondsSince(Moment start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// A connection of a crowd, which leaves nothing behind when it closes, so that later figures can still listen.
-std::unique_ptr<TcpWire> crowdWire(const HostedServer& hosted, std::chrono::seconds patience,
-                                   const std::string& from = {}) {
-    auto wire = std::make_unique<TcpWire>(hosted.gameAddress(), patience, from);
-    wire->resetOnClose();
-    return wire;
-}
-
-/// What every figure here needs: the tables, a database file and a server over TCP on loopback.
-struct Bench {
-    Bench() {
-        options.onFault = [](const std::string& message) { fmt::print(stderr, "{}\n", message); };
-    }
-
-    std::unique_ptr<HostedServer> host(const HostOptions& limits = {}) {
-        return std::make_unique<HostedServer>(tables, clock, options, limits);
-    }
-
-    /// From 127.0.0.1, unless a loopback address is given.
-    RawClient connect(const HostedServer& hosted, const std::string& from = {}) const {
-        return {crowdWire(hosted, std::chrono::seconds(30), from), hosted.publicKey()};
-    }
-
-    const Resources resources{{programFolder() + "/.."}};
-    const GameTables tables{resources};
-    const SystemClock clock;
-    const TempFolder folder;
-    ServerOptions options{.database = folder.path() + "/world.db"};
-};
 
 /// Requests one after another for a while, from a commander who is already in.
 double requestsPerSecond(Bench& bench) {
@@ -91,15 +54,6 @@ double requestsPerSecond(Bench& bench) {
         ++answered;
     }
     return answered / secondsSince(start);
-}
-
-/// Through the server's own login, in memory, and without sockets.
-void storeCommanders(Bench& bench, int count, Timestamp at = ManualClock::DEFAULT_START) {
-    const ManualClock still(at);
-    const auto server = std::make_shared<Server>(bench.tables, still, bench.options);
-    for (int index = 0; index < count; ++index) {
-        RawClient(std::make_unique<MemoryWire>(server), server->publicKey()).enter(fmt::format("Stored{}", index));
-    }
 }
 
 /// Runs `work(index)` on that many threads at once, and tells how many of them failed.
@@ -120,16 +74,6 @@ int together(int count, const std::function<void(int)>& work) {
     }
     threads.clear();
     return failures;
-}
-
-template <class Number>
-double percentile(std::vector<Number>& values, int percent) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto place = values.begin() + static_cast<std::ptrdiff_t>(values.size() * percent / 100);
-    std::ranges::nth_element(values, place);
-    return *place;
 }
 
 void reportFailures(int failures, const char* what) {
@@ -195,8 +139,6 @@ struct Asker {
     RawClient client{std::make_unique<MemoryWire>(server), server->publicKey()};
 };
 
-using Requests = std::vector<std::pair<Port, ByteBuffer>>;
-
 /// What requests cost on a world that stores thousands of commanders over what they cost on a new world. A request
 /// takes a fraction of a millisecond, so a moment of noise on a shared machine would move a single timing: batches on
 /// the two worlds take turns, and the median of their ratios is kept.
@@ -221,37 +163,6 @@ double worldCostRatio(const Requests& requests) {
     }
     return percentile(ratios, 50);
 }
-
-/// The first page of each ranking, as its window asks for it.
-Requests rankingRequests() {
-    constexpr std::array BOARDS{1, 2, 3};
-    Requests requests;
-    for (const int board : BOARDS) {
-        requests.emplace_back(Port::Ranking, body(board).writeByte(1).writeByte(10));
-    }
-    return requests;
-}
-
-/// A screen's worth of the map where newcomers settle, which is where a large world is most crowded.
-Requests mapAreaRequest() {
-    constexpr int AREA = 1;
-    constexpr int FROM = 288;
-    constexpr int TO = 312;
-    return {{Port::Map, body(AREA).writeShort(FROM).writeShort(FROM).writeShort(TO).writeShort(TO)}};
-}
-
-/// Real time, counted from a moment of our choosing.
-class ShiftedClock final : public Clock {
-public:
-    explicit ShiftedClock(Timestamp from) : shift_(static_cast<double>(from) - real_.seconds()) {}
-
-    double seconds() const override { return real_.seconds() + shift_; }
-    int zoneOffset() const override { return 0; }
-
-private:
-    const SystemClock real_;
-    const double shift_;
-};
 
 /// Map-area requests of the greatest size around the middle of the map, where the bases are.
 Bytes mapAreaRequests(int count) {

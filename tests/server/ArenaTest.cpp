@@ -143,6 +143,34 @@ TEST_F(Arena, EachRolloverEarnsOneAward) {
     EXPECT_EQ(claim(), Result::Ok);
 }
 
+/// With the least slice of timed work, each turn does one piece: the world's part of the rollover, then each person's.
+TEST_F(Arena, TheRolloverComesInPiecesBetweenTurns) {
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    int wakes = 0;
+    server().setWaker([&] { ++wakes; });
+    const auto turnsUntilDone = [&] {
+        int turns = 0;
+        for (int woken = -1; woken != wakes; ++turns) {
+            woken = wakes;
+            server().poll();
+        }
+        return turns;
+    };
+    std::vector<RawClient> entrants;
+    for (const int rank : {40, 50, 60}) {
+        entrants.push_back(enterArena(fmt::format("Entrant{}", rank), 1));
+        place(entrants.back(), rank);
+    }
+    clock.advance(12 * HOUR - MINUTE);
+    turnsUntilDone();
+    clock.advance(MINUTE);
+    EXPECT_GE(turnsUntilDone(), 4) << "the world's part and three others";
+    for (int index = 0; const int rank : {40, 50, 60}) {
+        EXPECT_EQ(stateOf<ArenaEntry>(entrants[index]).yesterdayRank, rank);
+        EXPECT_EQ(rankOf(entrants[index++]), rank + 1) << "the one below has beaten them";
+    }
+}
+
 TEST_F(Arena, ABoardIsSortedAndTellsThePlayersOwnPlace) {
     constexpr int HONOUR = 3;
     RawClient ann = enter();

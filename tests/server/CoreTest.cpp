@@ -118,6 +118,25 @@ TEST(StoreTest, ALookupByKeySeesTheTransactionAndSurvivesRollbacks) {
     EXPECT_EQ(store.idsWhere<&Badge::holder>("ann"), (std::vector{2, 3}));
 }
 
+struct Crew {
+    static constexpr auto KIND = "crew";
+    std::vector<std::string> names;
+    STORED_FIELDS(names)
+};
+
+TEST(StoreTest, AListKeyFindsARecordByEachOfItsElements) {
+    Store store("");
+    store.edit<Crew>(1).names = {"ann", "bo"};
+    store.edit<Crew>(2).names = {"bo"};
+    store.commit();
+    EXPECT_EQ(store.idsWhere<&Crew::names>("bo"), (std::vector{1, 2}));
+    store.edit<Crew>(1).names = {"cy"};
+    EXPECT_EQ(store.idsWhere<&Crew::names>("bo"), std::vector{2});
+    store.commit();
+    EXPECT_TRUE(store.idsWhere<&Crew::names>("ann").empty());
+    EXPECT_EQ(store.idsWhere<&Crew::names>("cy"), std::vector{1});
+}
+
 struct Diary {
     static constexpr auto KIND = "diary";
     std::vector<Timestamp> alarms;
@@ -166,7 +185,7 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
     start();
     const int id = addCommander();
 
-    const Outcome refused = game->answer(id, Port::Item, body(1).writeBoolean(false));
+    const Outcome refused = game->answer(id, Port::Item, body(1).writeBoolean(false)).value();
     EXPECT_EQ(refused.reply.bytes(), (Bytes{0, 27}));
     ASSERT_EQ(refused.beforeReply.size(), 1u);
     EXPECT_EQ(refused.beforeReply[0].body.bytes(), Bytes{3});
@@ -175,11 +194,43 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
     EXPECT_EQ(game->store().find<Diary>(id), nullptr);
     EXPECT_EQ(diaryOf(WORLD).lines.size(), 1u);
 
-    const Outcome granted = game->answer(id, Port::Item, body(1).writeBoolean(true));
+    const Outcome granted = game->answer(id, Port::Item, body(1).writeBoolean(true)).value();
     EXPECT_EQ(granted.reply.bytes(), (Bytes{0, 0, 9}));
     EXPECT_EQ(granted.beforeReply.at(0).body.bytes(), Bytes{13});
     EXPECT_EQ(granted.afterReply.at(0).body.bytes(), Bytes{8});
     EXPECT_EQ(diaryOf(id).lines, (std::vector<std::string>{"done", "heard"}));
+}
+
+/// An index of the world's lines, kept as they are committed.
+struct LineCount {
+    explicit LineCount(const Context& world) : count(std::ssize(world.store().read<Diary>(WORLD).lines)) {}
+
+    std::ptrdiff_t count;
+};
+
+/// However a transaction first asks for a kept index, the index holds what was committed and not what it has changed.
+TEST_F(GameTest, AKeptIndexHoldsWhatWasCommitted) {
+    rules.onNewWorld([](Context& world) { world.state<Diary>().lines = {"founded"}; });
+    rules.onCommit([](const Context& world, int changed) {
+        if (LineCount* kept = world.keptIfMade<LineCount>(); kept && changed == WORLD) {
+            *kept = LineCount(world);
+        }
+    });
+    rules.on(Port::Item, 1, [](Context& context) {
+        context.store().edit<Diary>(WORLD).lines.push_back("written");
+        context.reply().writeByte(static_cast<int>(context.kept<LineCount>().count));
+        require(context.request().readBoolen(), Result::NoItems);
+    });
+    start();
+    const int id = addCommander();
+    for (const bool kept : {false, true, true}) {
+        const Outcome outcome = game->answer(id, Port::Item, body(1).writeBoolean(kept)).value();
+        const auto lines = std::ssize(diaryOf(WORLD).lines);
+        EXPECT_EQ(ByteBuffer(outcome.reply).readUnsignedShort() == 0, kept);
+        EXPECT_EQ(game->run(id, [](Context& context) { context.reply().writeByte(context.kept<LineCount>().count); })
+                      .reply.bytes(),
+                  Bytes{static_cast<std::uint8_t>(lines)});
+    }
 }
 
 TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
@@ -218,47 +269,96 @@ TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
                                                               "day 1 at 14", "day 2 at 14", "alarm 1 at 20"}));
 }
 
-/// Timed work may lag behind the clock, but never where a request can see it.
-TEST_F(GameTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
-    constexpr int OWN = 1;
-    constexpr int OTHERS = 2;
-    rules.onTimer(
-        [](const Context& context) {
-            const auto& alarms = context.peek<Diary>().alarms;
-            return alarms.empty() ? Due() : alarms.back();
-        },
-        [](Context& context) {
-            context.state<Diary>().alarms.pop_back();
-            context.state<Diary>().lines.push_back("rang");
-            context.push(Push::Coin);
+/// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells
+/// how often the asker's rang, and one of OTHERS the same for each commander that it names, up to a 0.
+class DueWorkTest : public GameTest {
+protected:
+    static constexpr int OWN = 1;
+    static constexpr int OTHERS = 2;
+
+    void SetUp() override {
+        rules.onTimer(
+            [](const Context& context) {
+                const auto& alarms = context.peek<Diary>().alarms;
+                return alarms.empty() ? Due() : alarms.back();
+            },
+            [](Context& context) {
+                context.state<Diary>().alarms.pop_back();
+                context.state<Diary>().lines.push_back("rang");
+                context.push(Push::Coin);
+            });
+        const auto linesOf = [](const Context& context) {
+            return static_cast<int>(context.peek<Diary>().lines.size());
+        };
+        rules.on(Port::Item, OWN, [=](Context& context) { context.reply().writeByte(linesOf(context)); });
+        rules.on(Port::Item, OTHERS, [=](Context& context) {
+            for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+                context.reply().writeByte(linesOf(context.as(id)));
+            }
         });
-    const auto linesOf = [](const Context& context) { return static_cast<int>(context.peek<Diary>().lines.size()); };
-    rules.on(Port::Item, OWN, [&](Context& context) { context.reply().writeByte(linesOf(context)); });
-    rules.on(Port::Item, OTHERS, [&](Context& context) {
-        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
-            context.reply().writeByte(linesOf(context.as(id)));
+        start();
+        for (int count = 0; count < 4; ++count) {
+            ids.push_back(addCommander());
+            game->run(ids.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + HOUR}; });
         }
-    });
-    start();
-    std::vector<int> ids;
-    for (int count = 0; count < 4; ++count) {
-        ids.push_back(addCommander());
-        game->run(ids.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + HOUR}; });
+        clock.advance(2 * HOUR);
     }
-    clock.advance(2 * HOUR);
 
-    const Outcome own = game->answer(ids[0], Port::Item, body(OWN));
+    static std::vector<int> addressees(const std::deque<PendingPush>& pushes) {
+        std::vector<int> ids;
+        std::ranges::transform(pushes, std::back_inserter(ids), &PendingPush::commanderId);
+        return ids;
+    }
+
+    std::vector<int> ids;
+};
+
+/// Timed work may lag behind the clock, but never where a request can see it.
+TEST_F(DueWorkTest, ARequestFindsTheDueWorkOfThoseItSeesDoneAndNoOneElses) {
+    const Outcome own = game->answer(ids[0], Port::Item, body(OWN)).value();
     EXPECT_EQ(own.reply.bytes(), (Bytes{0, 0, 1}));
-    ASSERT_EQ(own.beforeReply.size(), 1u) << "the timed work's push comes before the reply";
-    EXPECT_EQ(own.beforeReply[0].commanderId, ids[0]);
+    EXPECT_EQ(addressees(own.beforeReply), std::vector{ids[0]}) << "the timed work's push comes before the reply";
 
-    const Outcome seen = game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0));
+    const Outcome seen =
+        game->answer(ids[1], Port::Item, body(OTHERS).writeInt(ids[2]).writeInt(ids[0]).writeInt(0)).value();
     EXPECT_EQ(seen.reply.bytes(), (Bytes{0, 0, 1, 1}));
-    EXPECT_EQ(seen.beforeReply.size(), 2u);
+    EXPECT_EQ(addressees(seen.beforeReply), (std::vector{ids[1], ids[2]}));
     EXPECT_TRUE(diaryOf(ids[3]).lines.empty()) << "nothing saw the fourth";
     EXPECT_TRUE(game->hasDueWork());
     catchUp();
     EXPECT_EQ(diaryOf(ids[3]).lines.size(), 1u);
+}
+
+/// With the least slice, a request that sees two commanders whose work is due does one's and waits for the other's,
+/// and what it answers at last finds both done.
+class SlicedDueWorkTest : public DueWorkTest {
+protected:
+    SlicedDueWorkTest() { options.timedWorkSlice = std::chrono::microseconds(1); }
+};
+
+TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
+    const ByteBuffer both = body(OTHERS).writeInt(ids[2]).writeInt(ids[3]).writeInt(0);
+    EXPECT_FALSE(game->answer(ids[1], Port::Item, both).has_value());
+    EXPECT_EQ(diaryOf(ids[2]).lines.size() + diaryOf(ids[3]).lines.size(), 1u) << "the rest is left for later";
+    EXPECT_EQ(addressees(game->runDueWork().value().beforeReply).size(), 2u) << "the asker's own and one other's";
+    const auto answered = game->answer(ids[1], Port::Item, both);
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 1, 1}));
+    EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
+}
+
+/// The timed work that a request does on its way is committed whatever becomes of the request.
+TEST_F(DueWorkTest, ThePushesOfDueWorkGoOutWhenTheRequestThatDidItFails) {
+    const ByteBuffer cutShort = body(OTHERS).writeInt(ids[2]);
+    EXPECT_THROW(game->answer(ids[1], Port::Item, cutShort), WireError);
+    EXPECT_EQ(diaryOf(ids[2]).lines.size(), 1u);
+    ASSERT_TRUE(game->hasDueWork());
+    const auto left = game->runDueWork();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(addressees(left->beforeReply), (std::vector{ids[1], ids[2]}));
+
+    EXPECT_THROW(game->run(ids[3], [](Context& context) { context.request().readInt(); }), WireError);
+    EXPECT_EQ(addressees(game->runDueWork().value().beforeReply), std::vector{ids[3]});
 }
 
 using SliceTest = ServerFixture;
@@ -284,6 +384,38 @@ TEST_F(SliceTest, ANewDayComesInPiecesBetweenTurns) {
     EXPECT_EQ(wakes, turns - 1) << "nothing is left";
 }
 
+/// In the builds for tests, a rule that reads a commander from the store without seeing them is a fault, since their
+/// due work would not have been done first; the same read after `see` is not.
+TEST_F(GameTest, ARuleThatReadsACommanderItDidNotSeeIsAFault) {
+    if (!Store::notesReads()) {
+        GTEST_SKIP() << "only the builds for tests note reads";
+    }
+    enum { UNSEEN = 1, SEEN };
+    std::vector<std::string> faults;
+    options.onFault = [&](const std::string& fault) { faults.push_back(fault); };
+    const auto readOther = [](bool sees) {
+        return [sees](Context& context) {
+            const int other = context.request().readInt();
+            if (sees) {
+                context.see(other);
+            }
+            context.reply().writeByte(static_cast<int>(context.store().read<Diary>(other).lines.size()));
+        };
+    };
+    rules.on(Port::Item, UNSEEN, readOther(false));
+    rules.on(Port::Item, SEEN, readOther(true));
+    start();
+    const int ann = addCommander();
+    const int bo = addCommander();
+    EXPECT_EQ(game->answer(ann, Port::Item, body(SEEN).writeInt(bo)).value().reply.bytes(), (Bytes{0, 0, 0}));
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(game->answer(ann, Port::Item, body(UNSEEN).writeInt(bo)).value().reply.bytes(),
+              (Bytes{0, static_cast<std::uint8_t>(Result::ServerFault)}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(std::to_string(bo)), std::string::npos) << faults[0];
+    EXPECT_THROW(game->run(ann, [&](Context& context) { context.store().read<Diary>(bo); }), std::logic_error);
+}
+
 TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     int faults = 0;
     options.onFault = [&](const std::string&) { ++faults; };
@@ -293,7 +425,7 @@ TEST_F(GameTest, FaultyRulesAreReportedAndStopNothingElse) {
     const int id = addCommander();
     catchUp();
     EXPECT_EQ(faults, 1);
-    EXPECT_EQ(game->answer(id, Port::Item, body(1)).reply.bytes(), (Bytes{0, 3}));
+    EXPECT_EQ(game->answer(id, Port::Item, body(1)).value().reply.bytes(), (Bytes{0, 3}));
     EXPECT_EQ(faults, 2);
 }
 

@@ -118,6 +118,25 @@ TEST_F(WorldRulesTest, AnAreaShowsEachBaseAsItIsAfterEachChange) {
     EXPECT_EQ(area(ann, FIRST, END), areaByLookingEverywhere(ann, FIRST, END)) << "the shield has ended";
 }
 
+/// With the least slice, an area at midnight waits for the due work of the bases that it shows, in turns of its own
+/// while the new day comes in pieces, and then shows them as that work has left them.
+TEST_F(WorldRulesTest, AnAreaAtMidnightWaitsForTheDueWorkOfItsBases) {
+    constexpr Cell FIRST{MAP_SIDE / 2 - 24, MAP_SIDE / 2 - 24};
+    constexpr Cell END{MAP_SIDE / 2 + 24, MAP_SIDE / 2 + 24};
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    RawClient ann = enter("Ann");
+    RawClient bo = enter("Bo");
+    for (const char* name : {"Cy", "Di", "Ed", "Flo"}) {
+        enter(name);
+    }
+    const Timestamp midnight = startOfDay(dayOf(clock.now()) + 1);
+    arrange(bo, [&](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, midnight + MINUTE - context.now()); });
+    clock.advance(static_cast<double>(midnight + 2 * MINUTE - clock.now()));
+    const Bytes shown = area(ann, FIRST, END);
+    EXPECT_TRUE(stateOf<Buffs>(bo).running.empty());
+    EXPECT_EQ(shown, areaByLookingEverywhere(ann, FIRST, END));
+}
+
 /// An area is walked row by row: bases on its edges, just beyond them, at the ends of rows and two on one cell.
 TEST_F(WorldRulesTest, AnAreaListsTheBasesOnItsEdgesAndTheFirstOfTwoOnOneCell) {
     // Far from the middle, where the computer's bases are.
@@ -248,6 +267,31 @@ TEST_F(WorldRulesTest, AGatheringFleetThatIsBeatenIsLostAndItsIslandTaken) {
     EXPECT_TRUE(stateOf<Fleets>(ann).byId.empty());
     EXPECT_EQ(stateOf<Army>(ann).damaged.at(HEAVY), 2);
     EXPECT_EQ(fleetOf(bob).leg, Leg::Gathering);
+}
+
+/// The fleet's arrival is due but still to be done when another scouts the island: they find it gathering there.
+TEST_F(WorldRulesTest, ScoutingAnIslandFindsAFleetWhoseArrivalIsStillToBeDone) {
+    constexpr int SCOUT_ISLAND = 5;
+    constexpr int COMMANDER = 2;
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    RawClient ann = armed("Ann", 10);
+    RawClient bob = enter("Bob");
+    arrange(bob, [](Context& context) { grant(context, {.resources = {.coin = 1'000'000}}); });
+    const Cell island = weakIsland(ann).cell;
+    ASSERT_EQ(send(ann, island, 5), Result::Ok);
+    // It arrives just after midnight, behind everyone's new day, of which each turn does one piece.
+    const Timestamp midnight = startOfDay(dayOf(clock.now()) + 1);
+    arrange(ann, [&](Context& context) {
+        Fleet& fleet = context.state<Fleets>().byId.at(1);
+        fleet.legDuration = static_cast<int>(midnight + MINUTE - fleet.legStart);
+    });
+    clock.advance(static_cast<double>(midnight + 2 * MINUTE - clock.now()));
+
+    ByteBuffer scouting = body(SCOUT_ISLAND);
+    auto [result, reply, pushes] = bob.ask(Port::Map, writeCell(scouting, island));
+    ASSERT_EQ(result, Result::Ok);
+    EXPECT_EQ(reply.readUnsignedByte(), COMMANDER);
+    EXPECT_EQ(reply.readUTF(), "Ann");
 }
 
 TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {

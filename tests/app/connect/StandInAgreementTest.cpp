@@ -105,7 +105,7 @@ protected:
     void answerRequests() {
         while (!sentFrames().empty()) {
             const Sent sent = takeSent();
-            reply(game.answer(id, static_cast<server::Port>(sent.port), ByteBuffer(sent.body)).reply.bytes());
+            reply(game.answer(id, static_cast<server::Port>(sent.port), ByteBuffer(sent.body)).value().reply.bytes());
         }
     }
 
