@@ -245,14 +245,16 @@ bool Reception::answer(SessionId id, Session& session) {
         if (auto waiting = std::exchange(session.waitingForTimedWork, std::nullopt)) {
             // A request that waited for the timed work of those whom it sees comes before any later one.
             receive(id, session, *waiting);
+            hasMore = session.unreadSize > 0;
         } else if (std::optional<Frame> frame = session.incoming.next()) {
             setUnreadSize(session, session.unreadSize - Frame::HEADER_SIZE - frame->body.size());
             ++session.framesRead;
             receive(id, session, *frame);
+            // With bytes left there may be more whole frames; only its next turn finds out.
+            hasMore = session.unreadSize > 0;
         }
-        // With bytes left there may be more whole frames; only its next turn finds out. A request that waits for timed
-        // work is asked again at its next turn, and its session is not read meanwhile.
-        hasMore = session.waitingForTimedWork.has_value() || session.unreadSize > 0;
+        // A request that waits for timed work is asked again at its next turn, and its session is not read meanwhile.
+        hasMore = hasMore || session.waitingForTimedWork.has_value();
     } catch (const WireError&) {
         session.isOpen = false;
     } catch (const std::exception& error) {
