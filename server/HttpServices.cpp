@@ -26,6 +26,10 @@ using Moment = std::chrono::steady_clock::time_point;
 /// holds one for at most the write wait at a time.
 constexpr std::size_t HTTP_THREADS = 64;
 constexpr auto HTTP_WRITE_WAIT = 5s;
+/// Closing a socket that holds bytes it has not read resets the connection, and the reset throws away whatever of the
+/// answer is still on its way. So an answered connection is first shut for writing, and what the client still sends is
+/// read and dropped until it closes its end too, or for at most this long.
+constexpr auto HTTP_LINGER = 2s;
 constexpr std::size_t HTTP_READ_SIZE = 4096;
 /// A client's request line and headers take a few hundred bytes. What comes before the blank line is kept to this, so
 /// that a flood of header lines is cut off as it comes, not stored.
@@ -150,10 +154,12 @@ struct Arrival {
     std::string received;
 };
 
-void closeSocket(socket_t socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
+/// A connection whose request has come whole.
+struct Answered {
+    tcp::socket socket;
+    std::string address;
+    asio::steady_timer closing;
+};
 
 } // namespace
 
@@ -258,21 +264,62 @@ private:
         }
     }
 
-    /// To a thread that answers it, unless its deadline has passed by the time that one is free.
+    /// To a thread that answers it, unless its deadline has passed by the time that one is free. This thread keeps the
+    /// socket, and the answering thread only writes to it.
     void handOver(Arriving::iterator found) {
+        const std::uint64_t serial = found->first;
         Arrival arrival = std::move(found->second);
         arriving_.erase(found);
+        const socket_t socket = arrival.socket.native_handle();
+        answered_.emplace(serial,
+                          Answered{std::move(arrival.socket), std::move(arrival.address), asio::steady_timer(io_)});
+        answerers_->enqueue(
+            [this, serial, socket, deadline = arrival.deadline, received = std::move(arrival.received)]() mutable {
+                if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
+                    RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT);
+                    routes_.answer(stream);
+                }
+                asio::post(io_, [this, serial] { linger(serial); });
+            });
+    }
+
+    void linger(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
         std::error_code ignored;
-        const socket_t socket = arrival.socket.release(ignored);
-        answerers_->enqueue([this, socket, deadline = arrival.deadline, address = std::move(arrival.address),
-                             received = std::move(arrival.received)]() mutable {
-            if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
-                RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT);
-                routes_.answer(stream);
-            }
-            closeSocket(socket);
-            asio::post(io_, [this, address] { release(address); });
-        });
+        found->second.socket.shutdown(tcp::socket::shutdown_send, ignored);
+        found->second.closing.expires_after(HTTP_LINGER);
+        found->second.closing.async_wait([this, serial](std::error_code) { finish(serial); });
+        drain(serial);
+    }
+
+    /// One read at a time, as for the requests that are coming, so that a client that sends on and on holds this
+    /// thread no longer than one that sends a request.
+    void drain(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
+        std::error_code error;
+        const std::size_t got = found->second.socket.read_some(asio::buffer(buffer_), error);
+        if (error == asio::error::would_block || (!error && got > 0)) {
+            found->second.socket.async_wait(tcp::socket::wait_read, [this, serial](std::error_code) { drain(serial); });
+        } else {
+            finish(serial);
+        }
+    }
+
+    void finish(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
+        std::error_code ignored;
+        found->second.socket.close(ignored);
+        release(found->second.address);
+        answered_.erase(found);
     }
 
     /// Arrivals are kept in the order of their deadlines, so the first is the next to be due.
@@ -316,6 +363,8 @@ private:
     bool isWatching_ = false;
     /// By the order of their acceptance.
     Arriving arriving_;
+    /// The connections whose requests have come whole: being answered, or closing once they have been.
+    std::map<std::uint64_t, Answered> answered_;
     std::uint64_t nextSerial_ = 0;
     /// The connections accepted and not yet closed, in all and by address.
     int open_ = 0;

@@ -78,11 +78,25 @@ public:
 
     bool isClosedWithin(std::chrono::milliseconds patience) { return answer(patience).has_value(); }
 
+    /// Whether something has come to be read within `patience`.
+    bool hasBytesWithin(std::chrono::milliseconds patience) {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, static_cast<int>(patience.count())) > 0;
+    }
+
 private:
     int socket_;
 };
 
 using Connections = std::vector<std::unique_ptr<HttpConnection>>;
+
+/// An update package larger than what the loopback buffers of both ends hold, so that its answer is written a while.
+constexpr std::size_t LARGE_PACKAGE = 24 << 20;
+const std::string LARGE_PACKAGE_REQUEST = "GET /packages/1.ispk HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+void offerLargePackage(ServerOptions& options) {
+    options.packages.push_back({.version = "", .content = Bytes(LARGE_PACKAGE, 'p')});
+}
 
 TEST_F(HttpLimitsTest, HalfSentRequestsKeepNobodyWaitingAndAreCutOffTheirLimitAfterTheyCame) {
     // Together, more than there have ever been threads to answer requests.
@@ -205,6 +219,31 @@ TEST_F(HttpLimitsTest, ConnectionsBeyondTheCapsAreAnswered503AtOnceUntilOthersCl
     HttpConnection again(port, "127.0.0.2");
     EXPECT_TRUE(isAnswered(again)) << "a connection that was answered makes room";
     EXPECT_TRUE(isAnswered(elsewhere));
+}
+
+TEST_F(HttpLimitsTest, AnAnswerComesWholeWhateverTheClientSendsAfterItsRequest) {
+    offerLargePackage(options);
+    const HostedServer hosted(tables, clock, options);
+    const std::uint16_t port = servicesPort(hosted);
+    struct Case {
+        const char* what;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"a second request", versionRequest()},
+        {"a body that the server does not read", std::string(1000, 'b')},
+    };
+    for (const Case& test : cases) {
+        HttpConnection connection(port, "127.0.0.2");
+        connection.send(LARGE_PACKAGE_REQUEST);
+        ASSERT_TRUE(connection.hasBytesWithin(5s)) << test.what;
+        connection.send(test.after);
+        const auto answer = connection.answer(20s);
+        ASSERT_TRUE(answer) << test.what;
+        const auto head = answer->find("\r\n\r\n");
+        ASSERT_NE(head, std::string::npos) << test.what;
+        EXPECT_EQ(answer->size() - head - 4, LARGE_PACKAGE) << test.what;
+    }
 }
 
 } // namespace
