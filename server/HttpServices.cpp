@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,14 +66,17 @@ std::string addressKey(const asio::ip::address& address) {
 /// waits at most so long for the peer. Nothing more is read from the peer: no service takes a body.
 class RequestStream final : public httplib::Stream {
 public:
-    RequestStream(socket_t socket, std::string received, std::chrono::milliseconds writeWait)
-        : socket_(socket), received_(std::move(received)), writeWait_(writeWait) {}
+    /// `stopping` becomes readable when the server stops, which ends the answer at once.
+    RequestStream(socket_t socket, std::string received, std::chrono::milliseconds writeWait, int stopping)
+        : socket_(socket), received_(std::move(received)), writeWait_(writeWait), stopping_(stopping) {}
 
     bool is_readable() const override { return next_ < received_.size(); }
 
     bool is_writable() const override {
-        pollfd ready{.fd = socket_, .events = POLLOUT, .revents = 0};
-        return poll(&ready, 1, static_cast<int>(writeWait_.count())) > 0 && (ready.revents & POLLOUT) != 0;
+        std::array<pollfd, 2> ready{
+            {{.fd = socket_, .events = POLLOUT, .revents = 0}, {.fd = stopping_, .events = POLLIN, .revents = 0}}};
+        return poll(ready.data(), ready.size(), static_cast<int>(writeWait_.count())) > 0 && ready[1].revents == 0 &&
+               (ready[0].revents & POLLOUT) != 0;
     }
 
     ssize_t read(char* data, std::size_t size) override {
@@ -116,6 +120,7 @@ private:
     std::string received_;
     std::size_t next_ = 0;
     std::chrono::milliseconds writeWait_;
+    int stopping_;
 };
 
 /// The library's server, for its parsing and its routes alone: it is handed each request whole.
@@ -154,6 +159,30 @@ struct Arrival {
     std::string received;
 };
 
+/// A descriptor that becomes readable once the services stop, so that a wait to write an answer ends at once.
+class StopEvent {
+public:
+    StopEvent() : descriptor_(eventfd(0, EFD_CLOEXEC)) {
+        if (descriptor_ < 0) {
+            throw std::runtime_error("cannot make the HTTP services' stop event");
+        }
+    }
+
+    StopEvent(const StopEvent&) = delete;
+    StopEvent& operator=(const StopEvent&) = delete;
+    ~StopEvent() { ::close(descriptor_); }
+
+    void signal() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(descriptor_, &one, sizeof one);
+    }
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
 /// A connection whose request has come whole.
 struct Answered {
     tcp::socket socket;
@@ -176,6 +205,7 @@ public:
 
     ~Listening() {
         isStopping_ = true;
+        stopping_.signal();
         io_.stop();
         thread_ = {};
         if (answerers_) {
@@ -276,7 +306,7 @@ private:
         answerers_->enqueue(
             [this, serial, socket, deadline = arrival.deadline, received = std::move(arrival.received)]() mutable {
                 if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
-                    RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT);
+                    RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT, stopping_.descriptor());
                     routes_.answer(stream);
                 }
                 asio::post(io_, [this, serial] { linger(serial); });
@@ -372,6 +402,7 @@ private:
     std::array<char, HTTP_READ_SIZE> buffer_{};
     std::unique_ptr<httplib::ThreadPool> answerers_;
     std::atomic<bool> isStopping_ = false;
+    StopEvent stopping_;
     std::jthread thread_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -82,6 +83,13 @@ public:
     bool hasBytesWithin(std::chrono::milliseconds patience) {
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
         return poll(&ready, 1, static_cast<int>(patience.count())) > 0;
+    }
+
+    /// Up to `size` bytes of what has come, waiting at most `patience` for them; none once the connection has ended.
+    std::size_t receive(std::size_t size, std::chrono::milliseconds patience) {
+        std::vector<char> buffer(size);
+        const ssize_t got = hasBytesWithin(patience) ? recv(socket_, buffer.data(), size, 0) : 0;
+        return static_cast<std::size_t>(std::max(got, ssize_t{0}));
     }
 
 private:
@@ -244,6 +252,32 @@ TEST_F(HttpLimitsTest, AnAnswerComesWholeWhateverTheClientSendsAfterItsRequest) 
         ASSERT_NE(head, std::string::npos) << test.what;
         EXPECT_EQ(answer->size() - head - 4, LARGE_PACKAGE) << test.what;
     }
+}
+
+TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
+    offerLargePackage(options);
+    auto hosted = std::make_unique<HostedServer>(tables, clock, options);
+    HttpConnection connection(servicesPort(*hosted), "127.0.0.2");
+    connection.send(LARGE_PACKAGE_REQUEST);
+    // Steadily, but so slowly that the whole answer would take far longer than the test.
+    std::atomic<std::size_t> taken = 0;
+    std::atomic<bool> isStopped = false;
+    std::jthread reader([&] {
+        while (taken < LARGE_PACKAGE && !isStopped) {
+            const std::size_t got = connection.receive(64 * 1024, 5s);
+            if (got == 0) {
+                return;
+            }
+            taken += got;
+            std::this_thread::sleep_for(40ms);
+        }
+    });
+    for (int waits = 0; taken < 1 << 20 && waits < 500; ++waits) {
+        std::this_thread::sleep_for(10ms);
+    }
+    hosted.reset();
+    isStopped = true;
+    EXPECT_LT(taken, LARGE_PACKAGE / 2) << "the server waited for the client to take its answer before it stopped";
 }
 
 } // namespace
