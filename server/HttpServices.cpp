@@ -13,6 +13,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +28,10 @@ using Moment = std::chrono::steady_clock::time_point;
 /// holds one for at most the write wait at a time.
 constexpr std::size_t HTTP_THREADS = 64;
 constexpr auto HTTP_WRITE_WAIT = 5s;
+/// Closing a socket that holds bytes it has not read resets the connection, and the reset throws away whatever of the
+/// answer is still on its way. So an answered connection is first shut for writing, and what the client still sends is
+/// read and dropped until it closes its end too, or for at most this long.
+constexpr auto HTTP_LINGER = 2s;
 constexpr std::size_t HTTP_READ_SIZE = 4096;
 /// A client's request line and headers take a few hundred bytes. What comes before the blank line is kept to this, so
 /// that a flood of header lines is cut off as it comes, not stored.
@@ -48,14 +53,17 @@ constexpr std::string_view HEAD_TOO_LARGE =
 /// waits at most so long for the peer. Nothing more is read from the peer: no service takes a body.
 class RequestStream final : public httplib::Stream {
 public:
-    RequestStream(socket_t socket, std::string received, std::chrono::milliseconds writeWait)
-        : socket_(socket), received_(std::move(received)), writeWait_(writeWait) {}
+    /// `stopping` becomes readable when the server stops, which ends the answer at once.
+    RequestStream(socket_t socket, std::string received, std::chrono::milliseconds writeWait, int stopping)
+        : socket_(socket), received_(std::move(received)), writeWait_(writeWait), stopping_(stopping) {}
 
     bool is_readable() const override { return next_ < received_.size(); }
 
     bool is_writable() const override {
-        pollfd ready{.fd = socket_, .events = POLLOUT, .revents = 0};
-        return poll(&ready, 1, static_cast<int>(writeWait_.count())) > 0 && (ready.revents & POLLOUT) != 0;
+        std::array<pollfd, 2> ready{
+            {{.fd = socket_, .events = POLLOUT, .revents = 0}, {.fd = stopping_, .events = POLLIN, .revents = 0}}};
+        return poll(ready.data(), ready.size(), static_cast<int>(writeWait_.count())) > 0 && ready[1].revents == 0 &&
+               (ready[0].revents & POLLOUT) != 0;
     }
 
     ssize_t read(char* data, std::size_t size) override {
@@ -99,6 +107,7 @@ private:
     std::string received_;
     std::size_t next_ = 0;
     std::chrono::milliseconds writeWait_;
+    int stopping_;
 };
 
 /// The library's server, for its parsing and its routes alone: it is handed each request whole.
@@ -137,10 +146,36 @@ struct Arrival {
     std::string received;
 };
 
-void closeSocket(socket_t socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
+/// A descriptor that becomes readable once the services stop, so that a wait to write an answer ends at once.
+class StopEvent {
+public:
+    StopEvent() : descriptor_(eventfd(0, EFD_CLOEXEC)) {
+        if (descriptor_ < 0) {
+            throw std::runtime_error("cannot make the HTTP services' stop event");
+        }
+    }
+
+    StopEvent(const StopEvent&) = delete;
+    StopEvent& operator=(const StopEvent&) = delete;
+    ~StopEvent() { ::close(descriptor_); }
+
+    void signal() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(descriptor_, &one, sizeof one);
+    }
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// A connection whose request has come whole.
+struct Answered {
+    tcp::socket socket;
+    std::string address;
+    asio::steady_timer closing;
+};
 
 } // namespace
 
@@ -157,6 +192,7 @@ public:
 
     ~Listening() {
         isStopping_ = true;
+        stopping_.signal();
         io_.stop();
         thread_ = {};
         if (answerers_) {
@@ -245,21 +281,62 @@ private:
         }
     }
 
-    /// To a thread that answers it, unless its deadline has passed by the time that one is free.
+    /// To a thread that answers it, unless its deadline has passed by the time that one is free. This thread keeps the
+    /// socket, and the answering thread only writes to it.
     void handOver(Arriving::iterator found) {
+        const std::uint64_t serial = found->first;
         Arrival arrival = std::move(found->second);
         arriving_.erase(found);
+        const socket_t socket = arrival.socket.native_handle();
+        answered_.emplace(serial,
+                          Answered{std::move(arrival.socket), std::move(arrival.address), asio::steady_timer(io_)});
+        answerers_->enqueue(
+            [this, serial, socket, deadline = arrival.deadline, received = std::move(arrival.received)]() mutable {
+                if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
+                    RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT, stopping_.descriptor());
+                    routes_.answer(stream);
+                }
+                asio::post(io_, [this, serial] { linger(serial); });
+            });
+    }
+
+    void linger(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
         std::error_code ignored;
-        const socket_t socket = arrival.socket.release(ignored);
-        answerers_->enqueue([this, socket, deadline = arrival.deadline, address = std::move(arrival.address),
-                             received = std::move(arrival.received)]() mutable {
-            if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
-                RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT);
-                routes_.answer(stream);
-            }
-            closeSocket(socket);
-            asio::post(io_, [this, address] { release(address); });
-        });
+        found->second.socket.shutdown(tcp::socket::shutdown_send, ignored);
+        found->second.closing.expires_after(HTTP_LINGER);
+        found->second.closing.async_wait([this, serial](std::error_code) { finish(serial); });
+        drain(serial);
+    }
+
+    /// One read at a time, as for the requests that are coming, so that a client that sends on and on holds this
+    /// thread no longer than one that sends a request.
+    void drain(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
+        std::error_code error;
+        const std::size_t got = found->second.socket.read_some(asio::buffer(buffer_), error);
+        if (error == asio::error::would_block || (!error && got > 0)) {
+            found->second.socket.async_wait(tcp::socket::wait_read, [this, serial](std::error_code) { drain(serial); });
+        } else {
+            finish(serial);
+        }
+    }
+
+    void finish(std::uint64_t serial) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
+        std::error_code ignored;
+        found->second.socket.close(ignored);
+        release(found->second.address);
+        answered_.erase(found);
     }
 
     /// Arrivals are kept in the order of their deadlines, so the first is the next to be due.
@@ -303,6 +380,8 @@ private:
     bool isWatching_ = false;
     /// By the order of their acceptance.
     Arriving arriving_;
+    /// The connections whose requests have come whole: being answered, or closing once they have been.
+    std::map<std::uint64_t, Answered> answered_;
     std::uint64_t nextSerial_ = 0;
     /// The connections accepted and not yet closed, in all and by address.
     int open_ = 0;
@@ -310,6 +389,7 @@ private:
     std::array<char, HTTP_READ_SIZE> buffer_{};
     std::unique_ptr<httplib::ThreadPool> answerers_;
     std::atomic<bool> isStopping_ = false;
+    StopEvent stopping_;
     std::jthread thread_;
 };
 

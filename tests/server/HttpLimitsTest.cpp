@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -78,11 +79,32 @@ public:
 
     bool isClosedWithin(std::chrono::milliseconds patience) { return answer(patience).has_value(); }
 
+    /// Whether something has come to be read within `patience`.
+    bool hasBytesWithin(std::chrono::milliseconds patience) {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, static_cast<int>(patience.count())) > 0;
+    }
+
+    /// Up to `size` bytes of what has come, waiting at most `patience` for them; none once the connection has ended.
+    std::size_t receive(std::size_t size, std::chrono::milliseconds patience) {
+        std::vector<char> buffer(size);
+        const ssize_t got = hasBytesWithin(patience) ? recv(socket_, buffer.data(), size, 0) : 0;
+        return static_cast<std::size_t>(std::max(got, ssize_t{0}));
+    }
+
 private:
     int socket_;
 };
 
 using Connections = std::vector<std::unique_ptr<HttpConnection>>;
+
+/// An update package larger than what the loopback buffers of both ends hold, so that its answer is written a while.
+constexpr std::size_t LARGE_PACKAGE = 24 << 20;
+const std::string LARGE_PACKAGE_REQUEST = "GET /packages/1.ispk HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+void offerLargePackage(ServerOptions& options) {
+    options.packages.push_back({.version = "", .content = Bytes(LARGE_PACKAGE, 'p')});
+}
 
 TEST_F(HttpLimitsTest, HalfSentRequestsKeepNobodyWaitingAndAreCutOffTheirLimitAfterTheyCame) {
     // Together, more than there have ever been threads to answer requests.
@@ -205,6 +227,57 @@ TEST_F(HttpLimitsTest, ConnectionsBeyondTheCapsAreAnswered503AtOnceUntilOthersCl
     HttpConnection again(port, "127.0.0.2");
     EXPECT_TRUE(isAnswered(again)) << "a connection that was answered makes room";
     EXPECT_TRUE(isAnswered(elsewhere));
+}
+
+TEST_F(HttpLimitsTest, AnAnswerComesWholeWhateverTheClientSendsAfterItsRequest) {
+    offerLargePackage(options);
+    const HostedServer hosted(tables, clock, options);
+    const std::uint16_t port = servicesPort(hosted);
+    struct Case {
+        const char* what;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"a second request", versionRequest()},
+        {"a body that the server does not read", std::string(1000, 'b')},
+    };
+    for (const Case& test : cases) {
+        HttpConnection connection(port, "127.0.0.2");
+        connection.send(LARGE_PACKAGE_REQUEST);
+        ASSERT_TRUE(connection.hasBytesWithin(5s)) << test.what;
+        connection.send(test.after);
+        const auto answer = connection.answer(20s);
+        ASSERT_TRUE(answer) << test.what;
+        const auto head = answer->find("\r\n\r\n");
+        ASSERT_NE(head, std::string::npos) << test.what;
+        EXPECT_EQ(answer->size() - head - 4, LARGE_PACKAGE) << test.what;
+    }
+}
+
+TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
+    offerLargePackage(options);
+    auto hosted = std::make_unique<HostedServer>(tables, clock, options);
+    HttpConnection connection(servicesPort(*hosted), "127.0.0.2");
+    connection.send(LARGE_PACKAGE_REQUEST);
+    // Steadily, but so slowly that the whole answer would take far longer than the test.
+    std::atomic<std::size_t> taken = 0;
+    std::atomic<bool> isStopped = false;
+    std::jthread reader([&] {
+        while (taken < LARGE_PACKAGE && !isStopped) {
+            const std::size_t got = connection.receive(64 * 1024, 5s);
+            if (got == 0) {
+                return;
+            }
+            taken += got;
+            std::this_thread::sleep_for(40ms);
+        }
+    });
+    for (int waits = 0; taken < 1 << 20 && waits < 500; ++waits) {
+        std::this_thread::sleep_for(10ms);
+    }
+    hosted.reset();
+    isStopped = true;
+    EXPECT_LT(taken, LARGE_PACKAGE / 2) << "the server waited for the client to take its answer before it stopped";
 }
 
 } // namespace
