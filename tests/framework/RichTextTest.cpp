@@ -81,6 +81,11 @@ TEST_F(RichText, ALimitOfLinesEndsTheLastAtAWordWithAnEllipsis) {
     EXPECT_THAT(limited("[World] Our alliance has room", widthOf("[World] Our alliance…") + 1),
                 ElementsAre("[World] Our alliance…"));
     EXPECT_THAT(limited("有情况就把战报发给我", widthOf("有情况就把…") + 1), ElementsAre("有情况就把…"));
+    // A word wider than the whole line shows as much of its start as fits, rather than nothing at all.
+    EXPECT_THAT(limited("<span color='f0d646'>[World] </span>" + std::string(80, 'a'), room + 1),
+                ElementsAre("[World] ", testing::AllOf(testing::StartsWith("aaaaa"), testing::EndsWith("…"))));
+    EXPECT_THAT(limited("[World] " + std::string(80, 'a'), room + 1),
+                ElementsAre("[World]", testing::AllOf(testing::StartsWith(" aaaaa"), testing::EndsWith("…"))));
 }
 
 TEST_F(RichText, AParagraphAlignsItsOwnLinesOnly) {

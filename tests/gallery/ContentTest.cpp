@@ -11,6 +11,7 @@
 #include "support/Driver.h"
 
 #include <gmock/gmock.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include <regex>
@@ -71,23 +72,30 @@ TEST_F(Content, EveryLayoutLoadsWithItsImagesAndTexts) {
     }
 }
 
-/// Claiming, redeeming and attacking are actions like any other, and look so wherever a layout offers them.
-TEST_F(Content, ClaimRedeemAndAttackButtonsAreBlueInEveryLayout) {
+/// Claiming, redeeming and attacking are actions like any other, and look so wherever a layout offers them; deleting
+/// throws something away, and looks so.
+TEST_F(Content, ButtonsOfOneActionHaveItsColourInEveryLayout) {
     constexpr std::string_view FOLDER = "res/";
     constexpr std::string_view SUFFIX = "_1136.json";
-    const std::set<std::string> titles{display::trans(1172), display::trans(2226), display::trans(615018)};
-    const std::function<void(const Node&, const std::string&)> expectBlue = [&](const Node& node,
-                                                                                const std::string& path) {
+    const std::map<std::string, std::string> images{
+        {display::trans(1172), "ui_button_blue.png"},   // claim
+        {display::trans(2226), "ui_button_blue.png"},   // redeem
+        {display::trans(615018), "ui_button_blue.png"}, // attack
+        {display::trans(615017), "ui_button_red.png"},  // delete
+        {display::trans(617900), "ui_button_red.png"},  // delete
+    };
+    const std::function<void(const Node&, const std::string&)> expectColour = [&](const Node& node,
+                                                                                  const std::string& path) {
         const auto* button = dynamic_cast<const Button*>(&node);
-        if (button && titles.contains(button->getTitleText())) {
-            EXPECT_EQ(button->getImageName(), "ui_button_blue.png") << button->getTitleText() << " in " << path;
+        if (const auto image = button ? images.find(button->getTitleText()) : images.end(); image != images.end()) {
+            EXPECT_EQ(button->getImageName(), image->second) << button->getTitleText() << " in " << path;
         }
         for (const auto& child : node.getChildren()) {
-            expectBlue(*child, path);
+            expectColour(*child, path);
         }
     };
     for (const auto& path : resources.list("res", SUFFIX)) {
-        expectBlue(
+        expectColour(
             *Command::createNodeByjsonName(path.substr(FOLDER.size(), path.size() - FOLDER.size() - SUFFIX.size())),
             path);
     }

@@ -253,7 +253,31 @@ void LabelElement::addImage(Lines& lines, const XMLRecord& record) {
 
 void LabelElement::cutAfter(Lines& lines, std::size_t count) {
     constexpr std::string_view ELLIPSIS = "…";
-    for (Node* piece : lines.dropAfter(std::max<std::size_t>(count, 1))) {
+    Font& font = Font::getInstance();
+    std::vector<Node*> dropped = lines.dropAfter(std::max<std::size_t>(count, 1));
+    // A word wider than a whole line would leave none of itself on the kept lines: its start fills their room.
+    if (auto* start = dropped.empty() ? nullptr : dynamic_cast<Text*>(dropped.front())) {
+        std::string word;
+        for (Node* piece : dropped) {
+            const auto* text = dynamic_cast<Text*>(piece);
+            if (!text) {
+                break;
+            }
+            word += text->getString();
+        }
+        const FontStyle type{start->getFontSize()};
+        if (font.firstLine(word, type, dimentWidth_, Font::LongWord::Leave).length == 0) {
+            // The blank before the word was where the line broke.
+            const auto* before = dynamic_cast<Text*>(lines.lastPiece().first);
+            const std::string gap = before && !before->getString().ends_with(' ') ? " " : "";
+            const float room =
+                std::max(0.0F, lines.lastPiece().second - font.measure(ELLIPSIS, type) - font.measure(gap, type));
+            start->setString(gap + word.substr(0, font.firstLine(word, type, room).length));
+            lines.append(*start, Lines::Seat::Bottom);
+            dropped.erase(dropped.begin());
+        }
+    }
+    for (Node* piece : dropped) {
         std::erase_if(pieces_, [piece](const Ref<Node>& kept) { return kept.get() == piece; });
         piece->removeFromParent();
     }
@@ -263,7 +287,6 @@ void LabelElement::cutAfter(Lines& lines, std::size_t count) {
         return;
     }
     // The mark takes the style of the words that it follows, and the last of them give way until it fits.
-    Font& font = Font::getInstance();
     const FontStyle type{text->getFontSize()};
     const float mark = font.measure(ELLIPSIS, type);
     std::string words = text->getString();
