@@ -30,8 +30,8 @@ constexpr std::size_t READ_SIZE = 16 * 1024;
 constexpr std::size_t TRIM_SIZE = 4 << 20;
 constexpr auto TRIM_PAUSE = 1s;
 /// The texts that turn away a connection beyond the limit of one address, and beyond that of all.
-constexpr int TOO_MANY_FROM_ADDRESS = 604020;
-constexpr int SERVER_FULL = 604021;
+constexpr int TOO_MANY_FROM_ADDRESS = 604030;
+constexpr int SERVER_FULL = 604031;
 /// A connection that is turned away is kept this long at most, and only so many of them, for its client to read why;
 /// then it is closed, which its unread requests would otherwise turn into a reset that may lose the text.
 constexpr auto REFUSAL_LINGER = 2s;
