@@ -386,6 +386,23 @@ TEST_F(LimitsTest, OneAddressHasAFewConnectionsAndOthersTheirOwn) {
     EXPECT_TRUE(isServed(*connectFrom("127.0.0.2"))) << "a closed connection makes room";
 }
 
+TEST_F(LimitsTest, ARefusedConnectionThatNeitherReadsNorClosesIsClosedAfterItsWait) {
+    const HostedServer hosted(tables, clock, options, {.maxPerAddress = 1});
+    TcpWire kept(hosted.gameAddress(), 5s);
+    // Takes neither its text nor its end, so that only the server can end it; the wait is two seconds.
+    const int refused = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(findnmb(hosted.gameAddress()).back())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(refused, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(2500ms);
+    // What comes to a closed socket is answered with a reset, which fails the next send.
+    const std::uint8_t byte = 0;
+    send(refused, &byte, 1, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(send(refused, &byte, 1, MSG_NOSIGNAL), 0) << "its descriptor is given back, and its place to another";
+    close(refused);
+}
+
 TEST_F(LimitsTest, TheServicesCutOffSlowSendersAnswerOthersMeanwhileAndRefuseWhatCostsTooMuch) {
     constexpr int SLOW_SENDERS = 8;
     const HostedServer hosted(tables, clock, options, {.requestLimit = 1s});
