@@ -2,6 +2,7 @@
 #include "Wires.h"
 #include "base/Strings.h"
 #include "server/HostedServer.h"
+#include "server/social/Chat.h"
 #include "server/world/Map.h"
 
 #include <fmt/format.h>
@@ -259,6 +260,39 @@ TEST_F(LimitsTest, TheOutputOfAllSessionsTogetherIsBoundedAndTheLargestWaitFirst
     for (RawClient& reader : readers) {
         EXPECT_FALSE(hub.take(sessionOf(reader)).empty());
     }
+}
+
+TEST_F(LimitsTest, PushesHeldBackUntilAClientListensDoNotKeepItFromAskingToListen) {
+    // Its client cannot take them: only its own request for the chat cache lets them go out.
+    constexpr std::size_t LIMIT = 8 << 10;
+    options.heldOutputLimit = LIMIT;
+    RawClient ann = enter("Ann");
+    RawClient cyd = enter("Cyd");
+    RawClient bob = connect();
+    ASSERT_TRUE(bob.check(visitor("Bob")));
+    ASSERT_EQ(bob.createCommander("Bob").result, Result::Ok);
+    bob.logIn();
+    const auto whisper = [&](const std::string& to) {
+        ByteBuffer line = body(static_cast<int>(ChatChannel::Private)).writeUTF(std::string(140, 'a'));
+        return ann.resultOf(Port::Chat, line.writeBoolean(false).writeUTF(to));
+    };
+    ASSERT_EQ(whisper("Cyd"), Result::Ok);
+    const auto heard = cyd.takePushes();
+    ASSERT_EQ(heard.size(), 1u);
+    // More than half of the bound, all of it held back for Bob, and not past the bound.
+    const std::size_t lines = (LIMIT * 3 / 4) / heard.front().encode().size();
+    for (std::size_t sent = 0; sent < lines; ++sent) {
+        ASSERT_EQ(whisper("Bob"), Result::Ok);
+    }
+    ann.takePushes();
+    // As a host does once the socket has taken the login record.
+    EXPECT_TRUE(server().take(sessionOf(bob)).empty());
+
+    const std::optional<Frame> cache = bob.exchange(Port::Player, body(5));
+    ASSERT_TRUE(cache.has_value()) << "answered, though what it holds is more than all the others together";
+    EXPECT_TRUE(server().isOpen(sessionOf(bob)));
+    EXPECT_EQ(std::ranges::count(bob.takePushes(), static_cast<int>(Channel::Chat), &Frame::port),
+              static_cast<std::ptrdiff_t>(lines));
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
