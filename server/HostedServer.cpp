@@ -112,8 +112,10 @@ private:
         pump();
         enforceDeadlines();
         giveBackMemory();
+        // Closing ends its read, which holds it too, so that one whose client neither reads nor closes goes as well.
         std::erase_if(refusals_, [now = std::chrono::steady_clock::now()](const auto& refusal) {
-            return now - refusal->at > REFUSAL_LINGER;
+            std::error_code ignored;
+            return now - refusal->at > REFUSAL_LINGER && (refusal->socket.close(ignored), true);
         });
         timer_.expires_after(TICK);
         timer_.async_wait([this](std::error_code) { tick(); });

@@ -70,7 +70,8 @@ void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost
 
 bool Turns::holds(Session& session) {
     // The largest are held first: when all together hold half the limit, so is each that holds more than its part.
-    const std::size_t own = session.heldSize();
+    // Only what its client can take counts: the pushes held back until it listens go out on a turn of its own.
+    const std::size_t own = session.outputSize();
     const bool isOver =
         own >= OUTPUT_PAUSE || (heldOutput_ >= outputLimit_ / 2 && own * byOutput_.size() >= heldOutput_);
     if (isOver) {

@@ -2,6 +2,7 @@
 #include "Wires.h"
 #include "base/Strings.h"
 #include "server/HostedServer.h"
+#include "server/social/Chat.h"
 #include "server/world/Map.h"
 
 #include <fmt/format.h>
@@ -261,6 +262,39 @@ TEST_F(LimitsTest, TheOutputOfAllSessionsTogetherIsBoundedAndTheLargestWaitFirst
     }
 }
 
+TEST_F(LimitsTest, PushesHeldBackUntilAClientListensDoNotKeepItFromAskingToListen) {
+    // Its client cannot take them: only its own request for the chat cache lets them go out.
+    constexpr std::size_t LIMIT = 8 << 10;
+    options.heldOutputLimit = LIMIT;
+    RawClient ann = enter("Ann");
+    RawClient cyd = enter("Cyd");
+    RawClient bob = connect();
+    ASSERT_TRUE(bob.check(visitor("Bob")));
+    ASSERT_EQ(bob.createCommander("Bob").result, Result::Ok);
+    bob.logIn();
+    const auto whisper = [&](const std::string& to) {
+        ByteBuffer line = body(static_cast<int>(ChatChannel::Private)).writeUTF(std::string(140, 'a'));
+        return ann.resultOf(Port::Chat, line.writeBoolean(false).writeUTF(to));
+    };
+    ASSERT_EQ(whisper("Cyd"), Result::Ok);
+    const auto heard = cyd.takePushes();
+    ASSERT_EQ(heard.size(), 1u);
+    // More than half of the bound, all of it held back for Bob, and not past the bound.
+    const std::size_t lines = (LIMIT * 3 / 4) / heard.front().encode().size();
+    for (std::size_t sent = 0; sent < lines; ++sent) {
+        ASSERT_EQ(whisper("Bob"), Result::Ok);
+    }
+    ann.takePushes();
+    // As a host does once the socket has taken the login record.
+    EXPECT_TRUE(server().take(sessionOf(bob)).empty());
+
+    const std::optional<Frame> cache = bob.exchange(Port::Player, body(5));
+    ASSERT_TRUE(cache.has_value()) << "answered, though what it holds is more than all the others together";
+    EXPECT_TRUE(server().isOpen(sessionOf(bob)));
+    EXPECT_EQ(std::ranges::count(bob.takePushes(), static_cast<int>(Channel::Chat), &Frame::port),
+              static_cast<std::ptrdiff_t>(lines));
+}
+
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
     Server& hub = server();
     const SessionId reader = hub.open();
@@ -384,6 +418,23 @@ TEST_F(LimitsTest, OneAddressHasAFewConnectionsAndOthersTheirOwn) {
     first.reset();
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(isServed(*connectFrom("127.0.0.2"))) << "a closed connection makes room";
+}
+
+TEST_F(LimitsTest, ARefusedConnectionThatNeitherReadsNorClosesIsClosedAfterItsWait) {
+    const HostedServer hosted(tables, clock, options, {.maxPerAddress = 1});
+    TcpWire kept(hosted.gameAddress(), 5s);
+    // Takes neither its text nor its end, so that only the server can end it; the wait is two seconds.
+    const int refused = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(findnmb(hosted.gameAddress()).back())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(refused, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(2500ms);
+    // What comes to a closed socket is answered with a reset, which fails the next send.
+    const std::uint8_t byte = 0;
+    send(refused, &byte, 1, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(send(refused, &byte, 1, MSG_NOSIGNAL), 0) << "its descriptor is given back, and its place to another";
+    close(refused);
 }
 
 TEST_F(LimitsTest, TheServicesCutOffSlowSendersAnswerOthersMeanwhileAndRefuseWhatCostsTooMuch) {

@@ -46,13 +46,17 @@ Answer RawClient::createCommander(const std::string& name, const std::string& po
 }
 
 void RawClient::load() {
+    logIn();
+    ask(Port::Player, body(5));
+}
+
+void RawClient::logIn() {
     exchange(Port::Login, ByteBuffer().writeUTF(loginCode_)).value();
     loginRecord = ByteBuffer(exchange(Port::LoginRecord).value().body);
     ByteBuffer head = loginRecord;
     head.readShort();
     head.readUTF();
     id = head.readInt();
-    ask(Port::Player, body(5));
 }
 
 Answer RawClient::ask(Port port, const ByteBuffer& request) {

@@ -52,6 +52,9 @@ public:
     Answer createCommander(const std::string& name, const std::string& portrait = "10001");
     /// From the login request to the chat cache, after which pushes flow.
     void load();
+    /// The login request and the login record: the commander is online, but its pushes are held back until it asks
+    /// for the chat cache.
+    void logIn();
 
     /// For a reply that begins with a result code. Throws when none comes.
     Answer ask(Port port, const ByteBuffer& request);
