@@ -115,6 +115,12 @@ public:
         return ids;
     }
 
+    /// Whether this transaction has changed the record, or taken it to change.
+    template <class T>
+    bool isTouched(int id) const {
+        return touched_.contains({T::KIND, id});
+    }
+
     template <class T>
     void erase(int id) {
         valueOf<T>(touch(T::KIND, id, false)) = T{};

@@ -9,6 +9,7 @@
 #include "server/player/Profile.h"
 
 #include <cmath>
+#include <queue>
 #include <tuple>
 
 namespace ironshoal::server {
@@ -100,19 +101,74 @@ std::optional<int> residentOf(const Context& context, Cell cell) {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
-std::optional<MapNode> islandAt(const Context& context, Cell cell) {
-    Dice dice{context.seed(), ISLANDS, cell.x, cell.y};
+/// What the seed makes of a cell: for an island, its kind and level, and the dice left for its richness.
+struct Thrown {
+    IslandKind kind = IslandKind::Base;
+    int level = 0;
+};
+
+std::optional<Thrown> throwIsland(Dice& dice, Cell cell) {
     if (!dice.chance(ISLAND_CHANCE)) {
         return std::nullopt;
     }
     const int sid = dice.between(static_cast<int>(IslandKind::Metal), static_cast<int>(IslandKind::Coin));
     const double height = std::pow(dice.fraction(), distance(cell, CENTRE) <= HOME_WATERS ? HOME_WATERS_GENTLENESS : 1);
-    return MapNode{.kind = static_cast<IslandKind>(sid),
-                   .cell = cell,
-                   .level = LOWEST_ISLAND + static_cast<int>(height * (HIGHEST_ISLAND - LOWEST_ISLAND + 1)),
-                   .strength = dice.chance(RICH_CHANCE) ? 1 : 0,
-                   .name = context.text(context.tables().island_config.at(sid).name)};
+    return Thrown{static_cast<IslandKind>(sid),
+                  LOWEST_ISLAND + static_cast<int>(height * (HIGHEST_ISLAND - LOWEST_ISLAND + 1))};
 }
+
+std::optional<MapNode> islandAt(const Context& context, Cell cell) {
+    Dice dice{context.seed(), ISLANDS, cell.x, cell.y};
+    const auto thrown = throwIsland(dice, cell);
+    if (!thrown) {
+        return std::nullopt;
+    }
+    return MapNode{.kind = thrown->kind,
+                   .cell = cell,
+                   .level = thrown->level,
+                   .strength = dice.chance(RICH_CHANCE) ? 1 : 0,
+                   .name = context.text(context.tables().island_config.at(static_cast<int>(thrown->kind)).name)};
+}
+
+/// The islands of each block of the map by kind, the weakest first, thrown when a search first reaches the block: a
+/// search for the nearest island of a kind then looks at those islands, not at every cell on the way and its dice.
+class IslandChart {
+public:
+    static constexpr int BLOCK = 20;
+    static constexpr int BLOCKS = (MAP_SIDE + BLOCK - 1) / BLOCK;
+
+    struct Charted {
+        Cell cell;
+        int level = 0;
+    };
+
+    explicit IslandChart(const Context& context) : seed_(context.seed()), blocks_(BLOCKS * BLOCKS) {}
+
+    const std::vector<Charted>& islands(int blockX, int blockY, IslandKind kind) const {
+        auto& block = blocks_[blockY * BLOCKS + blockX];
+        if (!block) {
+            block.emplace();
+            for (int y = blockY * BLOCK; y < std::min((blockY + 1) * BLOCK, MAP_SIDE); ++y) {
+                for (int x = blockX * BLOCK; x < std::min((blockX + 1) * BLOCK, MAP_SIDE); ++x) {
+                    Dice dice{seed_, ISLANDS, x, y};
+                    if (const auto thrown = throwIsland(dice, {x, y})) {
+                        (*block)[static_cast<int>(thrown->kind)].push_back({{x, y}, thrown->level});
+                    }
+                }
+            }
+            for (auto& [each, list] : *block) {
+                std::ranges::stable_sort(list, {}, &Charted::level);
+            }
+        }
+        static const std::vector<Charted> none;
+        const auto found = block->find(static_cast<int>(kind));
+        return found != block->end() ? found->second : none;
+    }
+
+private:
+    std::int64_t seed_;
+    mutable std::vector<std::optional<std::map<int, std::vector<Charted>>>> blocks_;
+};
 
 bool isShielded(const Context& owner) {
     if (!owner.isHuman()) {
@@ -144,6 +200,65 @@ std::optional<Guard> gathererAt(const Context& context, Cell cell) {
     }
     return std::nullopt;
 }
+
+/// The islands that people's fleets are bound for or gather on, as last committed, so that a walk in search of a
+/// free one passes those that are held without reading their holders.
+class ClaimedIslands {
+public:
+    explicit ClaimedIslands(const Context& world) {
+        for (const int id : world.store().ids<Fleets>()) {
+            update(world, id);
+        }
+    }
+
+    void update(const Context& world, int id) {
+        if (const auto known = cellsOf_.find(id); known != cellsOf_.end()) {
+            for (const Cell cell : known->second) {
+                const auto claims = byCell_.find(cell);
+                std::erase_if(claims->second, [&](const Claim& claim) { return claim.owner == id; });
+                if (claims->second.empty()) {
+                    byCell_.erase(claims);
+                }
+            }
+            cellsOf_.erase(known);
+        }
+        const Fleets* fleets = world.store().find<Fleets>(id);
+        for (const auto& [fleetId, fleet] : fleets ? fleets->byId : std::map<int, Fleet>()) {
+            if (fleet.leg != Leg::Returning) {
+                byCell_[fleet.target].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
+                cellsOf_[id].push_back(fleet.target);
+            }
+        }
+    }
+
+    /// Whether a fleet gathers on the island while no fleet there or bound for it is due to end its leg and this
+    /// transaction has changed none of their owners' fleets: then `guardOf` would find the island held. Any other
+    /// island is asked of `guardOf` itself.
+    bool isSurelyHeld(const Context& context, Cell cell) const {
+        const auto claims = byCell_.find(cell);
+        if (claims == byCell_.end()) {
+            return false;
+        }
+        bool isGathered = false;
+        for (const Claim& claim : claims->second) {
+            if (claim.legEnd <= context.now() || context.store().isTouched<Fleets>(claim.owner)) {
+                return false;
+            }
+            isGathered = isGathered || claim.isGathering;
+        }
+        return isGathered;
+    }
+
+private:
+    struct Claim {
+        int owner = 0;
+        bool isGathering = false;
+        Timestamp legEnd = 0;
+    };
+
+    std::map<Cell, std::vector<Claim>> byCell_;
+    std::unordered_map<int, std::vector<Cell>> cellsOf_;
+};
 
 Guard garrisonOf(const Context& context, const MapNode& island) {
     Dice dice{context.seed(), GUARDS, island.cell.x, island.cell.y};
@@ -291,6 +406,56 @@ MapNode nearestIsland(const Context& context, const std::function<bool(const Map
     return nearestOf(
         context, [&](Cell cell) { return islandAt(context, cell); },
         [&](const MapNode& island) { return suits(island) && !residentOf(context, island.cell); });
+}
+
+MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLevel, int leastDistance) {
+    constexpr int BLOCK = IslandChart::BLOCK;
+    const Cell home = context.peek<Home>().cell;
+    const auto& chart = context.derived<IslandChart>();
+    const auto& claimed = context.kept<ClaimedIslands>();
+    // The order in which the rings around home reach a cell: by ring, then row, then along the row.
+    using Order = std::tuple<int, int, int>;
+    const auto orderOf = [&](Cell cell) {
+        const int across = cell.x - home.x;
+        const int down = cell.y - home.y;
+        return Order{std::max(std::abs(across), std::abs(down)), down, across};
+    };
+    std::priority_queue<std::pair<Order, Cell>, std::vector<std::pair<Order, Cell>>, std::greater<>> found;
+    const Cell homeBlock{home.x / BLOCK, home.y / BLOCK};
+    for (int reach = 0; reach <= IslandChart::BLOCKS; ++reach) {
+        for (int blockY = homeBlock.y - reach; blockY <= homeBlock.y + reach; ++blockY) {
+            for (int blockX = homeBlock.x - reach; blockX <= homeBlock.x + reach;
+                 blockX += std::abs(blockY - homeBlock.y) == reach ? 1 : std::max(1, 2 * reach)) {
+                if (std::min(blockX, blockY) < 0 || std::max(blockX, blockY) >= IslandChart::BLOCKS) {
+                    continue;
+                }
+                for (const auto& [cell, level] : chart.islands(blockX, blockY, kind)) {
+                    if (level > highestLevel) {
+                        break;
+                    }
+                    if (cell != home && distance(cell, home) >= leastDistance && !claimed.isSurelyHeld(context, cell)) {
+                        found.emplace(orderOf(cell), cell);
+                    }
+                }
+            }
+        }
+        // Blocks further off hold no cell on a ring nearer than this.
+        const int nearestBeyond = reach * BLOCK + 1;
+        for (; !found.empty() && (std::get<0>(found.top().first) < nearestBeyond || reach == IslandChart::BLOCKS);
+             found.pop()) {
+            auto island = islandAt(context, found.top().second);
+            if (guardOf(context, *island).commanderId == 0 && !residentOf(context, island->cell)) {
+                return std::move(*island);
+            }
+        }
+    }
+    refuse(Result::NothingThere);
+}
+
+void keepIslandsClaimed(const Context& world, int changed) {
+    if (ClaimedIslands* claimed = world.keptIfMade<ClaimedIslands>()) {
+        claimed->update(world, changed);
+    }
 }
 
 Cell freeHomeCell(Context& context) {

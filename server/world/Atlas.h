@@ -22,6 +22,13 @@ MapNode nearestPlace(const Context& context, const std::function<bool(const MapN
 /// The same among the islands that no base stands on. It never looks at the bases on the way, so that its cost does
 /// not grow with the world.
 MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits);
+/// The nearest island of a kind, of at most a level and at least so far from home, that no base stands on and whose
+/// guard is its own garrison: nobody's fleet gathers on it and no computer-run commander holds it. Its cost does not
+/// grow with the world: it looks only at the islands of the kind block by block, and passes those that people's fleets
+/// hold through an index kept as their fleets change.
+MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLevel, int leastDistance);
+/// Keeps the index of the islands that people's fleets hold, in `Rules::onCommit`.
+void keepIslandsClaimed(const Context& world, int changed);
 /// Open sea in the middle of the map, where newcomers have neighbours and weak islands.
 Cell freeHomeCell(Context& context);
 

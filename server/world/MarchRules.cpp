@@ -182,11 +182,7 @@ void sendSampleFleets(Context& context) {
     constexpr int FAR = 120;
     constexpr int HIGHEST_LEVEL = 12;
     const auto freeIsland = [&](IslandKind kind, int leastDistance) {
-        return nearestIsland(context, [&](const MapNode& place) {
-            return place.kind == kind && place.level <= HIGHEST_LEVEL &&
-                   distance(place.cell, context.peek<Home>().cell) >= leastDistance &&
-                   guardOf(context, place).commanderId == 0;
-        });
+        return nearestFreeIsland(context, kind, HIGHEST_LEVEL, leastDistance);
     };
     Fleet gatherer = fleetBoundFor(context, freeIsland(IslandKind::Metal, 3), {{10003, 110, 0}, {10013, 100, 1}});
     startGathering(context, gatherer);
@@ -205,6 +201,7 @@ void addMarchRules(Rules& rules) {
     rules.onTimer(nextLegEnd, endDueLeg);
     rules.onSample(postSampleReports);
     rules.onSample(sendSampleFleets);
+    rules.onCommit(keepIslandsClaimed);
 }
 
 } // namespace ironshoal::server

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 namespace ironshoal::server {
 namespace {
@@ -292,6 +293,70 @@ TEST_F(WorldRulesTest, ScoutingAnIslandFindsAFleetWhoseArrivalIsStillToBeDone) {
     ASSERT_EQ(result, Result::Ok);
     EXPECT_EQ(reply.readUnsignedByte(), COMMANDER);
     EXPECT_EQ(reply.readUTF(), "Ann");
+}
+
+/// Earlier sample bases hold the metal islands around the middle of the map, where newcomers live, and one of them is
+/// only bound for every other one of those, which a fleet on its way does not hold. The next sample's fleets go where
+/// the rule says on the world as they find it: the nearest metal island of level 12 at most and three cells or more
+/// from home that nobody holds, and the nearest such oil island 120 cells or more away.
+TEST_F(WorldRulesTest, ASampleOnAFilledWorldSendsItsFleetsToTheNearestFreeIslands) {
+    RawClient holder = enterSample();
+    const auto isFree = [](const Context& context, const MapNode& place, IslandKind kind, int leastDistance) {
+        const int guard = guardOf(context, place).commanderId;
+        return place.kind == kind && place.level <= 12 &&
+               distance(place.cell, context.peek<Home>().cell) >= leastDistance &&
+               (guard == 0 || guard == context.id());
+    };
+    std::vector<Cell> held;
+    arrange(holder, [&](Context& context) {
+        constexpr int MIDDLE = MAP_SIDE / 2;
+        for (int y = MIDDLE - 25; y <= MIDDLE + 25; ++y) {
+            for (int x = MIDDLE - 25; x <= MIDDLE + 25; ++x) {
+                const auto place = nodeAt(context, {x, y});
+                if (place && isFree(context, *place, IslandKind::Metal, 0) &&
+                    guardOf(context, *place).commanderId == 0) {
+                    held.push_back(place->cell);
+                }
+            }
+        }
+        auto& fleets = context.state<Fleets>().byId;
+        for (const Cell cell : held) {
+            fleets[std::ssize(fleets) + 1] = {.targetKind = IslandKind::Metal,
+                                              .target = cell,
+                                              .leg = Leg::Gathering,
+                                              .legStart = context.now(),
+                                              .legDuration = DAY,
+                                              .stacks = {{HEAVY, 1, 0}}};
+        }
+    });
+    ASSERT_GT(held.size(), 50U);
+    enter("Sample1");
+    enter("Sample2");
+    std::set<Cell> boundFor;
+    arrange(holder, [&](Context& context) {
+        for (auto& [id, fleet] : context.state<Fleets>().byId) {
+            if (id > 2 && id % 2 == 0) {
+                fleet.leg = Leg::Outward;
+                boundFor.insert(fleet.target);
+            }
+        }
+    });
+
+    const RawClient last = enter("Sample3");
+    const auto [metal, oil] = inspect(last, [&](const Context& context) {
+        const auto nearest = [&](IslandKind kind, int leastDistance) {
+            return nearestIsland(context,
+                                 [&](const MapNode& place) { return isFree(context, place, kind, leastDistance); })
+                .cell;
+        };
+        return std::pair(nearest(IslandKind::Metal, 3), nearest(IslandKind::Oil, 120));
+    });
+    const auto& fleets = stateOf<Fleets>(last).byId;
+    EXPECT_EQ(fleets.at(1).target, metal);
+    EXPECT_EQ(fleets.at(1).leg, Leg::Gathering);
+    EXPECT_EQ(fleets.at(2).target, oil);
+    // The fixture bites: the nearest free island is one that the holder only goes to.
+    EXPECT_TRUE(boundFor.contains(metal));
 }
 
 TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {
