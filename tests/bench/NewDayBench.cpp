@@ -115,14 +115,7 @@ BENCH(server_sample_signup_ratio) {
     const auto batch = [&](const std::shared_ptr<Server>& server) {
         return bench::millisecondsPer(BATCH, [&] { signUp(server, index++); });
     };
-    batch(crowded);
-    batch(fresh);
-    std::vector<double> ratios;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const double onCrowded = batch(crowded);
-        ratios.push_back(onCrowded / batch(fresh));
-    }
-    return percentile(ratios, 50);
+    return medianRatio(batch, crowded, fresh, ROUNDS);
 }
 
 } // namespace ironshoal::server

@@ -154,14 +154,7 @@ double worldCostRatio(const Requests& requests) {
             }
         });
     };
-    batch(crowded);
-    batch(fresh);
-    std::vector<double> ratios;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const double onCrowded = batch(crowded);
-        ratios.push_back(onCrowded / batch(fresh));
-    }
-    return percentile(ratios, 50);
+    return medianRatio(batch, crowded, fresh, ROUNDS);
 }
 
 /// Map-area requests of the greatest size around the middle of the map, where the bases are.

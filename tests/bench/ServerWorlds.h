@@ -41,6 +41,20 @@ double percentile(std::vector<Number>& values, int percent) {
     return *place;
 }
 
+/// The median of a batch's time on a crowded world over one on a fresh world, the batches taking turns for `rounds`
+/// rounds after one of each to warm up, so that the machine's noise falls alike on both.
+template <class Batch>
+double medianRatio(Batch&& batch, auto& crowded, auto& fresh, int rounds) {
+    batch(crowded);
+    batch(fresh);
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double onCrowded = batch(crowded);
+        ratios.push_back(onCrowded / batch(fresh));
+    }
+    return percentile(ratios, 50);
+}
+
 /// A connection of a crowd, which leaves nothing behind when it closes, so that later figures can still listen.
 inline std::unique_ptr<TcpWire> crowdWire(const HostedServer& hosted, std::chrono::seconds patience,
                                           const std::string& from = {}) {
