@@ -8,14 +8,14 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <charconv>
+#include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace ironshoal::server {
 namespace {
@@ -24,10 +24,14 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 using Moment = std::chrono::steady_clock::time_point;
 
-/// Only whole requests reach these threads, so each is held while it answers: a peer that is slow to take the answer
-/// holds one for at most the write wait at a time.
+/// Only whole requests reach these threads, and each only makes the answer, which the thread that holds the sockets
+/// writes as its peer takes it: so a peer that is slow to take it holds no thread.
 constexpr std::size_t HTTP_THREADS = 64;
+/// An answer's peer is cut off once it has taken none of it for this long, or when it takes so little that the whole
+/// answer has not gone by this time and its size at the minimum pace: so slow readers hold their connections a
+/// bounded time, yet a large package reaches a slow line.
 constexpr auto HTTP_WRITE_WAIT = 5s;
+constexpr double HTTP_MIN_PACE = 16 * 1024; // bytes a second
 /// Closing a socket that holds bytes it has not read resets the connection, and the reset throws away whatever of the
 /// answer is still on its way. So an answered connection is first shut for writing, and what the client still sends is
 /// read and dropped until it closes its end too, or for at most this long.
@@ -49,22 +53,29 @@ constexpr std::string_view UNAVAILABLE =
 constexpr std::string_view HEAD_TOO_LARGE =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-/// A request that has come whole, read from what was gathered of it, and the socket for its answer, on which each write
-/// waits at most so long for the peer. Nothing more is read from the peer: no service takes a body.
+/// An answer as the library wrote it, to be sent later.
+struct Answer {
+    /// The head, and a short body.
+    std::string own;
+    /// A body from the bytes that the server keeps, after the head: many downloads share one copy of a package.
+    std::string_view kept;
+
+    std::size_t size() const { return own.size() + kept.size(); }
+};
+
+/// A request that has come whole, read from what was gathered of it, and the answer that the library writes to it.
+/// Nothing more is read from the peer: no service takes a body.
+///
+/// A body from bytes that the server keeps goes to the library as a stand-in of the same size, since the library
+/// makes the head (Content-Length, Content-Range, a range that cannot be met) from the body's size. The stand-in is
+/// dropped as soon as the answer is made; what the library writes of it is only counted, and sent from the kept bytes.
 class RequestStream final : public httplib::Stream {
 public:
-    /// `stopping` becomes readable when the server stops, which ends the answer at once.
-    RequestStream(socket_t socket, std::string received, std::chrono::milliseconds writeWait, int stopping)
-        : socket_(socket), received_(std::move(received)), writeWait_(writeWait), stopping_(stopping) {}
+    RequestStream(socket_t socket, std::string received) : socket_(socket), received_(std::move(received)) {}
 
     bool is_readable() const override { return next_ < received_.size(); }
-
-    bool is_writable() const override {
-        std::array<pollfd, 2> ready{
-            {{.fd = socket_, .events = POLLOUT, .revents = 0}, {.fd = stopping_, .events = POLLIN, .revents = 0}}};
-        return poll(ready.data(), ready.size(), static_cast<int>(writeWait_.count())) > 0 && ready[1].revents == 0 &&
-               (ready[0].revents & POLLOUT) != 0;
-    }
+    /// The answer is only stored here.
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* data, std::size_t size) override {
         const std::size_t taken = std::min(size, received_.size() - next_);
@@ -73,16 +84,59 @@ public:
         return static_cast<ssize_t>(taken);
     }
 
-    /// The socket does not block, so a write takes what fits and the library writes on.
     ssize_t write(const char* data, std::size_t size) override {
-        return is_writable() ? send(socket_, data, size, MSG_NOSIGNAL) : -1;
+        if (headEnd_ != std::string::npos) {
+            keptSize_ += size;
+            return static_cast<ssize_t>(size);
+        }
+        answer_.own.append(data, size);
+        if (standsIn_ && (headEnd_ = answer_.own.find(ANSWER_HEAD_END)) != std::string::npos) {
+            headEnd_ += ANSWER_HEAD_END.size();
+            keptSize_ = answer_.own.size() - headEnd_;
+            answer_.own.resize(headEnd_);
+        }
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(false, ip, port); }
     socket_t socket() const override { return socket_; }
 
+    /// The body of the answer that is being made stands in for these bytes.
+    void standIn(std::string_view kept) {
+        standsIn_ = true;
+        kept_ = kept;
+    }
+
+    /// Nothing when what the library wrote of a stand-in is not a part of it.
+    std::optional<Answer> takeAnswer() {
+        if (keptSize_ > 0) {
+            const std::size_t from = rangeStart(answer_.own);
+            if (from > kept_.size() || keptSize_ > kept_.size() - from) {
+                return std::nullopt;
+            }
+            answer_.kept = kept_.substr(from, keptSize_);
+        }
+        return std::move(answer_);
+    }
+
 private:
+    static constexpr std::string_view ANSWER_HEAD_END = "\r\n\r\n";
+    static constexpr std::string_view CONTENT_RANGE = "\r\nContent-Range: bytes ";
+
+    /// Where the part of the body that a head gives begins: "Content-Range: bytes 250-299/300".
+    static std::size_t rangeStart(std::string_view head) {
+        const std::size_t field = head.find(CONTENT_RANGE);
+        std::size_t from = 0;
+        if (field != std::string_view::npos) {
+            const std::string_view number = head.substr(field + CONTENT_RANGE.size());
+            if (std::from_chars(number.data(), number.data() + number.size(), from).ec != std::errc()) {
+                return std::string_view::npos;
+            }
+        }
+        return from;
+    }
+
     void describe(bool isPeer, std::string& ip, int& port) const {
         sockaddr_storage address{};
         socklen_t size = sizeof address;
@@ -106,11 +160,16 @@ private:
     socket_t socket_;
     std::string received_;
     std::size_t next_ = 0;
-    std::chrono::milliseconds writeWait_;
-    int stopping_;
+    bool standsIn_ = false;
+    std::string_view kept_;
+    /// Where the head ends once a stand-in's has, and how much of the stand-in was written after it.
+    std::size_t headEnd_ = std::string::npos;
+    std::size_t keptSize_ = 0;
+    Answer answer_;
 };
 
-/// The library's server, for its parsing and its routes alone: it is handed each request whole.
+/// The library's server, for its parsing and its routes alone: it is handed each request whole, and writes the answer
+/// into the stream.
 class Routes final : public httplib::Server {
 public:
     explicit Routes(const server::Server& server) {
@@ -128,14 +187,28 @@ public:
             const HttpAnswer answer = server.serve(request.target);
             response.status = answer.status;
             response.set_content(answer.body, answer.contentType);
+            if (!answer.kept.empty()) {
+                answering->standIn({reinterpret_cast<const char*>(answer.kept.data()), answer.kept.size()});
+                response.body.assign(answer.kept.size(), '\0');
+            }
         });
     }
 
-    void answer(RequestStream& stream) {
+    /// Nothing when the answer cannot be sent.
+    std::optional<Answer> answer(RequestStream& stream) {
+        answering = &stream;
         bool isClosed = false;
         process_request(stream, true, isClosed, nullptr);
+        answering = nullptr;
+        return stream.takeAnswer();
     }
+
+private:
+    /// The stream that this thread answers, which the route tells of a stand-in.
+    static thread_local RequestStream* answering;
 };
+
+thread_local RequestStream* Routes::answering = nullptr;
 
 /// A connection whose request is still coming.
 struct Arrival {
@@ -146,35 +219,19 @@ struct Arrival {
     std::string received;
 };
 
-/// A descriptor that becomes readable once the services stop, so that a wait to write an answer ends at once.
-class StopEvent {
-public:
-    StopEvent() : descriptor_(eventfd(0, EFD_CLOEXEC)) {
-        if (descriptor_ < 0) {
-            throw std::runtime_error("cannot make the HTTP services' stop event");
-        }
-    }
-
-    StopEvent(const StopEvent&) = delete;
-    StopEvent& operator=(const StopEvent&) = delete;
-    ~StopEvent() { ::close(descriptor_); }
-
-    void signal() const {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(descriptor_, &one, sizeof one);
-    }
-
-    int descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-/// A connection whose request has come whole.
+/// A connection whose request has come whole: being answered, written as its peer takes the answer, or closing.
 struct Answered {
     tcp::socket socket;
     std::string address;
-    asio::steady_timer closing;
+    /// Watches the writing, then the closing.
+    asio::steady_timer timer;
+    Answer answer;
+    /// What is left of it: its own bytes, then the kept ones.
+    std::array<asio::const_buffer, 2> unsent;
+    bool isWriting = false;
+    /// When the peer last took some of the answer, or its writing began, and when it must have taken it all.
+    Moment lastTaken;
+    Moment mustEnd;
 };
 
 } // namespace
@@ -192,7 +249,6 @@ public:
 
     ~Listening() {
         isStopping_ = true;
-        stopping_.signal();
         io_.stop();
         thread_ = {};
         if (answerers_) {
@@ -281,23 +337,95 @@ private:
         }
     }
 
-    /// To a thread that answers it, unless its deadline has passed by the time that one is free. This thread keeps the
-    /// socket, and the answering thread only writes to it.
+    /// To a thread that makes its answer, unless its deadline has passed by the time that one is free. This thread
+    /// keeps the socket, and writes the answer.
     void handOver(Arriving::iterator found) {
         const std::uint64_t serial = found->first;
         Arrival arrival = std::move(found->second);
         arriving_.erase(found);
         const socket_t socket = arrival.socket.native_handle();
-        answered_.emplace(serial,
-                          Answered{std::move(arrival.socket), std::move(arrival.address), asio::steady_timer(io_)});
+        answered_.emplace(serial, Answered{.socket = std::move(arrival.socket),
+                                           .address = std::move(arrival.address),
+                                           .timer = asio::steady_timer(io_)});
         answerers_->enqueue(
             [this, serial, socket, deadline = arrival.deadline, received = std::move(arrival.received)]() mutable {
-                if (!isStopping_ && std::chrono::steady_clock::now() < deadline) {
-                    RequestStream stream(socket, std::move(received), HTTP_WRITE_WAIT, stopping_.descriptor());
-                    routes_.answer(stream);
+                if (isStopping_ || std::chrono::steady_clock::now() >= deadline) {
+                    asio::post(io_, [this, serial] { linger(serial); });
+                    return;
                 }
-                asio::post(io_, [this, serial] { linger(serial); });
+                RequestStream stream(socket, std::move(received));
+                std::optional<Answer> answer = routes_.answer(stream);
+                asio::post(io_, [this, serial, answer = std::move(answer)]() mutable {
+                    answer ? send(serial, std::move(*answer)) : finish(serial);
+                });
             });
+    }
+
+    void send(std::uint64_t serial, Answer answer) {
+        const auto found = answered_.find(serial);
+        if (found == answered_.end()) {
+            return;
+        }
+        Answered& answered = found->second;
+        answered.answer = std::move(answer);
+        answered.unsent = {asio::buffer(answered.answer.own), asio::buffer(answered.answer.kept)};
+        answered.isWriting = true;
+        answered.lastTaken = std::chrono::steady_clock::now();
+        answered.mustEnd =
+            answered.lastTaken + HTTP_WRITE_WAIT +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(static_cast<double>(answered.answer.size()) / HTTP_MIN_PACE));
+        watchWriting(serial);
+        writeSome(serial);
+    }
+
+    /// What the socket takes at once, and the rest as it takes more.
+    void writeSome(std::uint64_t serial) {
+        Answered& answered = answered_.at(serial);
+        if (asio::buffer_size(answered.unsent) == 0) {
+            answered.isWriting = false;
+            linger(serial);
+            return;
+        }
+        answered.socket.async_write_some(answered.unsent, [this, serial](std::error_code error, std::size_t written) {
+            const auto found = answered_.find(serial);
+            if (found == answered_.end()) {
+                return;
+            }
+            if (error) {
+                finish(serial);
+                return;
+            }
+            advance(found->second, written);
+            writeSome(serial);
+        });
+    }
+
+    static void advance(Answered& answered, std::size_t written) {
+        answered.lastTaken = std::chrono::steady_clock::now();
+        for (asio::const_buffer& part : answered.unsent) {
+            const std::size_t taken = std::min(written, part.size());
+            part += taken;
+            written -= taken;
+        }
+    }
+
+    /// Cuts off a peer that takes its answer too slowly.
+    void watchWriting(std::uint64_t serial) {
+        Answered& answered = answered_.at(serial);
+        answered.timer.expires_at(std::min(answered.lastTaken + HTTP_WRITE_WAIT, answered.mustEnd));
+        answered.timer.async_wait([this, serial](std::error_code error) {
+            const auto found = answered_.find(serial);
+            if (error || found == answered_.end() || !found->second.isWriting) {
+                return;
+            }
+            const Moment now = std::chrono::steady_clock::now();
+            if (now >= found->second.mustEnd || now - found->second.lastTaken >= HTTP_WRITE_WAIT) {
+                finish(serial);
+            } else {
+                watchWriting(serial);
+            }
+        });
     }
 
     void linger(std::uint64_t serial) {
@@ -307,8 +435,8 @@ private:
         }
         std::error_code ignored;
         found->second.socket.shutdown(tcp::socket::shutdown_send, ignored);
-        found->second.closing.expires_after(HTTP_LINGER);
-        found->second.closing.async_wait([this, serial](std::error_code) { finish(serial); });
+        found->second.timer.expires_after(HTTP_LINGER);
+        found->second.timer.async_wait([this, serial](std::error_code) { finish(serial); });
         drain(serial);
     }
 
@@ -380,7 +508,8 @@ private:
     bool isWatching_ = false;
     /// By the order of their acceptance.
     Arriving arriving_;
-    /// The connections whose requests have come whole: being answered, or closing once they have been.
+    /// The connections whose requests have come whole: being answered, written, or closing once they have been. What
+    /// each holds of its own is its answer's head and a short body; a package is the server's, shared by all of them.
     std::map<std::uint64_t, Answered> answered_;
     std::uint64_t nextSerial_ = 0;
     /// The connections accepted and not yet closed, in all and by address.
@@ -389,7 +518,6 @@ private:
     std::array<char, HTTP_READ_SIZE> buffer_{};
     std::unique_ptr<httplib::ThreadPool> answerers_;
     std::atomic<bool> isStopping_ = false;
-    StopEvent stopping_;
     std::jthread thread_;
 };
 

@@ -25,6 +25,9 @@ struct HttpAnswer {
     int status = 200;
     std::string contentType;
     std::string body;
+    /// In place of `body`, bytes that the server keeps as long as it runs, such as a package's, so that each download
+    /// of a package does not copy it.
+    std::span<const std::uint8_t> kept;
 };
 
 /// For one thread at a time. `HostedServer` puts it on the network.

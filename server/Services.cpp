@@ -90,8 +90,7 @@ HttpAnswer Services::updateList(std::string_view clientVersion) const {
 HttpAnswer Services::package(std::string_view fileName) const {
     for (std::size_t index = 0; index < options_.packages.size(); ++index) {
         if (fileName == packageName(index)) {
-            const Bytes& content = options_.packages[index].content;
-            return {OK, "application/octet-stream", {content.begin(), content.end()}};
+            return {.status = OK, .contentType = "application/octet-stream", .kept = options_.packages[index].content};
         }
     }
     return notFound();

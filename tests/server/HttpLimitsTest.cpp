@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 using HttpLimitsTest = ServerFixture;
 using Moment = std::chrono::steady_clock::time_point;
 
+/// As many connections as the server has ever had threads to answer on.
+constexpr int HTTP_THREADS_BEFORE = 64;
 constexpr std::string_view HALF_REQUEST = "GET /?port=4 HTTP/1.1\r\nX-Half: ";
 
 std::string versionRequest(const std::string& headers = {}) {
@@ -278,6 +280,57 @@ TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
     hosted.reset();
     isStopped = true;
     EXPECT_LT(taken, LARGE_PACKAGE / 2) << "the server waited for the client to take its answer before it stopped";
+}
+
+TEST_F(HttpLimitsTest, ClientsThatTakeLargeAnswersSlowlyKeepNobodyWaiting) {
+    // More than there have ever been threads to answer requests, each from an address of its own, reading steadily
+    // enough that the server never waits long for it, and far too slowly to have the package before the test ends.
+    constexpr int READERS = 72;
+    constexpr std::size_t READ_SIZE = 64 * 1024;
+    constexpr auto READ_PAUSE = 100ms;
+    offerLargePackage(options);
+    const HostedServer hosted(tables, clock, options);
+    const std::uint16_t port = servicesPort(hosted);
+    Connections readers;
+    for (int index = 0; index < READERS; ++index) {
+        readers.push_back(std::make_unique<HttpConnection>(port, fmt::format("127.0.2.{}", index + 1)));
+        readers.back()->send(LARGE_PACKAGE_REQUEST);
+    }
+    std::atomic<int> answered = 0;
+    std::jthread reading([&](const std::stop_token& stop) {
+        std::vector<bool> hasBytes(readers.size());
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < readers.size(); ++index) {
+                if (readers[index]->receive(READ_SIZE, 0ms) > 0 && !hasBytes[index]) {
+                    hasBytes[index] = true;
+                    ++answered;
+                }
+            }
+            std::this_thread::sleep_for(READ_PAUSE);
+        }
+    });
+    for (int waits = 0; answered < READERS && waits < 100; ++waits) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(answered, HTTP_THREADS_BEFORE) << "the downloads have begun";
+
+    HttpConnection asker(port, "127.0.0.3");
+    asker.send(versionRequest());
+    const auto answer = asker.answer(1s);
+    ASSERT_TRUE(answer) << "a plain request is answered at once";
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ") && answer->ends_with(options.version)) << *answer;
+}
+
+TEST_F(HttpLimitsTest, AClientThatTakesNoneOfItsAnswerIsCutOffAfterTheWriteWait) {
+    offerLargePackage(options);
+    const HostedServer hosted(tables, clock, options);
+    HttpConnection connection(servicesPort(hosted), "127.0.0.2");
+    connection.send(LARGE_PACKAGE_REQUEST);
+    std::this_thread::sleep_for(7s);
+    // What both ends' buffers held comes still, and then the end of the connection.
+    const auto answer = connection.answer(5s);
+    ASSERT_TRUE(answer);
+    EXPECT_LT(answer->size(), LARGE_PACKAGE / 2);
 }
 
 } // namespace
