@@ -138,16 +138,21 @@ Reception::Reception(Game& game)
     opening.commit();
 }
 
+SessionId nextSessionId(SessionId last, const std::function<bool(SessionId)>& isInUse) {
+    auto id = static_cast<int>(last);
+    do {
+        id = id == std::numeric_limits<int>::max() ? 1 : id + 1;
+    } while (isInUse(SessionId{id}));
+    return SessionId{id};
+}
+
 std::string Reception::publicKey() const {
     return toHex(publicKey_);
 }
 
 SessionId Reception::open(std::string address) {
-    // Ids go round, past those still in use, however many connections come and go.
-    do {
-        lastSessionId_ = lastSessionId_ == std::numeric_limits<int>::max() ? 1 : lastSessionId_ + 1;
-    } while (sessions_.contains(SessionId{lastSessionId_}));
-    const auto place = sessions_.try_emplace(SessionId{lastSessionId_}).first;
+    lastSessionId_ = nextSessionId(lastSessionId_, [this](SessionId id) { return sessions_.contains(id); });
+    const auto place = sessions_.try_emplace(lastSessionId_).first;
     // The player of the game around an embedded server dials it on loopback, and is its own.
     if (game_.options().embedded && isLoopback(address)) {
         address.clear();

@@ -8,7 +8,13 @@
 #include "server/login/PasswordChecks.h"
 #include "server/login/Session.h"
 
+#include <functional>
+
 namespace ironshoal::server {
+
+/// The id after `last` that is not in use, going round from the largest to 1, so that ids last however many connections
+/// come and go. Some id must be free.
+SessionId nextSessionId(SessionId last, const std::function<bool(SessionId)>& isInUse);
 
 class Reception {
 public:
@@ -82,7 +88,7 @@ private:
     Bytes sealingKey_;
     Bytes publicKey_;
     std::map<SessionId, Session> sessions_;
-    int lastSessionId_ = 0;
+    SessionId lastSessionId_{};
     /// The open sessions of those who are logged in.
     std::map<int, SessionId> byCommander_;
     Turns turns_;

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "base/TempFolder.h"
+#include "server/login/Reception.h"
 #include "server/player/Assets.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
@@ -15,6 +16,33 @@ ByteBuffer twoTexts(int type, const std::string& first, const std::string& secon
 
 Frame systemPush(Dismissal reason) {
     return {FrameKind::Push, 8000, 0, {static_cast<std::uint8_t>(reason)}};
+}
+
+TEST(SessionIdTest, IdsGoRoundPastThoseInUse) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int last;
+        std::set<int> inUse;
+        int next;
+    };
+    const std::vector<Case> cases{
+        {"the first", 0, {}, 1},
+        {"the next", 41, {}, 42},
+        {"past those in use", 41, {42, 43, 45}, 44},
+        {"the largest", LARGEST - 1, {}, LARGEST},
+        {"round after the largest", LARGEST, {}, 1},
+        {"round past the largest in use", LARGEST - 1, {LARGEST}, 1},
+        {"past those in use after going round", LARGEST, {1, 2, 3}, 4},
+        {"past those in use on both sides of the round", LARGEST - 2, {LARGEST - 1, LARGEST, 1}, 2},
+    };
+    for (const Case& test : cases) {
+        const SessionId next = nextSessionId(SessionId{test.last}, [&](SessionId id) {
+            EXPECT_GT(static_cast<int>(id), 0) << test.what;
+            return test.inUse.contains(static_cast<int>(id));
+        });
+        EXPECT_EQ(static_cast<int>(next), test.next) << test.what;
+    }
 }
 
 TEST_F(LoginTest, AVisitorMakesACommanderAndFindsThemAgain) {
