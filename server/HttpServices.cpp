@@ -45,6 +45,7 @@ constexpr std::string_view HEAD_END = "\n\r\n";
 /// A client sends a handful of headers and no Range at all; many parts of one file would cost many times the request.
 constexpr std::size_t MAX_HTTP_HEADERS = 64;
 constexpr std::size_t MAX_RANGE_PARTS = 1;
+constexpr int OK = 200;
 constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
 /// The answers given without the library, when a connection is refused before its request is read.
@@ -53,7 +54,7 @@ constexpr std::string_view UNAVAILABLE =
 constexpr std::string_view HEAD_TOO_LARGE =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-/// An answer as the library wrote it, to be sent later.
+/// An answer, made whole before it is sent.
 struct Answer {
     /// The head, and a short body.
     std::string own;
@@ -63,12 +64,47 @@ struct Answer {
     std::size_t size() const { return own.size() + kept.size(); }
 };
 
+/// The answer that the library gives to a request for a body of these bytes with a 200, made without handing them to
+/// it, which would copy them for each download: what it does with a Range of one part (all that the services let
+/// through) and with a HEAD, followed to the byte. HttpLimitsTest holds the two side by side.
+Answer keptAnswer(const httplib::Request& request, std::string_view contentType, std::string_view kept) {
+    int status = OK;
+    std::size_t offset = 0;
+    std::size_t length = kept.size();
+    std::string range;
+    if (!request.ranges.empty()) {
+        auto [first, last] = request.ranges.front();
+        const auto size = static_cast<ssize_t>(kept.size());
+        if (first == -1 && last == -1) {
+            first = 0;
+            last = size - 1;
+        } else if (first == -1) {
+            first = std::max(ssize_t{0}, size - last);
+            last = size - 1;
+        } else if (last == -1) {
+            last = size - 1;
+        }
+        offset = static_cast<std::size_t>(first);
+        length = static_cast<std::size_t>(last - first + 1);
+        range = fmt::format("Content-Range: bytes {}-{}/{}\r\n", offset, offset + length - 1, kept.size());
+        if (offset < kept.size()) {
+            length = std::min(length, kept.size() - offset);
+        } else {
+            offset = 0;
+            length = 0;
+            status = RANGE_NOT_SATISFIABLE;
+        }
+    }
+    const bool isHead = request.method == "HEAD";
+    return {.own =
+                fmt::format("HTTP/1.1 {} {}\r\n{}Connection: close\r\nContent-Length: {}\r\n{}Content-Type: {}\r\n\r\n",
+                            status, status == OK ? "OK" : "Range Not Satisfiable",
+                            isHead ? "Accept-Ranges: bytes\r\n" : "", length, range, contentType),
+            .kept = isHead ? std::string_view() : kept.substr(offset, length)};
+}
+
 /// A request that has come whole, read from what was gathered of it, and the answer that the library writes to it.
 /// Nothing more is read from the peer: no service takes a body.
-///
-/// A body from bytes that the server keeps goes to the library as a stand-in of the same size, since the library
-/// makes the head (Content-Length, Content-Range, a range that cannot be met) from the body's size. The stand-in is
-/// dropped as soon as the answer is made; what the library writes of it is only counted, and sent from the kept bytes.
 class RequestStream final : public httplib::Stream {
 public:
     RequestStream(socket_t socket, std::string received) : socket_(socket), received_(std::move(received)) {}
@@ -85,15 +121,8 @@ public:
     }
 
     ssize_t write(const char* data, std::size_t size) override {
-        if (headEnd_ != std::string::npos) {
-            keptSize_ += size;
-            return static_cast<ssize_t>(size);
-        }
-        answer_.own.append(data, size);
-        if (standsIn_ && (headEnd_ = answer_.own.find(ANSWER_HEAD_END)) != std::string::npos) {
-            headEnd_ += ANSWER_HEAD_END.size();
-            keptSize_ = answer_.own.size() - headEnd_;
-            answer_.own.resize(headEnd_);
+        if (!isMade_) {
+            answer_.own.append(data, size);
         }
         return static_cast<ssize_t>(size);
     }
@@ -102,41 +131,15 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(false, ip, port); }
     socket_t socket() const override { return socket_; }
 
-    /// The body of the answer that is being made stands in for these bytes.
-    void standIn(std::string_view kept) {
-        standsIn_ = true;
-        kept_ = kept;
+    /// In place of what the library writes.
+    void answerWith(Answer answer) {
+        answer_ = std::move(answer);
+        isMade_ = true;
     }
 
-    /// Nothing when what the library wrote of a stand-in is not a part of it.
-    std::optional<Answer> takeAnswer() {
-        if (keptSize_ > 0) {
-            const std::size_t from = rangeStart(answer_.own);
-            if (from > kept_.size() || keptSize_ > kept_.size() - from) {
-                return std::nullopt;
-            }
-            answer_.kept = kept_.substr(from, keptSize_);
-        }
-        return std::move(answer_);
-    }
+    Answer takeAnswer() { return std::move(answer_); }
 
 private:
-    static constexpr std::string_view ANSWER_HEAD_END = "\r\n\r\n";
-    static constexpr std::string_view CONTENT_RANGE = "\r\nContent-Range: bytes ";
-
-    /// Where the part of the body that a head gives begins: "Content-Range: bytes 250-299/300".
-    static std::size_t rangeStart(std::string_view head) {
-        const std::size_t field = head.find(CONTENT_RANGE);
-        std::size_t from = 0;
-        if (field != std::string_view::npos) {
-            const std::string_view number = head.substr(field + CONTENT_RANGE.size());
-            if (std::from_chars(number.data(), number.data() + number.size(), from).ec != std::errc()) {
-                return std::string_view::npos;
-            }
-        }
-        return from;
-    }
-
     void describe(bool isPeer, std::string& ip, int& port) const {
         sockaddr_storage address{};
         socklen_t size = sizeof address;
@@ -160,11 +163,7 @@ private:
     socket_t socket_;
     std::string received_;
     std::size_t next_ = 0;
-    bool standsIn_ = false;
-    std::string_view kept_;
-    /// Where the head ends once a stand-in's has, and how much of the stand-in was written after it.
-    std::size_t headEnd_ = std::string::npos;
-    std::size_t keptSize_ = 0;
+    bool isMade_ = false;
     Answer answer_;
 };
 
@@ -186,16 +185,17 @@ public:
         Get(".{0,64}", [&server](const httplib::Request& request, httplib::Response& response) {
             const HttpAnswer answer = server.serve(request.target);
             response.status = answer.status;
-            response.set_content(answer.body, answer.contentType);
-            if (!answer.kept.empty()) {
-                answering->standIn({reinterpret_cast<const char*>(answer.kept.data()), answer.kept.size()});
-                response.body.assign(answer.kept.size(), '\0');
+            if (answer.kept.empty()) {
+                response.set_content(answer.body, answer.contentType);
+            } else {
+                answering->answerWith(
+                    keptAnswer(request, answer.contentType,
+                               {reinterpret_cast<const char*>(answer.kept.data()), answer.kept.size()}));
             }
         });
     }
 
-    /// Nothing when the answer cannot be sent.
-    std::optional<Answer> answer(RequestStream& stream) {
+    Answer answer(RequestStream& stream) {
         answering = &stream;
         bool isClosed = false;
         process_request(stream, true, isClosed, nullptr);
@@ -204,7 +204,7 @@ public:
     }
 
 private:
-    /// The stream that this thread answers, which the route tells of a stand-in.
+    /// The stream that this thread answers, for an answer that the route makes itself.
     static thread_local RequestStream* answering;
 };
 
@@ -347,18 +347,16 @@ private:
         answered_.emplace(serial, Answered{.socket = std::move(arrival.socket),
                                            .address = std::move(arrival.address),
                                            .timer = asio::steady_timer(io_)});
-        answerers_->enqueue(
-            [this, serial, socket, deadline = arrival.deadline, received = std::move(arrival.received)]() mutable {
-                if (isStopping_ || std::chrono::steady_clock::now() >= deadline) {
-                    asio::post(io_, [this, serial] { linger(serial); });
-                    return;
-                }
-                RequestStream stream(socket, std::move(received));
-                std::optional<Answer> answer = routes_.answer(stream);
-                asio::post(io_, [this, serial, answer = std::move(answer)]() mutable {
-                    answer ? send(serial, std::move(*answer)) : finish(serial);
-                });
-            });
+        answerers_->enqueue([this, serial, socket, deadline = arrival.deadline,
+                             received = std::move(arrival.received)]() mutable {
+            if (isStopping_ || std::chrono::steady_clock::now() >= deadline) {
+                asio::post(io_, [this, serial] { linger(serial); });
+                return;
+            }
+            RequestStream stream(socket, std::move(received));
+            asio::post(io_,
+                       [this, serial, answer = routes_.answer(stream)]() mutable { send(serial, std::move(answer)); });
+        });
     }
 
     void send(std::uint64_t serial, Answer answer) {

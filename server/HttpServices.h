@@ -1,5 +1,6 @@
-/// The HTTP services on the network. One thread gathers every request as its bytes come, however slowly, and hands
-/// only whole ones to the threads that answer them, so that clients who send slowly or not at all keep nobody waiting.
+/// The HTTP services on the network. One thread gathers every request as its bytes come, however slowly, hands only
+/// whole ones to the threads that make their answers, and writes each answer as its client takes it, so that clients
+/// who send slowly, send nothing or read slowly keep nobody waiting.
 #pragma once
 
 #include "server/HostedServer.h"

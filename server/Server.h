@@ -25,8 +25,8 @@ struct HttpAnswer {
     int status = 200;
     std::string contentType;
     std::string body;
-    /// In place of `body`, bytes that the server keeps as long as it runs, such as a package's, so that each download
-    /// of a package does not copy it.
+    /// In place of the body of a 200, bytes that the server keeps as long as it runs, such as a package's, so that each
+    /// download of a package does not copy it.
     std::span<const std::uint8_t> kept;
 };
 

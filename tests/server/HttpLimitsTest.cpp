@@ -282,6 +282,42 @@ TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
     EXPECT_LT(taken, LARGE_PACKAGE / 2) << "the server waited for the client to take its answer before it stopped";
 }
 
+TEST_F(HttpLimitsTest, APackageIsAnsweredAsTheLibraryAnswersAnyBody) {
+    // The version is answered by the library from a body of its own; make it the package's bytes.
+    options.version.clear();
+    for (int index = 0; index < 300; ++index) {
+        options.version += static_cast<char>('a' + index % 26);
+    }
+    options.packages.push_back({.version = "", .content = Bytes(options.version.begin(), options.version.end())});
+    const HostedServer hosted(tables, clock, options);
+    const std::uint16_t port = servicesPort(hosted);
+    // The boundary of a multipart answer is new each time.
+    const auto ask = [&](const std::string& method, const std::string& target, const std::string& headers) {
+        HttpConnection connection(port, "127.0.0.2");
+        connection.send(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
+        std::string answer = connection.answer(5s).value_or("none");
+        if (const auto boundary = answer.find("boundary="); boundary != std::string::npos) {
+            answer.erase(boundary, answer.find('\r', boundary) - boundary);
+        }
+        return answer;
+    };
+    const std::vector<std::string> ranges{
+        "",      "0-9", "-10",     "290-", "0-",   "0-299", "299-299", "250-400", "300-",
+        "300-1", "5-2", "500-600", "-300", "-400", "-0",    "-",       "abc",     "0-1,5-6",
+    };
+    for (const std::string method : {"GET", "HEAD"}) {
+        for (const std::string& range : ranges) {
+            const std::string headers = range.empty() ? "" : "Range: bytes=" + range + "\r\n";
+            std::string expected = ask(method, "/?port=4", headers);
+            if (const auto type = expected.find("Content-Type: text/plain"); type != std::string::npos) {
+                expected.replace(type, std::string_view("Content-Type: text/plain").size(),
+                                 "Content-Type: application/octet-stream");
+            }
+            EXPECT_EQ(ask(method, "/packages/1.ispk", headers), expected) << method << " " << range;
+        }
+    }
+}
+
 TEST_F(HttpLimitsTest, ClientsThatTakeLargeAnswersSlowlyKeepNobodyWaiting) {
     // More than there have ever been threads to answer requests, each from an address of its own, reading steadily
     // enough that the server never waits long for it, and far too slowly to have the package before the test ends.
