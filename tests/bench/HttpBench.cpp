@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
+#include <cerrno>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -24,6 +24,8 @@ constexpr auto SETTLING = 2s;
 
 /// The HTTP services of a hosted server whose world is kept in memory, since they read none of it.
 struct HostedServices {
+    explicit HostedServices(ServerOptions options = {}) : options(std::move(options)) {}
+
     sockaddr_in address() const { return bench::loopback(findnmb(hosted.servicesUrl()).back()); }
 
     const Resources resources{{programFolder() + "/.."}};
@@ -32,6 +34,14 @@ struct HostedServices {
     const ServerOptions options;
     const HostedServer hosted{tables, clock, options};
 };
+
+/// An update package far larger than what the loopback buffers of both ends hold.
+ServerOptions offeringLargePackage() {
+    constexpr std::size_t PACKAGE_SIZE = 24 << 20;
+    ServerOptions options;
+    options.packages.push_back({.version = "", .content = Bytes(PACKAGE_SIZE, 'p')});
+    return options;
+}
 
 /// A figure that cannot be taken fails the run, under its name.
 [[noreturn]] void cannotTake(std::string_view figure, std::string_view why) {
@@ -67,28 +77,33 @@ bool isVersionAnswered(const std::string& from, sockaddr_in server, std::string_
 }
 
 /// The slowest plain request for the version, each from a client of its own address, while 200 requests from one
-/// address wait half sent and 300 clients, each from an address of its own, send theirs a byte at a time and connect
-/// again whenever they are cut off.
+/// address wait half sent, 300 clients, each from an address of its own, send theirs a byte at a time and connect
+/// again whenever they are cut off, and 72 download a large package, each from an address of its own, just fast enough
+/// to be kept on, connecting again when they have it or are cut off.
 BENCH(server_http_starved_ms) {
     constexpr int HALF_SENT = 200;
     constexpr int SLOW_SENDERS = 300;
     constexpr auto BYTE_PAUSE = 100ms;
+    constexpr int SLOW_READERS = 72;
+    /// Some 320 KB a second each.
+    constexpr std::size_t READ_SIZE = 32 * 1024;
+    constexpr auto READ_PAUSE = 100ms;
     /// Longer than the time that a request may take, so that the slow senders are cut off and come back.
     constexpr auto RUN = 12s;
     constexpr auto REQUEST_PAUSE = 200ms;
-    const HostedServices services;
+    const HostedServices services(offeringLargePackage());
     const sockaddr_in address = services.address();
     std::vector<int> halfSent;
     for (int index = 0; index < HALF_SENT; ++index) {
         halfSent.push_back(bench::connectFrom("127.0.0.1", address));
         sendAll(halfSent.back(), "GET /?port=4 HTTP/1.1\r\nX-Half: ");
     }
-    std::atomic<bool> isSending = true;
-    std::jthread slowly([&] {
+    // A figure that cannot be taken leaves by an exception, which stops these too.
+    std::jthread slowly([&](const std::stop_token& stop) {
         const std::string head = "GET /?port=4 HTTP/1.1\r\nX-Slow: " + std::string(1000, 'x');
         std::vector<int> sockets(SLOW_SENDERS, -1);
         std::vector<std::size_t> sent(SLOW_SENDERS);
-        while (isSending) {
+        while (!stop.stop_requested()) {
             for (std::size_t index = 0; index < sockets.size(); ++index) {
                 if (sockets[index] < 0) {
                     sockets[index] = bench::connectFrom(bench::crowdAddress(static_cast<int>(index)), address);
@@ -103,6 +118,25 @@ BENCH(server_http_starved_ms) {
         }
         std::ranges::for_each(sockets, close);
     });
+    std::jthread slowReaders([&](const std::stop_token& stop) {
+        std::vector<int> sockets(SLOW_READERS, -1);
+        std::vector<char> received(READ_SIZE);
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                if (sockets[index] < 0) {
+                    sockets[index] =
+                        bench::connectFrom(bench::crowdAddress(SLOW_SENDERS + 1 + static_cast<int>(index)), address);
+                    sendAll(sockets[index], "GET /packages/1.ispk HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                }
+                const ssize_t got = recv(sockets[index], received.data(), received.size(), MSG_DONTWAIT);
+                if (got == 0 || (got < 0 && errno != EAGAIN)) {
+                    close(std::exchange(sockets[index], -1));
+                }
+            }
+            std::this_thread::sleep_for(READ_PAUSE);
+        }
+        std::ranges::for_each(sockets, close);
+    });
     std::this_thread::sleep_for(SETTLING);
     double worst = 0;
     for (const Moment start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < RUN;) {
@@ -114,8 +148,8 @@ BENCH(server_http_starved_ms) {
                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
         std::this_thread::sleep_for(REQUEST_PAUSE);
     }
-    isSending = false;
-    slowly.join();
+    slowly = {};
+    slowReaders = {};
     std::ranges::for_each(halfSent, close);
     return worst;
 }
