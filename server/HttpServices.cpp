@@ -188,9 +188,7 @@ public:
             if (answer.kept.empty()) {
                 response.set_content(answer.body, answer.contentType);
             } else {
-                answering->answerWith(
-                    keptAnswer(request, answer.contentType,
-                               {reinterpret_cast<const char*>(answer.kept.data()), answer.kept.size()}));
+                answering->answerWith(keptAnswer(request, answer.contentType, answer.content()));
             }
         });
     }

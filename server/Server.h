@@ -28,6 +28,12 @@ struct HttpAnswer {
     /// In place of the body of a 200, bytes that the server keeps as long as it runs, such as a package's, so that each
     /// download of a package does not copy it.
     std::span<const std::uint8_t> kept;
+
+    /// The body, wherever it is.
+    std::string_view content() const {
+        return kept.empty() ? std::string_view(body)
+                            : std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size());
+    }
 };
 
 /// For one thread at a time. `HostedServer` puts it on the network.

@@ -49,7 +49,7 @@ Fetcher StandIn::fetcher() {
         std::optional<HttpResult> result = HttpResult{NO_ROUTE, "unreachable"};
         if (reachable) {
             const auto answer = server_.serve(query.url);
-            result = HttpResult{answer.status == HTTP_OK ? 0 : answer.status, "", answer.body};
+            result = HttpResult{answer.status == HTTP_OK ? 0 : answer.status, "", std::string(answer.content())};
         }
         if (tamper) {
             tamper(query.url, result);
