@@ -41,6 +41,12 @@ bool sameKind(const PictureRecord::Batch& one, const PictureRecord::Batch& other
     return one.material == other.material && one.serial == other.serial && SDL_RectEquals(&one.clip, &other.clip);
 }
 
+bool samePlaces(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> other) {
+    return std::ranges::equal(one, other, [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    });
+}
+
 constexpr std::uint64_t FNV_BASIS = 14695981039346656037ULL;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
@@ -184,12 +190,9 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     if (draw.triangles.empty()) {
         return;
     }
-    Rect bounds;
-    for (std::size_t first = 0; first + CORNERS <= draw.triangles.size(); first += CORNERS) {
-        bounds = bounds.united(boundsOf(draw.triangles.subspan(first, CORNERS)));
-    }
-    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip, within(bounds, draw.clip),
-                        vertices_.size(), draw.triangles.size()});
+    // Around all of its corners, as around each of its triangles.
+    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip,
+                        within(boundsOf(draw.triangles), draw.clip), vertices_.size(), draw.triangles.size()});
     vertices_.insert(vertices_.end(), draw.triangles.begin(), draw.triangles.end());
     const Batch& batch = batches_.back();
     std::uint64_t kind = mixed(FNV_BASIS, batch.serial);
@@ -203,12 +206,13 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     }
 }
 
-void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) const {
+void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, DamageGrid* beneath) const {
     // Both pictures as sequences of triangles, each with its batch's kind. Triangles that both draw in the same order
     // give their pixels alike, so whatever lies outside the rest is the same in both: what is marked is the rest of
     // an order-keeping match. Pictures mostly are alike at both ends, and between them a piece that appears, goes or
     // changes its number of triangles shifts what follows it; so at each difference the match is taken up again at the
-    // nearest pair of triangles that are the same, a few on either side.
+    // nearest pair of triangles that are the same, a few on either side. A triangle drawn in the same place as the
+    // one it follows but otherwise, as a piece that changes its shade, is taken for that one changed, with no look.
     // How far on either side a match is looked for. A piece that appears, goes or changes shifts what follows by its
     // triangles: twenty-four are twelve quads, an image in bands or a short label. Beyond that, marking what lies
     // between costs less than looking for the match.
@@ -219,23 +223,57 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     constexpr std::size_t LEAST_TRIES = 4096;
     const std::size_t was = earlier.owners_.size();
     const std::size_t now = owners_.size();
+    const auto cornersOf = [](const PictureRecord& record, std::size_t triangle) {
+        return std::span(record.vertices_).subspan(triangle * CORNERS, CORNERS);
+    };
     const auto same = [&](std::size_t one, std::size_t other) {
         if (earlier.hashes_[one] != hashes_[other]) {
             return false;
         }
         const Batch& before = earlier.batches_[earlier.owners_[one]];
         const Batch& after = batches_[owners_[other]];
-        return sameKind(before, after) && sameVertices(std::span(earlier.vertices_).subspan(one * CORNERS, CORNERS),
-                                                       std::span(vertices_).subspan(other * CORNERS, CORNERS));
+        return sameKind(before, after) && sameVertices(cornersOf(earlier, one), cornersOf(*this, other));
     };
-    const auto mark = [&grid](const PictureRecord& record, std::size_t from, std::size_t to) {
-        for (std::size_t triangle = from; triangle < to; ++triangle) {
-            grid.mark(within(boundsOf(std::span(record.vertices_).subspan(triangle * CORNERS, CORNERS)),
-                             record.batches_[record.owners_[triangle]].clip));
+    // Reaches the same pixels within the same clip: what differs is its colour, its texture or its blending.
+    const auto samePlace = [&](std::size_t one, std::size_t other) {
+        return SDL_RectEquals(&earlier.batches_[earlier.owners_[one]].clip, &batches_[owners_[other]].clip) &&
+               samePlaces(cornersOf(earlier, one), cornersOf(*this, other));
+    };
+    const auto drawnOpaque = [this](std::size_t triangle) {
+        return batches_[owners_[triangle]].material.blend == SDL_BLENDMODE_NONE;
+    };
+    const auto place = [&](const PictureRecord& record, std::size_t triangle) {
+        return within(boundsOf(cornersOf(record, triangle)), record.batches_[record.owners_[triangle]].clip);
+    };
+    // An earlier triangle that this picture draws again in the same place without blending leaves nothing beneath it.
+    const auto keptBeneath = [&](std::size_t one, std::optional<std::size_t> other) {
+        if (beneath && !(other && drawnOpaque(*other) && samePlace(one, *other))) {
+            beneath->mark(place(earlier, one));
+        }
+    };
+    // Marks what differs from `one` and `other` on, pair by pair: a pair in the same place once, since it marks the
+    // same squares.
+    const auto differ = [&](std::size_t one, std::size_t wasTo, std::size_t other, std::size_t nowTo) {
+        for (; one < wasTo && other < nowTo; ++one, ++other) {
+            if (samePlace(one, other)) {
+                grid.mark(place(*this, other));
+            } else {
+                grid.mark(place(earlier, one));
+                grid.mark(place(*this, other));
+            }
+            keptBeneath(one, other);
+        }
+        for (; one < wasTo; ++one) {
+            grid.mark(place(earlier, one));
+            keptBeneath(one, std::nullopt);
+        }
+        for (; other < nowTo; ++other) {
+            grid.mark(place(*this, other));
         }
     };
     std::size_t tail = 0;
     while (tail < std::min(was, now) && same(was - 1 - tail, now - 1 - tail)) {
+        keptBeneath(was - 1 - tail, now - 1 - tail);
         ++tail;
     }
     const std::size_t wasEnd = was - tail;
@@ -245,11 +283,15 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     std::size_t other = 0;
     while (one < wasEnd && other < nowEnd) {
         if (same(one, other)) {
+            keptBeneath(one, other);
             ++one;
             ++other;
             continue;
         }
         std::optional<std::pair<std::size_t, std::size_t>> resumed;
+        if (samePlace(one, other)) {
+            resumed.emplace(one + 1, other + 1);
+        }
         for (std::size_t reach = 1; reach <= 2 * LOOK_AHEAD && !resumed && budget > 0; ++reach) {
             // `skipped` of the earlier picture's triangles and the rest of `reach` of this one's.
             for (std::size_t skipped = reach > LOOK_AHEAD ? reach - LOOK_AHEAD : 0;
@@ -263,17 +305,15 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
                 }
             }
         }
-        if (budget == 0) {
+        if (budget == 0 && !resumed) {
             break;
         }
         const auto [at, to] = resumed.value_or(std::pair{one + 1, other + 1});
-        mark(earlier, one, at);
-        mark(*this, other, to);
+        differ(one, at, other, to);
         one = at;
         other = to;
     }
-    mark(earlier, one, wasEnd);
-    mark(*this, other, nowEnd);
+    differ(one, wasEnd, other, nowEnd);
 }
 
 void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const {
@@ -359,8 +399,14 @@ bool ScreenDamage::end() {
     }
     DamageGrid changed;
     changed.reset(pixels_.x, pixels_.y);
+    heldBeneath_.reset(pixels_.x, pixels_.y);
+    // Only the picture just before is known draw by draw.
+    const bool heldKnown = deferred_ && keptPictures_ == 1;
+    if (!heldKnown) {
+        heldBeneath_.markAll();
+    }
     if (lastKept_) {
-        picture_.compare(last_, changed);
+        picture_.compare(last_, changed, heldKnown ? &heldBeneath_ : nullptr);
         picture_.markWrites(writes_, changed);
     } else {
         changed.markAll();
@@ -382,15 +428,26 @@ bool ScreenDamage::end() {
     return true;
 }
 
-CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts)
+CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts,
+                               const DamageGrid& held)
     : width_(width), height_(height), columns_((width + SIDE - 1) / SIDE), rows_((height + SIDE - 1) / SIDE) {
     covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-    // Only the squares of the parts to be drawn are asked about.
+    // Only the squares of the parts to be drawn are asked about, and of those only the ones that may hold anything
+    // but black.
     std::vector<std::uint8_t> asked(static_cast<std::size_t>(rows_), 0);
     for (const SDL_Rect& part : parts) {
         for (int row = std::max(part.y, 0) / SIDE; row < std::min(rows_, (part.y + part.h + SIDE - 1) / SIDE); ++row) {
-            asked[row] = 1;
+            for (int column = 0; column < columns_; ++column) {
+                if (held.marked(column, row)) {
+                    asked[row] = 1;
+                } else {
+                    covered_[static_cast<std::size_t>(row) * columns_ + column] = 1;
+                }
+            }
         }
+    }
+    if (std::ranges::none_of(asked, [](std::uint8_t row) { return row != 0; })) {
+        return;
     }
     auto spans = spansOf(picture, asked);
     std::ranges::sort(spans, {}, [](const Span& span) { return std::pair(span.y, span.first); });
@@ -422,7 +479,9 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
                 full[column] &= inLine[column];
             }
         }
-        std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
+        for (int column = 0; column < columns_; ++column) {
+            covered_[static_cast<std::size_t>(row) * columns_ + column] |= full[column];
+        }
     }
 }
 

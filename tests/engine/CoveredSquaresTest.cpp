@@ -84,7 +84,9 @@ TEST(CoveredSquares, BlackGoesOnlyWhereNoDrawWithoutBlendingCoversAWholeSquare) 
         }
         PictureRecord picture;
         picture.add({{nullptr, one.blend}, one.clip, vertices});
-        const CoveredSquares covered(picture, SIDE, SIDE, std::span(&one.part, 1));
+        DamageGrid held;
+        held.markAll();
+        const CoveredSquares covered(picture, SIDE, SIDE, std::span(&one.part, 1), held);
         EXPECT_EQ(sorted(covered.uncovered(one.part)), sorted(one.black)) << one.what;
     }
 }
