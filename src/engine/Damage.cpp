@@ -255,13 +255,14 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
     // same squares.
     const auto differ = [&](std::size_t one, std::size_t wasTo, std::size_t other, std::size_t nowTo) {
         for (; one < wasTo && other < nowTo; ++one, ++other) {
-            if (samePlace(one, other)) {
-                grid.mark(place(*this, other));
-            } else {
+            const Rect drawn = place(*this, other);
+            grid.mark(drawn);
+            if (!samePlace(one, other)) {
                 grid.mark(place(earlier, one));
-                grid.mark(place(*this, other));
+                keptBeneath(one, other);
+            } else if (beneath && !drawnOpaque(other)) {
+                beneath->mark(drawn);
             }
-            keptBeneath(one, other);
         }
         for (; one < wasTo; ++one) {
             grid.mark(place(earlier, one));
