@@ -245,28 +245,40 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
     const auto place = [&](const PictureRecord& record, std::size_t triangle) {
         return within(boundsOf(cornersOf(record, triangle)), record.batches_[record.owners_[triangle]].clip);
     };
-    // An earlier triangle that this picture draws again in the same place without blending leaves nothing beneath it.
-    const auto keptBeneath = [&](std::size_t one, std::optional<std::size_t> other) {
-        if (beneath && !(other && drawnOpaque(*other) && samePlace(one, *other))) {
+    // Where an earlier triangle lay that this picture does not draw again in the same place without blending, a draw
+    // that leaves nothing of what lay beneath it, the target may hold other than black.
+    const auto leftBeneath = [&](std::size_t one) {
+        if (beneath) {
             beneath->mark(place(earlier, one));
         }
     };
-    // Marks what differs from `one` and `other` on, pair by pair: a pair in the same place once, since it marks the
-    // same squares.
+    const auto matched = [&](std::size_t one, std::size_t other) {
+        if (!drawnOpaque(other)) {
+            leftBeneath(one);
+        }
+    };
+    // A triangle that differs from the earlier one in the same place marks its squares once, since they are the same.
+    const auto changedInPlace = [&](std::size_t other) {
+        const Rect drawn = place(*this, other);
+        grid.mark(drawn);
+        if (beneath && !drawnOpaque(other)) {
+            beneath->mark(drawn);
+        }
+    };
+    // Marks what differs from `one` and `other` on, pair by pair.
     const auto differ = [&](std::size_t one, std::size_t wasTo, std::size_t other, std::size_t nowTo) {
         for (; one < wasTo && other < nowTo; ++one, ++other) {
-            const Rect drawn = place(*this, other);
-            grid.mark(drawn);
-            if (!samePlace(one, other)) {
+            if (samePlace(one, other)) {
+                changedInPlace(other);
+            } else {
                 grid.mark(place(earlier, one));
-                keptBeneath(one, other);
-            } else if (beneath && !drawnOpaque(other)) {
-                beneath->mark(drawn);
+                grid.mark(place(*this, other));
+                leftBeneath(one);
             }
         }
         for (; one < wasTo; ++one) {
             grid.mark(place(earlier, one));
-            keptBeneath(one, std::nullopt);
+            leftBeneath(one);
         }
         for (; other < nowTo; ++other) {
             grid.mark(place(*this, other));
@@ -274,7 +286,7 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
     };
     std::size_t tail = 0;
     while (tail < std::min(was, now) && same(was - 1 - tail, now - 1 - tail)) {
-        keptBeneath(was - 1 - tail, now - 1 - tail);
+        matched(was - 1 - tail, now - 1 - tail);
         ++tail;
     }
     const std::size_t wasEnd = was - tail;
@@ -284,15 +296,18 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
     std::size_t other = 0;
     while (one < wasEnd && other < nowEnd) {
         if (same(one, other)) {
-            keptBeneath(one, other);
+            matched(one, other);
+            ++one;
+            ++other;
+            continue;
+        }
+        if (samePlace(one, other)) {
+            changedInPlace(other);
             ++one;
             ++other;
             continue;
         }
         std::optional<std::pair<std::size_t, std::size_t>> resumed;
-        if (samePlace(one, other)) {
-            resumed.emplace(one + 1, other + 1);
-        }
         for (std::size_t reach = 1; reach <= 2 * LOOK_AHEAD && !resumed && budget > 0; ++reach) {
             // `skipped` of the earlier picture's triangles and the rest of `reach` of this one's.
             for (std::size_t skipped = reach > LOOK_AHEAD ? reach - LOOK_AHEAD : 0;
@@ -306,7 +321,7 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
                 }
             }
         }
-        if (budget == 0 && !resumed) {
+        if (budget == 0) {
             break;
         }
         const auto [at, to] = resumed.value_or(std::pair{one + 1, other + 1});
