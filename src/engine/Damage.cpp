@@ -206,7 +206,8 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     }
 }
 
-void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, DamageGrid* beneath) const {
+void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid,
+                            std::vector<std::uint8_t>* drawnOver) const {
     // Both pictures as sequences of triangles, each with its batch's kind. Triangles that both draw in the same order
     // give their pixels alike, so whatever lies outside the rest is the same in both: what is marked is the rest of
     // an order-keeping match. Pictures mostly are alike at both ends, and between them a piece that appears, goes or
@@ -245,40 +246,32 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
     const auto place = [&](const PictureRecord& record, std::size_t triangle) {
         return within(boundsOf(cornersOf(record, triangle)), record.batches_[record.owners_[triangle]].clip);
     };
-    // Where an earlier triangle lay that this picture does not draw again in the same place without blending, a draw
-    // that leaves nothing of what lay beneath it, the target may hold other than black.
-    const auto leftBeneath = [&](std::size_t one) {
-        if (beneath) {
-            beneath->mark(place(earlier, one));
-        }
-    };
+    if (drawnOver) {
+        drawnOver->assign(was, 0);
+    }
+    // Of triangles in the same place: a draw without blending leaves nothing of what lay beneath it.
     const auto matched = [&](std::size_t one, std::size_t other) {
-        if (!drawnOpaque(other)) {
-            leftBeneath(one);
+        if (drawnOver && drawnOpaque(other)) {
+            (*drawnOver)[one] = 1;
         }
     };
     // A triangle that differs from the earlier one in the same place marks its squares once, since they are the same.
-    const auto changedInPlace = [&](std::size_t other) {
-        const Rect drawn = place(*this, other);
-        grid.mark(drawn);
-        if (beneath && !drawnOpaque(other)) {
-            beneath->mark(drawn);
-        }
+    const auto changedInPlace = [&](std::size_t one, std::size_t other) {
+        grid.mark(place(*this, other));
+        matched(one, other);
     };
     // Marks what differs from `one` and `other` on, pair by pair.
     const auto differ = [&](std::size_t one, std::size_t wasTo, std::size_t other, std::size_t nowTo) {
         for (; one < wasTo && other < nowTo; ++one, ++other) {
             if (samePlace(one, other)) {
-                changedInPlace(other);
+                changedInPlace(one, other);
             } else {
                 grid.mark(place(earlier, one));
                 grid.mark(place(*this, other));
-                leftBeneath(one);
             }
         }
         for (; one < wasTo; ++one) {
             grid.mark(place(earlier, one));
-            leftBeneath(one);
         }
         for (; other < nowTo; ++other) {
             grid.mark(place(*this, other));
@@ -302,7 +295,7 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
             continue;
         }
         if (samePlace(one, other)) {
-            changedInPlace(other);
+            changedInPlace(one, other);
             ++one;
             ++other;
             continue;
@@ -330,6 +323,18 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid, Dama
         other = to;
     }
     differ(one, wasEnd, other, nowEnd);
+}
+
+void PictureRecord::markDrawn(std::span<const std::uint8_t> drawnOver, DamageGrid& grid) const {
+    for (const Batch& batch : batches_) {
+        const auto all = triangles(batch);
+        for (std::size_t first = 0; first + CORNERS <= all.size(); first += CORNERS) {
+            const std::size_t triangle = (batch.first + first) / CORNERS;
+            if (triangle >= drawnOver.size() || drawnOver[triangle] == 0) {
+                grid.mark(within(boundsOf(all.subspan(first, CORNERS)), batch.clip));
+            }
+        }
+    }
 }
 
 void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const {
@@ -415,14 +420,10 @@ bool ScreenDamage::end() {
     }
     DamageGrid changed;
     changed.reset(pixels_.x, pixels_.y);
-    heldBeneath_.reset(pixels_.x, pixels_.y);
     // Only the picture just before is known draw by draw.
-    const bool heldKnown = deferred_ && keptPictures_ == 1;
-    if (!heldKnown) {
-        heldBeneath_.markAll();
-    }
+    heldKnown_ = deferred_ && keptPictures_ == 1;
     if (lastKept_) {
-        picture_.compare(last_, changed, heldKnown ? &heldBeneath_ : nullptr);
+        picture_.compare(last_, changed, heldKnown_ ? &drawnOver_ : nullptr);
         picture_.markWrites(writes_, changed);
     } else {
         changed.markAll();
@@ -444,26 +445,26 @@ bool ScreenDamage::end() {
     return true;
 }
 
-CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts,
-                               const DamageGrid& held)
+DamageGrid ScreenDamage::heldBeneath() const {
+    DamageGrid held;
+    held.reset(pixels_.x, pixels_.y);
+    if (heldKnown_) {
+        last_.markDrawn(drawnOver_, held);
+    } else {
+        held.markAll();
+    }
+    return held;
+}
+
+CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts)
     : width_(width), height_(height), columns_((width + SIDE - 1) / SIDE), rows_((height + SIDE - 1) / SIDE) {
     covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-    // Only the squares of the parts to be drawn are asked about, and of those only the ones that may hold anything
-    // but black.
+    // Only the squares of the parts to be drawn are asked about.
     std::vector<std::uint8_t> asked(static_cast<std::size_t>(rows_), 0);
     for (const SDL_Rect& part : parts) {
         for (int row = std::max(part.y, 0) / SIDE; row < std::min(rows_, (part.y + part.h + SIDE - 1) / SIDE); ++row) {
-            for (int column = 0; column < columns_; ++column) {
-                if (held.marked(column, row)) {
-                    asked[row] = 1;
-                } else {
-                    covered_[static_cast<std::size_t>(row) * columns_ + column] = 1;
-                }
-            }
+            asked[row] = 1;
         }
-    }
-    if (std::ranges::none_of(asked, [](std::uint8_t row) { return row != 0; })) {
-        return;
     }
     auto spans = spansOf(picture, asked);
     std::ranges::sort(spans, {}, [](const Span& span) { return std::pair(span.y, span.first); });
@@ -495,8 +496,15 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
                 full[column] &= inLine[column];
             }
         }
+        std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
+    }
+}
+
+void CoveredSquares::holding(const DamageGrid& held) {
+    for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
-            covered_[static_cast<std::size_t>(row) * columns_ + column] |= full[column];
+            covered_[static_cast<std::size_t>(row) * columns_ + column] |=
+                static_cast<std::uint8_t>(!held.marked(column, row));
         }
     }
 }

@@ -75,10 +75,12 @@ public:
         return std::span(vertices_).subspan(batch.first, batch.count);
     }
 
-    /// Marks in `grid` every place where this picture and `earlier` may differ. Marks in `beneath` every place where
-    /// `earlier` drew something that this picture does not draw again in the same place without blending: elsewhere a
-    /// target that holds `earlier` holds what this picture needs beneath its draws, its black or what covers it.
-    void compare(const PictureRecord& earlier, DamageGrid& grid, DamageGrid* beneath = nullptr) const;
+    /// Marks in `grid` every place where this picture and `earlier` may differ. Where `drawnOver` is given, it tells
+    /// for each of the triangles of `earlier` whether this picture draws it again in the same place without blending,
+    /// which leaves nothing of what it drew beneath this picture's draws.
+    void compare(const PictureRecord& earlier, DamageGrid& grid, std::vector<std::uint8_t>* drawnOver = nullptr) const;
+    /// Marks in `grid` where this picture drew, but for the triangles that `drawnOver` gives.
+    void markDrawn(std::span<const std::uint8_t> drawnOver, DamageGrid& grid) const;
     /// Marks in `grid` where this picture shows a part of a texture that has been written.
     void markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const;
 
@@ -126,7 +128,7 @@ public:
     /// Where the target may hold anything but black beneath the parts of the last picture: where the picture that it
     /// holds drew, less what the last picture draws again in the same place without blending. All of it unless the
     /// target held the picture just before.
-    const DamageGrid& heldBeneath() const { return heldBeneath_; }
+    DamageGrid heldBeneath() const;
     /// The screen's draws of this picture.
     const PictureRecord& picture() const { return picture_; }
 
@@ -142,7 +144,8 @@ private:
     std::vector<DamageGrid> changes_; ///< Of the last few pictures, the newest first.
     std::vector<TextureWrite> writes_;
     std::vector<SDL_Rect> parts_;
-    DamageGrid heldBeneath_;
+    bool heldKnown_ = false; ///< The target held the picture just before, whose triangles `drawnOver_` tells of.
+    std::vector<std::uint8_t> drawnOver_;
 };
 
 /// The squares of the screen that need no black beneath a picture's draws: those that its draws without blending wholly
@@ -152,9 +155,11 @@ class CoveredSquares {
 public:
     static constexpr int SIDE = DamageGrid::SIDE;
 
-    /// Of the squares that `parts` reach, on a target that may hold anything but black where `held` marks.
-    CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts,
-                   const DamageGrid& held);
+    /// Of the squares that `parts` reach.
+    CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts);
+
+    /// Counts as covered every square where the target holds black already: all but those that `held` marks.
+    void holding(const DamageGrid& held);
 
     /// The rest of `part`, in few rectangles: of runs of squares that are not covered, one above another where alike.
     std::vector<SDL_Rect> uncovered(const SDL_Rect& part) const;

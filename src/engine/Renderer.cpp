@@ -83,7 +83,11 @@ void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
     // hold anything else, as it does not where the last picture drew nothing but what this one draws over.
     const SDL_Rect whole{0, 0, static_cast<int>(pixels.w), static_cast<int>(pixels.h)};
     const PictureRecord& picture = damage.picture();
-    const CoveredSquares covered(picture, whole.w, whole.h, parts, damage.heldBeneath());
+    CoveredSquares covered(picture, whole.w, whole.h, parts);
+    // What the target holds is worth finding only where black is wanted.
+    if (std::ranges::any_of(parts, [&](const SDL_Rect& part) { return !covered.uncovered(part).empty(); })) {
+        covered.holding(damage.heldBeneath());
+    }
     for (const SDL_Rect& part : parts) {
         const Rect area(part.x, part.y, part.w, part.h);
         SDL_RenderSetClipRect(device, &part);

@@ -84,9 +84,7 @@ TEST(CoveredSquares, BlackGoesOnlyWhereNoDrawWithoutBlendingCoversAWholeSquare) 
         }
         PictureRecord picture;
         picture.add({{nullptr, one.blend}, one.clip, vertices});
-        DamageGrid held;
-        held.markAll();
-        const CoveredSquares covered(picture, SIDE, SIDE, std::span(&one.part, 1), held);
+        const CoveredSquares covered(picture, SIDE, SIDE, std::span(&one.part, 1));
         EXPECT_EQ(sorted(covered.uncovered(one.part)), sorted(one.black)) << one.what;
     }
 }

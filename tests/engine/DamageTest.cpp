@@ -116,7 +116,8 @@ TEST(ScreenDamage, BlackGoesOnlyWhereTheLastPictureLeftSomethingThatThisOneDoesN
             }
             damage.end();
         }
-        const CoveredSquares covered(damage.picture(), SIDE, SIDE, damage.parts(), damage.heldBeneath());
+        CoveredSquares covered(damage.picture(), SIDE, SIDE, damage.parts());
+        covered.holding(damage.heldBeneath());
         Squares black;
         for (const SDL_Rect& part : damage.parts()) {
             black.merge(reached(covered.uncovered(part)));
