@@ -467,6 +467,9 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
         }
     }
     auto spans = spansOf(picture, asked);
+    if (spans.empty()) {
+        return;
+    }
     std::ranges::sort(spans, {}, [](const Span& span) { return std::pair(span.y, span.first); });
     auto span = spans.begin();
     std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
