@@ -41,6 +41,12 @@ bool sameKind(const PictureRecord::Batch& one, const PictureRecord::Batch& other
     return one.material == other.material && one.serial == other.serial && SDL_RectEquals(&one.clip, &other.clip);
 }
 
+bool samePlaces(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> other) {
+    return std::ranges::equal(one, other, [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    });
+}
+
 constexpr std::uint64_t FNV_BASIS = 14695981039346656037ULL;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
@@ -184,12 +190,9 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     if (draw.triangles.empty()) {
         return;
     }
-    Rect bounds;
-    for (std::size_t first = 0; first + CORNERS <= draw.triangles.size(); first += CORNERS) {
-        bounds = bounds.united(boundsOf(draw.triangles.subspan(first, CORNERS)));
-    }
-    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip, within(bounds, draw.clip),
-                        vertices_.size(), draw.triangles.size()});
+    // Around all of its corners, as around each of its triangles.
+    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip,
+                        within(boundsOf(draw.triangles), draw.clip), vertices_.size(), draw.triangles.size()});
     vertices_.insert(vertices_.end(), draw.triangles.begin(), draw.triangles.end());
     const Batch& batch = batches_.back();
     std::uint64_t kind = mixed(FNV_BASIS, batch.serial);
@@ -203,12 +206,14 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     }
 }
 
-void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) const {
+void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid,
+                            std::vector<std::uint8_t>* drawnOver) const {
     // Both pictures as sequences of triangles, each with its batch's kind. Triangles that both draw in the same order
     // give their pixels alike, so whatever lies outside the rest is the same in both: what is marked is the rest of
     // an order-keeping match. Pictures mostly are alike at both ends, and between them a piece that appears, goes or
     // changes its number of triangles shifts what follows it; so at each difference the match is taken up again at the
-    // nearest pair of triangles that are the same, a few on either side.
+    // nearest pair of triangles that are the same, a few on either side. A triangle drawn in the same place as the
+    // one it follows but otherwise, as a piece that changes its shade, is taken for that one changed, with no look.
     // How far on either side a match is looked for. A piece that appears, goes or changes shifts what follows by its
     // triangles: twenty-four are twelve quads, an image in bands or a short label. Beyond that, marking what lies
     // between costs less than looking for the match.
@@ -219,23 +224,62 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     constexpr std::size_t LEAST_TRIES = 4096;
     const std::size_t was = earlier.owners_.size();
     const std::size_t now = owners_.size();
+    const auto cornersOf = [](const PictureRecord& record, std::size_t triangle) {
+        return std::span(record.vertices_).subspan(triangle * CORNERS, CORNERS);
+    };
     const auto same = [&](std::size_t one, std::size_t other) {
         if (earlier.hashes_[one] != hashes_[other]) {
             return false;
         }
         const Batch& before = earlier.batches_[earlier.owners_[one]];
         const Batch& after = batches_[owners_[other]];
-        return sameKind(before, after) && sameVertices(std::span(earlier.vertices_).subspan(one * CORNERS, CORNERS),
-                                                       std::span(vertices_).subspan(other * CORNERS, CORNERS));
+        return sameKind(before, after) && sameVertices(cornersOf(earlier, one), cornersOf(*this, other));
     };
-    const auto mark = [&grid](const PictureRecord& record, std::size_t from, std::size_t to) {
-        for (std::size_t triangle = from; triangle < to; ++triangle) {
-            grid.mark(within(boundsOf(std::span(record.vertices_).subspan(triangle * CORNERS, CORNERS)),
-                             record.batches_[record.owners_[triangle]].clip));
+    // Reaches the same pixels within the same clip: what differs is its colour, its texture or its blending.
+    const auto samePlace = [&](std::size_t one, std::size_t other) {
+        return SDL_RectEquals(&earlier.batches_[earlier.owners_[one]].clip, &batches_[owners_[other]].clip) &&
+               samePlaces(cornersOf(earlier, one), cornersOf(*this, other));
+    };
+    const auto drawnOpaque = [this](std::size_t triangle) {
+        return batches_[owners_[triangle]].material.blend == SDL_BLENDMODE_NONE;
+    };
+    const auto place = [&](const PictureRecord& record, std::size_t triangle) {
+        return within(boundsOf(cornersOf(record, triangle)), record.batches_[record.owners_[triangle]].clip);
+    };
+    if (drawnOver) {
+        drawnOver->assign(was, 0);
+    }
+    // Of triangles in the same place: a draw without blending leaves nothing of what lay beneath it.
+    const auto matched = [&](std::size_t one, std::size_t other) {
+        if (drawnOver && drawnOpaque(other)) {
+            (*drawnOver)[one] = 1;
+        }
+    };
+    // A triangle that differs from the earlier one in the same place marks its squares once, since they are the same.
+    const auto changedInPlace = [&](std::size_t one, std::size_t other) {
+        grid.mark(place(*this, other));
+        matched(one, other);
+    };
+    // Marks what differs from `one` and `other` on, pair by pair.
+    const auto differ = [&](std::size_t one, std::size_t wasTo, std::size_t other, std::size_t nowTo) {
+        for (; one < wasTo && other < nowTo; ++one, ++other) {
+            if (samePlace(one, other)) {
+                changedInPlace(one, other);
+            } else {
+                grid.mark(place(earlier, one));
+                grid.mark(place(*this, other));
+            }
+        }
+        for (; one < wasTo; ++one) {
+            grid.mark(place(earlier, one));
+        }
+        for (; other < nowTo; ++other) {
+            grid.mark(place(*this, other));
         }
     };
     std::size_t tail = 0;
     while (tail < std::min(was, now) && same(was - 1 - tail, now - 1 - tail)) {
+        matched(was - 1 - tail, now - 1 - tail);
         ++tail;
     }
     const std::size_t wasEnd = was - tail;
@@ -245,6 +289,13 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
     std::size_t other = 0;
     while (one < wasEnd && other < nowEnd) {
         if (same(one, other)) {
+            matched(one, other);
+            ++one;
+            ++other;
+            continue;
+        }
+        if (samePlace(one, other)) {
+            changedInPlace(one, other);
             ++one;
             ++other;
             continue;
@@ -267,13 +318,23 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid) cons
             break;
         }
         const auto [at, to] = resumed.value_or(std::pair{one + 1, other + 1});
-        mark(earlier, one, at);
-        mark(*this, other, to);
+        differ(one, at, other, to);
         one = at;
         other = to;
     }
-    mark(earlier, one, wasEnd);
-    mark(*this, other, nowEnd);
+    differ(one, wasEnd, other, nowEnd);
+}
+
+void PictureRecord::markDrawn(std::span<const std::uint8_t> drawnOver, DamageGrid& grid) const {
+    for (const Batch& batch : batches_) {
+        const auto all = triangles(batch);
+        for (std::size_t first = 0; first + CORNERS <= all.size(); first += CORNERS) {
+            const std::size_t triangle = (batch.first + first) / CORNERS;
+            if (triangle >= drawnOver.size() || drawnOver[triangle] == 0) {
+                grid.mark(within(boundsOf(all.subspan(first, CORNERS)), batch.clip));
+            }
+        }
+    }
 }
 
 void PictureRecord::markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const {
@@ -359,8 +420,10 @@ bool ScreenDamage::end() {
     }
     DamageGrid changed;
     changed.reset(pixels_.x, pixels_.y);
+    // Only the picture just before is known draw by draw.
+    heldKnown_ = deferred_ && keptPictures_ == 1;
     if (lastKept_) {
-        picture_.compare(last_, changed);
+        picture_.compare(last_, changed, heldKnown_ ? &drawnOver_ : nullptr);
         picture_.markWrites(writes_, changed);
     } else {
         changed.markAll();
@@ -382,6 +445,17 @@ bool ScreenDamage::end() {
     return true;
 }
 
+DamageGrid ScreenDamage::heldBeneath() const {
+    DamageGrid held;
+    held.reset(pixels_.x, pixels_.y);
+    if (heldKnown_) {
+        last_.markDrawn(drawnOver_, held);
+    } else {
+        held.markAll();
+    }
+    return held;
+}
+
 CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts)
     : width_(width), height_(height), columns_((width + SIDE - 1) / SIDE), rows_((height + SIDE - 1) / SIDE) {
     covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
@@ -393,6 +467,9 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
         }
     }
     auto spans = spansOf(picture, asked);
+    if (spans.empty()) {
+        return;
+    }
     std::ranges::sort(spans, {}, [](const Span& span) { return std::pair(span.y, span.first); });
     auto span = spans.begin();
     std::vector<std::uint8_t> full(static_cast<std::size_t>(columns_));
@@ -423,6 +500,15 @@ CoveredSquares::CoveredSquares(const PictureRecord& picture, int width, int heig
             }
         }
         std::copy(full.begin(), full.end(), covered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_);
+    }
+}
+
+void CoveredSquares::holding(const DamageGrid& held) {
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            covered_[static_cast<std::size_t>(row) * columns_ + column] |=
+                static_cast<std::uint8_t>(!held.marked(column, row));
+        }
     }
 }
 

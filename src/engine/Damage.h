@@ -38,6 +38,10 @@ public:
 
     bool all() const { return all_; }
     bool empty() const;
+    /// Of the square at that column and row.
+    bool marked(int column, int row) const {
+        return all_ || marked_[static_cast<std::size_t>(row) * columns_ + column] != 0;
+    }
     /// Around the squares that are marked, in at most `most` rectangles that may overlap and cover no more than a
     /// share of the screen each. All of the screen when that is cheaper to draw.
     std::vector<SDL_Rect> rectangles(std::size_t most) const;
@@ -71,8 +75,12 @@ public:
         return std::span(vertices_).subspan(batch.first, batch.count);
     }
 
-    /// Marks in `grid` every place where this picture and `earlier` may differ.
-    void compare(const PictureRecord& earlier, DamageGrid& grid) const;
+    /// Marks in `grid` every place where this picture and `earlier` may differ. Where `drawnOver` is given, it tells
+    /// for each of the triangles of `earlier` whether this picture draws it again in the same place without blending,
+    /// which leaves nothing of what it drew beneath this picture's draws.
+    void compare(const PictureRecord& earlier, DamageGrid& grid, std::vector<std::uint8_t>* drawnOver = nullptr) const;
+    /// Marks in `grid` where this picture drew, but for the triangles that `drawnOver` gives.
+    void markDrawn(std::span<const std::uint8_t> drawnOver, DamageGrid& grid) const;
     /// Marks in `grid` where this picture shows a part of a texture that has been written.
     void markWrites(std::span<const TextureWrite> writes, DamageGrid& grid) const;
 
@@ -117,6 +125,10 @@ public:
     bool end();
     /// Of the last picture, in pixels from the top left: all of it, some parts, or nothing.
     std::span<const SDL_Rect> parts() const { return parts_; }
+    /// Where the target may hold anything but black beneath the parts of the last picture: where the picture that it
+    /// holds drew, less what the last picture draws again in the same place without blending. All of it unless the
+    /// target held the picture just before.
+    DamageGrid heldBeneath() const;
     /// The screen's draws of this picture.
     const PictureRecord& picture() const { return picture_; }
 
@@ -132,16 +144,22 @@ private:
     std::vector<DamageGrid> changes_; ///< Of the last few pictures, the newest first.
     std::vector<TextureWrite> writes_;
     std::vector<SDL_Rect> parts_;
+    bool heldKnown_ = false; ///< The target held the picture just before, whose triangles `drawnOver_` tells of.
+    std::vector<std::uint8_t> drawnOver_;
 };
 
-/// The squares of the screen that a picture's draws without blending wholly cover. Such a draw leaves nothing of what
-/// lay beneath it, so a part of the screen that is drawn anew needs its black only where they are not.
+/// The squares of the screen that need no black beneath a picture's draws: those that its draws without blending wholly
+/// cover, since such a draw leaves nothing of what lay beneath it, and those where the target already holds black. A
+/// part of the screen that is drawn anew needs its black only in the rest.
 class CoveredSquares {
 public:
     static constexpr int SIDE = DamageGrid::SIDE;
 
     /// Of the squares that `parts` reach.
     CoveredSquares(const PictureRecord& picture, int width, int height, std::span<const SDL_Rect> parts);
+
+    /// Counts as covered every square where the target holds black already: all but those that `held` marks.
+    void holding(const DamageGrid& held);
 
     /// The rest of `part`, in few rectangles: of runs of squares that are not covered, one above another where alike.
     std::vector<SDL_Rect> uncovered(const SDL_Rect& part) const;

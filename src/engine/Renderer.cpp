@@ -79,10 +79,15 @@ void Renderer::Impl::send(const DrawQueue::Draw& draw, const SDL_Rect* within) {
 
 void Renderer::Impl::drawParts(std::span<const SDL_Rect> parts) {
     // Part by part, each begun on black, so that parts that overlap are drawn alike. The black goes only where no draw
-    // without blending covers it, as the ground of a fight covers nearly all of its picture.
+    // without blending covers it, as the ground of a fight covers nearly all of its picture, and where the target may
+    // hold anything else, as it does not where the last picture drew nothing but what this one draws over.
     const SDL_Rect whole{0, 0, static_cast<int>(pixels.w), static_cast<int>(pixels.h)};
     const PictureRecord& picture = damage.picture();
-    const CoveredSquares covered(picture, whole.w, whole.h, parts);
+    CoveredSquares covered(picture, whole.w, whole.h, parts);
+    // What the target holds is worth finding only where black is wanted.
+    if (std::ranges::any_of(parts, [&](const SDL_Rect& part) { return !covered.uncovered(part).empty(); })) {
+        covered.holding(damage.heldBeneath());
+    }
     for (const SDL_Rect& part : parts) {
         const Rect area(part.x, part.y, part.w, part.h);
         SDL_RenderSetClipRect(device, &part);

@@ -98,6 +98,38 @@ TEST(PictureRecord, MarksOnlyWhatDiffersFromTheLastPicture) {
     }
 }
 
+Squares reached(const std::vector<SDL_Rect>& rectangles);
+
+TEST(ScreenDamage, BlackGoesOnlyWhereTheLastPictureLeftSomethingThatThisOneDoesNotDrawOver) {
+    // Pieces smaller than a square, which cover none, on a target that holds the last picture.
+    const Picture earlier{{{{1, 1}, {3, 2}, {5, 5}, {6, 1}}, {}, SDL_BLENDMODE_NONE}, {{{2, 6}}}};
+    // The first piece changes its shade where it stands, the second moves, the third is now blended, the fourth stays
+    // as it was, and the blended piece changes its shade.
+    const Picture later{{{{1, 1, 90}, {4, 2}, {6, 1}}, {}, SDL_BLENDMODE_NONE}, {{{5, 5}, {2, 6, 90}}}};
+    const auto blackAt = [&](int keptPictures) {
+        ScreenDamage damage;
+        for (const Picture* picture : {&earlier, &earlier, &later}) {
+            damage.begin({SIDE, SIDE}, keptPictures);
+            const PictureRecord record = recorded(*picture);
+            for (const auto& batch : record.batches()) {
+                damage.record({batch.material, batch.clip, record.triangles(batch)});
+            }
+            damage.end();
+        }
+        CoveredSquares covered(damage.picture(), SIDE, SIDE, damage.parts());
+        covered.holding(damage.heldBeneath());
+        Squares black;
+        for (const SDL_Rect& part : damage.parts()) {
+            black.merge(reached(covered.uncovered(part)));
+        }
+        return black;
+    };
+    // Where it moved to, the target holds black already.
+    EXPECT_EQ(blackAt(1), (Squares{{3, 2}, {5, 5}, {2, 6}}));
+    // A target that holds an older picture may hold anything where the pictures since changed.
+    EXPECT_EQ(blackAt(2), (Squares{{1, 1}, {3, 2}, {4, 2}, {5, 5}, {2, 6}}));
+}
+
 /// The squares that rectangles in pixels reach.
 Squares reached(const std::vector<SDL_Rect>& rectangles) {
     Squares squares;

@@ -467,6 +467,29 @@ TEST_F(Drawing, APictureDrawnOnlyWhereItChangedIsTheWholePicture) {
                  veiled->stencilChanged();
              };
          }},
+        // Only what goes, moves or is blended needs black beneath it: the rest is drawn over what the last picture
+        // left there.
+        {"dots on black that change their shade where they stand, one that moves, one that fades and one that goes", 30,
+         [&](Scene& stage) {
+             std::vector<Ref<Layout>> dots;
+             for (int dot = 0; dot < 200; ++dot) {
+                 dots.push_back(stage.add<Layout>(Size(5, 5), RED));
+                 dots.back()->setPosition({static_cast<float>(dot * 37 % 620), static_cast<float>(dot * 53 % 940)});
+             }
+             // Over part of a dot, blended.
+             const auto veil = put(stage, "veil.png", BLUE.withAlpha(90), {40, 40});
+             veil->setPosition(dots[3]->getPosition() - Vec2(20, 20));
+             return [=](int picture) {
+                 for (std::size_t dot = 0; dot < dots.size(); ++dot) {
+                     dots[dot]->setBackGroundColor((picture + dot) % 2 == 0 ? RED : COLOR_WHITE);
+                 }
+                 dots[0]->setPosition({100.0F + 3 * picture, 200});
+                 dots[1]->setBackGroundColor(RED.withAlpha(picture % 3 == 0 ? 255 : 100));
+                 if (picture == 10) {
+                     dots[2]->removeFromParent();
+                 }
+             };
+         }},
         {"a cached layer that keeps its canvas while something small changes in it", 90,
          [&](Scene& stage) {
              const auto map = stage.add<CachedMap>(Size(1200, 1400), BLUE.withAlpha(200));
