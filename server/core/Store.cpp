@@ -21,6 +21,14 @@ Store::Store(const std::string& file) : database_(std::make_unique<Database>(fil
 
 Store::~Store() = default;
 
+std::set<int> Store::touchedIds() const {
+    std::set<int> ids;
+    for (const auto& [kind, id] : touched_) {
+        ids.insert(id);
+    }
+    return ids;
+}
+
 int Store::nextNumber(const std::string& counter) {
     return ++edit<Counters>().last[counter];
 }

@@ -121,6 +121,9 @@ public:
         return touched_.contains({T::KIND, id});
     }
 
+    /// The ids under which this transaction has changed a record, or taken one to change.
+    std::set<int> touchedIds() const;
+
     template <class T>
     void erase(int id) {
         valueOf<T>(touch(T::KIND, id, false)) = T{};

@@ -299,7 +299,13 @@ public:
         }
     }
 
-    /// Where two share a cell, the first by id, as a lookup in the store gives it.
+    /// Where two share a cell, the first by id, as a lookup in the store gives it. Null for a cell without one.
+    const MapNode* at(Cell cell) const {
+        const auto found = byCell_.find(cell);
+        return found != byCell_.end() ? &found->second.begin()->second : nullptr;
+    }
+
+    /// The same, for the cells of one row in turn.
     class Row {
     public:
         Row(const ListedBases& bases, Cell from) : walk_(bases.byCell_, from) {}
@@ -398,8 +404,30 @@ MapNode nearestOf(const Context& context, const std::function<std::optional<MapN
 } // namespace
 
 MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits) {
-    return nearestOf(
-        context, [&](Cell cell) { return nodeAt(context, cell); }, suits);
+    const auto& rivalHomes = context.derived<RivalHomes>().owners;
+    const auto& listed = context.kept<ListedBases>();
+    // The bases that this transaction has touched are looked up as they are now, where they were and where they are;
+    // the others are as they were committed, which is as they are.
+    const std::set<int> touched = context.store().touchedIds();
+    std::set<Cell> touchedHomes;
+    for (const int id : touched) {
+        if (const Home* home = context.store().isTouched<Home>(id) ? context.store().find<Home>(id) : nullptr) {
+            touchedHomes.insert(home->cell);
+        }
+    }
+    const auto placeAt = [&](Cell cell) {
+        const MapNode* base = listed.at(cell);
+        if (rivalHomes.contains(cell) || touchedHomes.contains(cell) || (base && touched.contains(base->commanderId))) {
+            return nodeAt(context, cell);
+        }
+        if (base) {
+            context.see(base->commanderId);
+            return std::optional(*base);
+        }
+        return islandAt(context, cell);
+    };
+    MapNode found = nearestOf(context, placeAt, suits);
+    return found.kind == IslandKind::Base ? nodeAt(context, found.cell).value() : found;
 }
 
 MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits) {
