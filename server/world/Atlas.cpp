@@ -214,7 +214,7 @@ public:
     void update(const Context& world, int id) {
         if (const auto known = cellsOf_.find(id); known != cellsOf_.end()) {
             for (const Cell cell : known->second) {
-                const auto claims = byCell_.find(cell);
+                const auto claims = byCell_.find(keyOf(cell));
                 std::erase_if(claims->second, [&](const Claim& claim) { return claim.owner == id; });
                 if (claims->second.empty()) {
                     byCell_.erase(claims);
@@ -225,23 +225,23 @@ public:
         const Fleets* fleets = world.store().find<Fleets>(id);
         for (const auto& [fleetId, fleet] : fleets ? fleets->byId : std::map<int, Fleet>()) {
             if (fleet.leg != Leg::Returning) {
-                byCell_[fleet.target].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
+                byCell_[keyOf(fleet.target)].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
                 cellsOf_[id].push_back(fleet.target);
             }
         }
     }
 
     /// Whether a fleet gathers on the island while no fleet there or bound for it is due to end its leg and this
-    /// transaction has changed none of their owners' fleets: then `guardOf` would find the island held. Any other
-    /// island is asked of `guardOf` itself.
-    bool isSurelyHeld(const Context& context, Cell cell) const {
-        const auto claims = byCell_.find(cell);
+    /// transaction has touched none of their owners (`touched` is what `Store::touchedIds` gives): then `guardOf` would
+    /// find the island held. Any other island is asked of `guardOf` itself.
+    bool isSurelyHeld(const Context& context, const std::set<int>& touched, Cell cell) const {
+        const auto claims = byCell_.find(keyOf(cell));
         if (claims == byCell_.end()) {
             return false;
         }
         bool isGathered = false;
         for (const Claim& claim : claims->second) {
-            if (claim.legEnd <= context.now() || context.store().isTouched<Fleets>(claim.owner)) {
+            if (claim.legEnd <= context.now() || touched.contains(claim.owner)) {
                 return false;
             }
             isGathered = isGathered || claim.isGathering;
@@ -256,7 +256,10 @@ private:
         Timestamp legEnd = 0;
     };
 
-    std::map<Cell, std::vector<Claim>> byCell_;
+    /// A walk asks after every island that it passes, so the claims are found by a hash of the cell.
+    static int keyOf(Cell cell) { return cell.y * MAP_SIDE + cell.x; }
+
+    std::unordered_map<int, std::vector<Claim>> byCell_;
     std::unordered_map<int, std::vector<Cell>> cellsOf_;
 };
 
@@ -441,6 +444,7 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
     const Cell home = context.peek<Home>().cell;
     const auto& chart = context.derived<IslandChart>();
     const auto& claimed = context.kept<ClaimedIslands>();
+    const std::set<int> touched = context.store().touchedIds();
     // The order in which the rings around home reach a cell: by ring, then row, then along the row.
     using Order = std::tuple<int, int, int>;
     const auto orderOf = [&](Cell cell) {
@@ -461,8 +465,12 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
                     if (level > highestLevel) {
                         break;
                     }
-                    if (cell != home && distance(cell, home) >= leastDistance && !claimed.isSurelyHeld(context, cell)) {
-                        found.emplace(orderOf(cell), cell);
+                    const Order order = orderOf(cell);
+                    // No cell is nearer than its ring, which spares working out the distance of most.
+                    const bool isFarEnough =
+                        std::get<0>(order) >= leastDistance || distance(cell, home) >= leastDistance;
+                    if (cell != home && isFarEnough && !claimed.isSurelyHeld(context, touched, cell)) {
+                        found.emplace(order, cell);
                     }
                 }
             }
