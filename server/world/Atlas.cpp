@@ -130,6 +130,15 @@ std::optional<MapNode> islandAt(const Context& context, Cell cell) {
                    .name = context.text(context.tables().island_config.at(static_cast<int>(thrown->kind)).name)};
 }
 
+/// The dice for an island's garrison, which begin with whether one of the computer's commanders holds it.
+Dice guardDice(std::int64_t seed, Cell cell) {
+    return Dice{seed, GUARDS, cell.x, cell.y};
+}
+
+bool isHeldByRival(Dice& guard) {
+    return guard.chance(HELD_CHANCE);
+}
+
 /// The islands of each block of the map by kind, the weakest first, thrown when a search first reaches the block: a
 /// search for the nearest island of a kind then looks at those islands, not at every cell on the way and its dice.
 class IslandChart {
@@ -140,6 +149,8 @@ public:
     struct Charted {
         Cell cell;
         int level = 0;
+        /// Then nobody's fleet makes it free.
+        bool isHeldByRival = false;
     };
 
     explicit IslandChart(const Context& context) : seed_(context.seed()), blocks_(BLOCKS * BLOCKS) {}
@@ -152,7 +163,9 @@ public:
                 for (int x = blockX * BLOCK; x < std::min((blockX + 1) * BLOCK, MAP_SIDE); ++x) {
                     Dice dice{seed_, ISLANDS, x, y};
                     if (const auto thrown = throwIsland(dice, {x, y})) {
-                        (*block)[static_cast<int>(thrown->kind)].push_back({{x, y}, thrown->level});
+                        Dice guard = guardDice(seed_, {x, y});
+                        (*block)[static_cast<int>(thrown->kind)].push_back(
+                            {{x, y}, thrown->level, isHeldByRival(guard)});
                     }
                 }
             }
@@ -264,8 +277,8 @@ private:
 };
 
 Guard garrisonOf(const Context& context, const MapNode& island) {
-    Dice dice{context.seed(), GUARDS, island.cell.x, island.cell.y};
-    if (dice.chance(HELD_CHANCE)) {
+    Dice dice = guardDice(context.seed(), island.cell);
+    if (isHeldByRival(dice)) {
         const auto gap = [&](const Rival& rival) { return std::abs(rival.level - island.level); };
         const Rival& holder = *std::ranges::min_element(rivals(context), {}, gap);
         return {holder.id, holder.army};
@@ -461,9 +474,12 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
                 if (std::min(blockX, blockY) < 0 || std::max(blockX, blockY) >= IslandChart::BLOCKS) {
                     continue;
                 }
-                for (const auto& [cell, level] : chart.islands(blockX, blockY, kind)) {
+                for (const auto& [cell, level, isHeldByRival] : chart.islands(blockX, blockY, kind)) {
                     if (level > highestLevel) {
                         break;
+                    }
+                    if (isHeldByRival) {
+                        continue;
                     }
                     const Order order = orderOf(cell);
                     // No cell is nearer than its ring, which spares working out the distance of most.
