@@ -184,17 +184,18 @@ std::string firstFreeNumbered(const Context& context, std::string_view stem, int
     static const std::map<int, std::set<int>> none;
     const auto* found = context.kept<NumberedNames>().numbersOf(stem);
     const auto& numbers = found ? *found : none;
+    const std::set<int> touched = context.store().touchedIds();
     auto next = numbers.lower_bound(first);
     for (int number = first;; ++number) {
         while (next != numbers.end() && next->first < number) {
             ++next;
         }
         // A committed holder whom this transaction has not touched still has the name, and is passed unread.
-        const bool isSurelyTaken =
-            next != numbers.end() && next->first == number &&
-            std::ranges::any_of(next->second, [&](int id) { return !context.store().isTouched<Profile>(id); });
-        std::string name = std::string(stem) + std::to_string(number);
-        if (!isSurelyTaken && !commanderNamed(context, name)) {
+        if (next != numbers.end() && next->first == number &&
+            std::ranges::any_of(next->second, [&](int id) { return !touched.contains(id); })) {
+            continue;
+        }
+        if (std::string name = std::string(stem) + std::to_string(number); !commanderNamed(context, name)) {
             return name;
         }
     }
