@@ -117,8 +117,13 @@ std::optional<Thrown> throwIsland(Dice& dice, Cell cell) {
                   LOWEST_ISLAND + static_cast<int>(height * (HIGHEST_ISLAND - LOWEST_ISLAND + 1))};
 }
 
+/// The dice that make a cell an island or open sea, and then the island's richness.
+Dice islandDice(std::int64_t seed, Cell cell) {
+    return Dice{seed, ISLANDS, cell.x, cell.y};
+}
+
 std::optional<MapNode> islandAt(const Context& context, Cell cell) {
-    Dice dice{context.seed(), ISLANDS, cell.x, cell.y};
+    Dice dice = islandDice(context.seed(), cell);
     const auto thrown = throwIsland(dice, cell);
     if (!thrown) {
         return std::nullopt;
@@ -161,7 +166,7 @@ public:
             block.emplace();
             for (int y = blockY * BLOCK; y < std::min((blockY + 1) * BLOCK, MAP_SIDE); ++y) {
                 for (int x = blockX * BLOCK; x < std::min((blockX + 1) * BLOCK, MAP_SIDE); ++x) {
-                    Dice dice{seed_, ISLANDS, x, y};
+                    Dice dice = islandDice(seed_, {x, y});
                     if (const auto thrown = throwIsland(dice, {x, y})) {
                         Dice guard = guardDice(seed_, {x, y});
                         (*block)[static_cast<int>(thrown->kind)].push_back(
@@ -513,7 +518,9 @@ void keepIslandsClaimed(const Context& world, int changed) {
 Cell freeHomeCell(Context& context) {
     // The waters widen with every miss, so that there is room however many have come.
     for (int radius = NEWCOMER_WATERS;; radius = std::min(radius + 1, MAP_SIDE / 2 - 1)) {
-        if (const Cell cell = cellAround(context.dice(), radius); !nodeAt(context, cell)) {
+        // Asks only whether anything stands there, without making the base or island that does.
+        const Cell cell = cellAround(context.dice(), radius);
+        if (Dice dice = islandDice(context.seed(), cell); !throwIsland(dice, cell) && !residentOf(context, cell)) {
             return cell;
         }
     }
