@@ -116,7 +116,7 @@ void Store::endTransaction() {
     idsRead_.clear();
 }
 
-std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
+Store::Entries& Store::entriesOf(std::string_view kind) const {
     const auto known = entries_.find(kind);
     return known != entries_.end() ? known->second : entries_[std::string(kind)];
 }
@@ -160,6 +160,7 @@ std::vector<int> Store::idsOf(std::string_view kind) const {
             ids.push_back(id);
         }
     }
+    std::ranges::sort(ids);
     return ids;
 }
 

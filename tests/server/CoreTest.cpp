@@ -98,6 +98,15 @@ struct Badge {
     STORED_FIELDS(holder)
 };
 
+TEST(StoreTest, IdsComeInAscendingOrder) {
+    Store store("");
+    for (const int id : {300, 100'002, 5, 100'001, 1'000'000, 64}) {
+        store.edit<Badge>(id).holder = "ann";
+    }
+    store.commit();
+    EXPECT_EQ(store.ids<Badge>(), (std::vector{5, 64, 300, 100'001, 100'002, 1'000'000}));
+}
+
 /// The index serves the saved records, and what the transaction has changed is looked at on top of it.
 /// Once it holds the lock, a file that it then cannot use must not stay locked, nor its descriptor open.
 TEST(DatabaseTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
