@@ -137,11 +137,13 @@ Database::Database(const std::string& file) {
         }
         connection_.reset(openConnection(file));
         // A commit has reached the operating system when it returns, so it outlives the process without a wait for the
-        // disk; the wait of a checkpoint is on a thread of its own.
+        // disk; the wait of a checkpoint is on a thread of its own. The key puts the records of one id side by side, so
+        // that a new commander's dozens of kinds fill a page or two of the key's index, not one page of each kind's
+        // run however many commanders there are. Files made with the key the other way round are served as they are.
         execute(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "BEGIN EXCLUSIVE;"
-            "CREATE TABLE IF NOT EXISTS records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (kind, id));"
+            "CREATE TABLE IF NOT EXISTS records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (id, kind));"
             "COMMIT");
         if (!file.empty()) {
             checkpoints_ = std::make_unique<Checkpoints>(file);

@@ -21,6 +21,14 @@ Store::Store(const std::string& file) : database_(std::make_unique<Database>(fil
 
 Store::~Store() = default;
 
+std::set<int> Store::touchedIds() const {
+    std::set<int> ids;
+    for (const auto& [kind, id] : touched_) {
+        ids.insert(id);
+    }
+    return ids;
+}
+
 int Store::nextNumber(const std::string& counter) {
     return ++edit<Counters>().last[counter];
 }
@@ -108,7 +116,7 @@ void Store::endTransaction() {
     idsRead_.clear();
 }
 
-std::map<int, Store::Entry>& Store::entriesOf(std::string_view kind) const {
+Store::Entries& Store::entriesOf(std::string_view kind) const {
     const auto known = entries_.find(kind);
     return known != entries_.end() ? known->second : entries_[std::string(kind)];
 }
@@ -152,6 +160,7 @@ std::vector<int> Store::idsOf(std::string_view kind) const {
             ids.push_back(id);
         }
     }
+    std::ranges::sort(ids);
     return ids;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ironshoal::server {
@@ -120,6 +121,9 @@ public:
     bool isTouched(int id) const {
         return touched_.contains({T::KIND, id});
     }
+
+    /// The ids under which this transaction has changed a record, or taken one to change.
+    std::set<int> touchedIds() const;
 
     template <class T>
     void erase(int id) {
@@ -231,7 +235,10 @@ private:
         return dynamic_cast<RecordOf<T>&>(*entry.live).value;
     }
 
-    std::map<int, Entry>& entriesOf(std::string_view kind) const;
+    /// By id. A hash, since rules look records up by the thousand and a tree of a big world's ids is deep.
+    using Entries = std::unordered_map<int, Entry>;
+
+    Entries& entriesOf(std::string_view kind) const;
     Entry& entry(std::string_view kind, int id) const;
     Entry& touch(std::string_view kind, int id, bool exists);
     bool exists(std::string_view kind, int id) const;
@@ -239,7 +246,7 @@ private:
     void endTransaction();
 
     std::unique_ptr<Database> database_;
-    mutable std::map<std::string, std::map<int, Entry>, std::less<>> entries_;
+    mutable std::map<std::string, Entries, std::less<>> entries_;
     /// The entries that were made only to be read, and those that may have changed.
     mutable std::vector<Key> improvised_;
     std::set<Key> touched_;

@@ -69,7 +69,10 @@ std::string freeName(Context& world, std::string name) {
     // Numbers make room when the invented names run out.
     constexpr int TRIES = 20;
     for (int tries = 0; name.empty() || commanderNamed(world, name); ++tries) {
-        name = tries < TRIES ? inventName(world.dice()) : "Cadet" + std::to_string(tries);
+        if (tries == TRIES) {
+            return firstFreeNumbered(world, "Cadet", TRIES);
+        }
+        name = inventName(world.dice());
     }
     return name;
 }

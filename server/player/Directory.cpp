@@ -7,6 +7,8 @@
 #include "server/core/Words.h"
 #include "server/player/Profile.h"
 
+#include <unordered_map>
+
 namespace ironshoal::server {
 namespace {
 
@@ -122,6 +124,87 @@ std::optional<int> commanderNamed(const Context& context, std::string_view name)
     const auto& idsByName = context.derived<Rivals>().idsByName;
     const auto rival = idsByName.find(wanted);
     return rival != idsByName.end() ? std::optional(rival->second) : std::nullopt;
+}
+
+namespace {
+
+/// People's names that end in a number, such as "Cadet7", by their folded stem and number, as last committed: so that
+/// the first free number is found without a lookup of each name before it.
+class NumberedNames {
+public:
+    explicit NumberedNames(const Context& world) {
+        for (const int id : world.store().ids<Profile>()) {
+            update(world, id);
+        }
+    }
+
+    void update(const Context& world, int id) {
+        if (const auto known = keyOf_.find(id); known != keyOf_.end()) {
+            auto& numbers = byStem_.at(known->second.first);
+            const auto holders = numbers.find(known->second.second);
+            holders->second.erase(id);
+            if (holders->second.empty()) {
+                numbers.erase(holders);
+            }
+            keyOf_.erase(known);
+        }
+        if (const Profile* profile = world.store().find<Profile>(id)) {
+            if (auto key = split(profile->name)) {
+                byStem_[key->first][key->second].insert(id);
+                keyOf_.emplace(id, std::move(*key));
+            }
+        }
+    }
+
+    /// The committed holders of each number after the stem; null when nobody's name has the stem and a number.
+    const std::map<int, std::set<int>>* numbersOf(std::string_view stem) const {
+        const auto found = byStem_.find(folded(stem));
+        return found != byStem_.end() ? &found->second : nullptr;
+    }
+
+private:
+    /// The folded stem and the number, for a name whose number is written as `std::to_string` writes it.
+    static std::optional<std::pair<std::string, int>> split(std::string_view name) {
+        constexpr std::size_t MOST_DIGITS = 9;
+        const std::size_t digits = name.size() - (name.find_last_not_of("0123456789") + 1);
+        if (digits == 0 || digits > MOST_DIGITS || (digits > 1 && name[name.size() - digits] == '0')) {
+            return std::nullopt;
+        }
+        const std::string_view number = name.substr(name.size() - digits);
+        return std::pair(folded(name.substr(0, name.size() - digits)), std::stoi(std::string(number)));
+    }
+
+    std::map<std::string, std::map<int, std::set<int>>, std::less<>> byStem_;
+    std::unordered_map<int, std::pair<std::string, int>> keyOf_;
+};
+
+} // namespace
+
+std::string firstFreeNumbered(const Context& context, std::string_view stem, int first) {
+    static const std::map<int, std::set<int>> none;
+    const auto* found = context.kept<NumberedNames>().numbersOf(stem);
+    const auto& numbers = found ? *found : none;
+    const std::set<int> touched = context.store().touchedIds();
+    auto next = numbers.lower_bound(first);
+    for (int number = first;; ++number) {
+        while (next != numbers.end() && next->first < number) {
+            ++next;
+        }
+        // A committed holder whom this transaction has not touched still has the name, and is passed unread.
+        if (next != numbers.end() && next->first == number &&
+            std::ranges::any_of(next->second, [&](int id) { return !touched.contains(id); })) {
+            continue;
+        }
+        if (std::string name = std::string(stem) + std::to_string(number); !commanderNamed(context, name)) {
+            return name;
+        }
+    }
+}
+
+void keepNamesNumbered(const Context& world, int changed) {
+    if (NumberedNames* numbered = world.keptIfMade<NumberedNames>()) {
+        numbered->update(world, changed);
+    }
 }
 
 Formation armyAt(const GameTables& tables, int level, Dice& dice) {

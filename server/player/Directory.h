@@ -42,6 +42,13 @@ std::vector<int> allCommanders(const Context& context);
 /// Without regard to case.
 std::optional<int> commanderNamed(const Context& context, std::string_view name);
 
+/// The first of the stem followed by 1, 2 and so on, counting from `first`, that nobody is called: "Cadet20",
+/// "Cadet21". Its cost does not grow with the names that it passes, which it finds through an index kept as names
+/// change.
+std::string firstFreeNumbered(const Context& context, std::string_view stem, int first);
+/// Keeps that index, in `Rules::onCommit`.
+void keepNamesNumbered(const Context& world, int changed);
+
 /// What a commander of the level might field: of the newest kinds that such a camp makes, one for each series.
 Formation armyAt(const GameTables& tables, int level, Dice& dice);
 

@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 #include "server/core/Rules.h"
 #include "server/player/Assets.h"
+#include "server/player/Directory.h"
 #include "server/player/Profile.h"
 #include "server/player/Skills.h"
 #include "server/player/Status.h"
@@ -87,6 +88,7 @@ void addPlayerRules(Rules& rules) {
     rules.onNewDay(emptyDailyPool);
     rules.onNewCommander(equipNewCommander);
     rules.onSample(developSample);
+    rules.onCommit(keepNamesNumbered);
 }
 
 } // namespace ironshoal::server

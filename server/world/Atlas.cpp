@@ -117,8 +117,13 @@ std::optional<Thrown> throwIsland(Dice& dice, Cell cell) {
                   LOWEST_ISLAND + static_cast<int>(height * (HIGHEST_ISLAND - LOWEST_ISLAND + 1))};
 }
 
+/// The dice that make a cell an island or open sea, and then the island's richness.
+Dice islandDice(std::int64_t seed, Cell cell) {
+    return Dice{seed, ISLANDS, cell.x, cell.y};
+}
+
 std::optional<MapNode> islandAt(const Context& context, Cell cell) {
-    Dice dice{context.seed(), ISLANDS, cell.x, cell.y};
+    Dice dice = islandDice(context.seed(), cell);
     const auto thrown = throwIsland(dice, cell);
     if (!thrown) {
         return std::nullopt;
@@ -128,6 +133,15 @@ std::optional<MapNode> islandAt(const Context& context, Cell cell) {
                    .level = thrown->level,
                    .strength = dice.chance(RICH_CHANCE) ? 1 : 0,
                    .name = context.text(context.tables().island_config.at(static_cast<int>(thrown->kind)).name)};
+}
+
+/// The dice for an island's garrison, which begin with whether one of the computer's commanders holds it.
+Dice guardDice(std::int64_t seed, Cell cell) {
+    return Dice{seed, GUARDS, cell.x, cell.y};
+}
+
+bool isHeldByRival(Dice& guard) {
+    return guard.chance(HELD_CHANCE);
 }
 
 /// The islands of each block of the map by kind, the weakest first, thrown when a search first reaches the block: a
@@ -140,6 +154,8 @@ public:
     struct Charted {
         Cell cell;
         int level = 0;
+        /// Then nobody's fleet makes it free.
+        bool isHeldByRival = false;
     };
 
     explicit IslandChart(const Context& context) : seed_(context.seed()), blocks_(BLOCKS * BLOCKS) {}
@@ -150,9 +166,11 @@ public:
             block.emplace();
             for (int y = blockY * BLOCK; y < std::min((blockY + 1) * BLOCK, MAP_SIDE); ++y) {
                 for (int x = blockX * BLOCK; x < std::min((blockX + 1) * BLOCK, MAP_SIDE); ++x) {
-                    Dice dice{seed_, ISLANDS, x, y};
+                    Dice dice = islandDice(seed_, {x, y});
                     if (const auto thrown = throwIsland(dice, {x, y})) {
-                        (*block)[static_cast<int>(thrown->kind)].push_back({{x, y}, thrown->level});
+                        Dice guard = guardDice(seed_, {x, y});
+                        (*block)[static_cast<int>(thrown->kind)].push_back(
+                            {{x, y}, thrown->level, isHeldByRival(guard)});
                     }
                 }
             }
@@ -214,7 +232,7 @@ public:
     void update(const Context& world, int id) {
         if (const auto known = cellsOf_.find(id); known != cellsOf_.end()) {
             for (const Cell cell : known->second) {
-                const auto claims = byCell_.find(cell);
+                const auto claims = byCell_.find(keyOf(cell));
                 std::erase_if(claims->second, [&](const Claim& claim) { return claim.owner == id; });
                 if (claims->second.empty()) {
                     byCell_.erase(claims);
@@ -225,23 +243,23 @@ public:
         const Fleets* fleets = world.store().find<Fleets>(id);
         for (const auto& [fleetId, fleet] : fleets ? fleets->byId : std::map<int, Fleet>()) {
             if (fleet.leg != Leg::Returning) {
-                byCell_[fleet.target].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
+                byCell_[keyOf(fleet.target)].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
                 cellsOf_[id].push_back(fleet.target);
             }
         }
     }
 
     /// Whether a fleet gathers on the island while no fleet there or bound for it is due to end its leg and this
-    /// transaction has changed none of their owners' fleets: then `guardOf` would find the island held. Any other
-    /// island is asked of `guardOf` itself.
-    bool isSurelyHeld(const Context& context, Cell cell) const {
-        const auto claims = byCell_.find(cell);
+    /// transaction has touched none of their owners (`touched` is what `Store::touchedIds` gives): then `guardOf` would
+    /// find the island held. Any other island is asked of `guardOf` itself.
+    bool isSurelyHeld(const Context& context, const std::set<int>& touched, Cell cell) const {
+        const auto claims = byCell_.find(keyOf(cell));
         if (claims == byCell_.end()) {
             return false;
         }
         bool isGathered = false;
         for (const Claim& claim : claims->second) {
-            if (claim.legEnd <= context.now() || context.store().isTouched<Fleets>(claim.owner)) {
+            if (claim.legEnd <= context.now() || touched.contains(claim.owner)) {
                 return false;
             }
             isGathered = isGathered || claim.isGathering;
@@ -256,13 +274,16 @@ private:
         Timestamp legEnd = 0;
     };
 
-    std::map<Cell, std::vector<Claim>> byCell_;
+    /// A walk asks after every island that it passes, so the claims are found by a hash of the cell.
+    static int keyOf(Cell cell) { return cell.y * MAP_SIDE + cell.x; }
+
+    std::unordered_map<int, std::vector<Claim>> byCell_;
     std::unordered_map<int, std::vector<Cell>> cellsOf_;
 };
 
 Guard garrisonOf(const Context& context, const MapNode& island) {
-    Dice dice{context.seed(), GUARDS, island.cell.x, island.cell.y};
-    if (dice.chance(HELD_CHANCE)) {
+    Dice dice = guardDice(context.seed(), island.cell);
+    if (isHeldByRival(dice)) {
         const auto gap = [&](const Rival& rival) { return std::abs(rival.level - island.level); };
         const Rival& holder = *std::ranges::min_element(rivals(context), {}, gap);
         return {holder.id, holder.army};
@@ -299,7 +320,13 @@ public:
         }
     }
 
-    /// Where two share a cell, the first by id, as a lookup in the store gives it.
+    /// Where two share a cell, the first by id, as a lookup in the store gives it. Null for a cell without one.
+    const MapNode* at(Cell cell) const {
+        const auto found = byCell_.find(cell);
+        return found != byCell_.end() ? &found->second.begin()->second : nullptr;
+    }
+
+    /// The same, for the cells of one row in turn.
     class Row {
     public:
         Row(const ListedBases& bases, Cell from) : walk_(bases.byCell_, from) {}
@@ -398,8 +425,30 @@ MapNode nearestOf(const Context& context, const std::function<std::optional<MapN
 } // namespace
 
 MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits) {
-    return nearestOf(
-        context, [&](Cell cell) { return nodeAt(context, cell); }, suits);
+    const auto& rivalHomes = context.derived<RivalHomes>().owners;
+    const auto& listed = context.kept<ListedBases>();
+    // The bases that this transaction has touched are looked up as they are now, where they were and where they are;
+    // the others are as they were committed, which is as they are.
+    const std::set<int> touched = context.store().touchedIds();
+    std::set<Cell> touchedHomes;
+    for (const int id : touched) {
+        if (const Home* home = context.store().isTouched<Home>(id) ? context.store().find<Home>(id) : nullptr) {
+            touchedHomes.insert(home->cell);
+        }
+    }
+    const auto placeAt = [&](Cell cell) {
+        const MapNode* base = listed.at(cell);
+        if (rivalHomes.contains(cell) || touchedHomes.contains(cell) || (base && touched.contains(base->commanderId))) {
+            return nodeAt(context, cell);
+        }
+        if (base) {
+            context.see(base->commanderId);
+            return std::optional(*base);
+        }
+        return islandAt(context, cell);
+    };
+    MapNode found = nearestOf(context, placeAt, suits);
+    return found.kind == IslandKind::Base ? nodeAt(context, found.cell).value() : found;
 }
 
 MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits) {
@@ -413,6 +462,7 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
     const Cell home = context.peek<Home>().cell;
     const auto& chart = context.derived<IslandChart>();
     const auto& claimed = context.kept<ClaimedIslands>();
+    const std::set<int> touched = context.store().touchedIds();
     // The order in which the rings around home reach a cell: by ring, then row, then along the row.
     using Order = std::tuple<int, int, int>;
     const auto orderOf = [&](Cell cell) {
@@ -429,12 +479,19 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
                 if (std::min(blockX, blockY) < 0 || std::max(blockX, blockY) >= IslandChart::BLOCKS) {
                     continue;
                 }
-                for (const auto& [cell, level] : chart.islands(blockX, blockY, kind)) {
+                for (const auto& [cell, level, isHeldByRival] : chart.islands(blockX, blockY, kind)) {
                     if (level > highestLevel) {
                         break;
                     }
-                    if (cell != home && distance(cell, home) >= leastDistance && !claimed.isSurelyHeld(context, cell)) {
-                        found.emplace(orderOf(cell), cell);
+                    if (isHeldByRival) {
+                        continue;
+                    }
+                    const Order order = orderOf(cell);
+                    // No cell is nearer than its ring, which spares working out the distance of most.
+                    const bool isFarEnough =
+                        std::get<0>(order) >= leastDistance || distance(cell, home) >= leastDistance;
+                    if (cell != home && isFarEnough && !claimed.isSurelyHeld(context, touched, cell)) {
+                        found.emplace(order, cell);
                     }
                 }
             }
@@ -461,7 +518,9 @@ void keepIslandsClaimed(const Context& world, int changed) {
 Cell freeHomeCell(Context& context) {
     // The waters widen with every miss, so that there is room however many have come.
     for (int radius = NEWCOMER_WATERS;; radius = std::min(radius + 1, MAP_SIDE / 2 - 1)) {
-        if (const Cell cell = cellAround(context.dice(), radius); !nodeAt(context, cell)) {
+        // Asks only whether anything stands there, without making the base or island that does.
+        const Cell cell = cellAround(context.dice(), radius);
+        if (Dice dice = islandDice(context.seed(), cell); !throwIsland(dice, cell) && !residentOf(context, cell)) {
             return cell;
         }
     }

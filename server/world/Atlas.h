@@ -17,7 +17,9 @@ void keepBasesListed(const Context& world, int changed);
 Cell homeOf(const Context& context, int commanderId);
 MapNode baseOf(const Context& context, int commanderId);
 
-/// The place nearest to the commander's home that suits. Refuses when the map has none.
+/// The place nearest to the commander's home that suits. Refuses when the map has none. It passes people's bases
+/// through the index that `listedArea` reads, which spares building each of them anew: `suits` sees their kind, level,
+/// cell and owner as they are now, and the place found is looked up afresh.
 MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits);
 /// The same among the islands that no base stands on. It never looks at the bases on the way, so that its cost does
 /// not grow with the world.

@@ -5,6 +5,8 @@
 #include "server/core/Database.h"
 #include "server/core/Game.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 namespace ironshoal::server {
@@ -60,11 +62,50 @@ TEST(StoreTest, RecordsOutliveARestartAndAChangeOfTheirFields) {
     EXPECT_EQ(store.ids<Newer>(), std::vector{5});
 }
 
+/// Files of older servers keep the key that led with the kind.
+TEST(StoreTest, AFileWithTheKeyByKindFirstIsReadAndWritten) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/db";
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(older,
+                           "CREATE TABLE records (kind BLOB, id INTEGER, bytes BLOB NOT NULL, PRIMARY KEY (kind, id));",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+    {
+        Store store(file);
+        store.edit<Older>(5).number = 3;
+        store.edit<Older>(6).number = 4;
+        store.commit();
+        store.erase<Older>(5);
+        store.commit();
+    }
+    {
+        Store store(file);
+        EXPECT_EQ(store.ids<Older>(), std::vector{6});
+        store.edit<Older>(6).number = 5;
+        store.commit();
+    }
+    const Store store(file);
+    EXPECT_EQ(store.ids<Older>(), std::vector{6});
+    EXPECT_EQ(store.read<Older>(6).number, 5);
+}
+
 struct Badge {
     static constexpr auto KIND = "badge";
     std::string holder;
     STORED_FIELDS(holder)
 };
+
+TEST(StoreTest, IdsComeInAscendingOrder) {
+    Store store("");
+    for (const int id : {300, 100'002, 5, 100'001, 1'000'000, 64}) {
+        store.edit<Badge>(id).holder = "ann";
+    }
+    store.commit();
+    EXPECT_EQ(store.ids<Badge>(), (std::vector{5, 64, 300, 100'001, 100'002, 1'000'000}));
+}
 
 /// The index serves the saved records, and what the transaction has changed is looked at on top of it.
 /// Once it holds the lock, a file that it then cannot use must not stay locked, nor its descriptor open.

@@ -172,5 +172,35 @@ TEST_F(PlayerTest, TheSeedDecidesTheRivals) {
     }
 }
 
+/// The numbered name handed out is the lowest that nobody has, after every committed rename and those of the asking
+/// transaction itself, whatever case the names were written in.
+TEST_F(PlayerTest, TheFirstFreeNumberedNameFollowsEveryRename) {
+    RawClient ann = enter("Ann");
+    RawClient bob = enter("Bob");
+    RawClient cid = enter("Cid");
+    const auto rename = [&](RawClient& client, const std::string& name) {
+        arrange(client, [&](Context& context) { context.state<Profile>().name = name; });
+    };
+    const auto firstFree = [&] {
+        return inspect(ann, [](const Context& context) { return firstFreeNumbered(context, "Cadet", 20); });
+    };
+    rename(ann, "Cadet20");
+    rename(bob, "cadet21");
+    rename(cid, "Cadet022");
+    EXPECT_EQ(firstFree(), "Cadet22");
+    rename(ann, "Ann");
+    EXPECT_EQ(firstFree(), "Cadet20");
+    rename(cid, "CADET20");
+    EXPECT_EQ(firstFree(), "Cadet22");
+    arrange(cid, [&](Context& context) {
+        context.state<Profile>().name = "Cid";
+        EXPECT_EQ(firstFreeNumbered(context, "Cadet", 20), "Cadet20");
+        context.state<Profile>().name = "Cadet22";
+        EXPECT_EQ(firstFreeNumbered(context, "Cadet", 20), "Cadet20");
+        EXPECT_EQ(firstFreeNumbered(context, "Cadet", 21), "Cadet23");
+        EXPECT_EQ(firstFreeNumbered(context, "Cadet", 19), "Cadet19");
+    });
+}
+
 } // namespace
 } // namespace ironshoal::server

@@ -74,6 +74,24 @@ protected:
         });
     }
 
+    /// What `nearestPlace` finds, as a walk of the rings around home that looks up every cell finds it.
+    static MapNode nearestByLookingEverywhere(const Context& context,
+                                              const std::function<bool(const MapNode&)>& suits) {
+        const Cell home = context.peek<Home>().cell;
+        for (int ring = 1; ring < MAP_SIDE; ++ring) {
+            for (int down = -ring; down <= ring; ++down) {
+                for (int across = -ring; across <= ring; across += std::abs(down) == ring ? 1 : 2 * ring) {
+                    const Cell cell{home.x + across, home.y + down};
+                    const bool isOnMap = std::min(cell.x, cell.y) >= 0 && std::max(cell.x, cell.y) < MAP_SIDE;
+                    if (const auto place = isOnMap ? nodeAt(context, cell) : std::nullopt; place && suits(*place)) {
+                        return *place;
+                    }
+                }
+            }
+        }
+        throw std::logic_error("no place suits");
+    }
+
     Fleet fleetOf(const RawClient& client) { return stateOf<Fleets>(client).byId.at(1); }
     void finishLeg(const RawClient& client) { advance(fleetOf(client).legEnd() - clock.now()); }
     Report lastReport(const RawClient& client) { return stateOf<Mailbox>(client).reports.at(0); }
@@ -168,6 +186,63 @@ TEST_F(WorldRulesTest, AnAreaListsTheBasesOnItsEdgesAndTheFirstOfTwoOnOneCell) {
     arrange(settler, [](Context& context) { context.state<Home>().cell = {300, 100}; });
     arrange(clients.at(9), [](Context& context) { context.state<Home>().cell = {111, 105}; });
     expectAgreement("moved");
+}
+
+/// The nearest place finds each base where it is and as it is, after committed changes and those of the asking
+/// transaction itself, which the index of bases does not hold yet.
+TEST_F(WorldRulesTest, TheNearestPlaceSeesEachBaseAsItIsNow) {
+    RawClient ann = enter("Ann");
+    // Cells around home without a base, nearer than any of the computer's.
+    const std::vector<Cell> free = inspect(ann, [](const Context& context) {
+        const Cell home = context.peek<Home>().cell;
+        std::vector<Cell> cells;
+        for (int down = -2; down <= 2; ++down) {
+            for (int across = -2; across <= 2; ++across) {
+                const auto place = nodeAt(context, {home.x + across, home.y + down});
+                if ((across != 0 || down != 0) && (!place || place->kind != IslandKind::Base)) {
+                    cells.push_back({home.x + across, home.y + down});
+                }
+            }
+        }
+        return cells;
+    });
+    ASSERT_GE(free.size(), 5U);
+    std::vector<RawClient> others;
+    for (int count = 0; count < 3; ++count) {
+        others.push_back(enter(fmt::format("Neighbour{}", count)));
+        arrange(others.back(), [&](Context& context) { context.state<Home>().cell = free[count]; });
+    }
+    const auto levelIs = [](int level) {
+        return [level](const MapNode& place) { return place.kind == IslandKind::Base && place.level == level; };
+    };
+    std::vector<std::function<bool(const MapNode&)>> wanted{
+        [](const MapNode& place) { return place.kind == IslandKind::Base; }, levelIs(1), levelIs(60),
+        [](const MapNode& place) { return place.kind == IslandKind::Metal; }};
+    // The second is hidden while it shares the first's cell.
+    for (const RawClient* other : {&others[0], &others[2]}) {
+        wanted.push_back([id = other->id](const MapNode& place) { return place.commanderId == id; });
+    }
+    const auto expectAgreement = [&](const Context& context, const std::string& when) {
+        for (int index = 0; const auto& suits : wanted) {
+            ++index;
+            const MapNode found = nearestPlace(context, suits);
+            const MapNode expected = nearestByLookingEverywhere(context, suits);
+            EXPECT_EQ(std::tie(found.cell, found.commanderId, found.level, found.name),
+                      std::tie(expected.cell, expected.commanderId, expected.level, expected.name))
+                << when << ", place " << index;
+        }
+    };
+    arrange(ann, [&](const Context& context) { expectAgreement(context, "settled"); });
+    arrange(others[0], [](Context& context) { context.state<Profile>().level = 60; });
+    // The second moves onto the first's cell, where the first by id shows.
+    arrange(others[1], [&](Context& context) { context.state<Home>().cell = free[0]; });
+    arrange(ann, [&](const Context& context) { expectAgreement(context, "changed"); });
+    arrange(ann, [&](Context& context) {
+        context.as(others[0].id).state<Home>().cell = free[3];
+        context.as(others[2].id).state<Profile>().level = 60;
+        context.as(others[2].id).state<Home>().cell = free[4];
+        expectAgreement(context, "changed by the asker");
+    });
 }
 
 TEST_F(WorldRulesTest, AFleetLeftAloneGathersAFullLoadAndComesHome) {
