@@ -36,6 +36,11 @@ constexpr double HTTP_MIN_PACE = 16 * 1024; // bytes a second
 /// answer is still on its way. So an answered connection is first shut for writing, and what the client still sends is
 /// read and dropped until it closes its end too, or for at most this long.
 constexpr auto HTTP_LINGER = 2s;
+/// And at most this much of it, so that a client that floods the connection is cut off soon, as while it sent its head.
+constexpr std::size_t MAX_DRAINED = 64 * 1024;
+/// A refused connection is answered and closed in the same way, so that its client reads why; but only so many of them
+/// at once, beyond which they are closed at once, so that refusals cannot hold descriptors without bound.
+constexpr std::size_t MAX_REFUSED = 64;
 constexpr std::size_t HTTP_READ_SIZE = 4096;
 /// A client's request line and headers take a few hundred bytes. What comes before the blank line is kept to this, so
 /// that a flood of header lines is cut off as it comes, not stored.
@@ -227,6 +232,9 @@ struct Answered {
     /// What is left of it: its own bytes, then the kept ones.
     std::array<asio::const_buffer, 2> unsent;
     bool isWriting = false;
+    /// Whether it counts against the caps, or was refused at them.
+    bool isAdmitted = true;
+    std::size_t drained = 0;
     /// When the peer last took some of the answer, or its writing began, and when it must have taken it all.
     Moment lastTaken;
     Moment mustEnd;
@@ -285,8 +293,7 @@ private:
         const auto fromThere = fromAddress_.find(address);
         if (open_ >= host_.maxHttpConnections ||
             (fromThere != fromAddress_.end() && fromThere->second >= host_.maxHttpPerAddress)) {
-            ::send(socket.native_handle(), UNAVAILABLE.data(), UNAVAILABLE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-            socket.close(error);
+            refuse(std::move(socket));
             return;
         }
         socket.non_blocking(true, error);
@@ -298,6 +305,21 @@ private:
             Arrival{std::move(socket), std::move(address), std::chrono::steady_clock::now() + host_.requestLimit, {}});
         wait(serial);
         watchDeadlines();
+    }
+
+    void refuse(tcp::socket socket) {
+        std::error_code error;
+        if (refused_ >= MAX_REFUSED) {
+            ::send(socket.native_handle(), UNAVAILABLE.data(), UNAVAILABLE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            socket.close(error);
+            return;
+        }
+        socket.non_blocking(true, error);
+        ++refused_;
+        const std::uint64_t serial = nextSerial_++;
+        answered_.emplace(serial,
+                          Answered{.socket = std::move(socket), .timer = asio::steady_timer(io_), .isAdmitted = false});
+        send(serial, {.own = std::string(UNAVAILABLE)});
     }
 
     void wait(std::uint64_t serial) {
@@ -325,9 +347,7 @@ private:
         arrival.received.append(buffer_.data(), got);
         const std::size_t end = arrival.received.find(HEAD_END, searchFrom);
         if ((end == std::string::npos ? arrival.received.size() : end + HEAD_END.size()) > MAX_HEAD_SIZE) {
-            ::send(arrival.socket.native_handle(), HEAD_TOO_LARGE.data(), HEAD_TOO_LARGE.size(),
-                   MSG_DONTWAIT | MSG_NOSIGNAL);
-            drop(found);
+            send(toAnswered(found), {.own = std::string(HEAD_TOO_LARGE)});
         } else if (end == std::string::npos) {
             wait(serial);
         } else {
@@ -338,15 +358,11 @@ private:
     /// To a thread that makes its answer, unless its deadline has passed by the time that one is free. This thread
     /// keeps the socket, and writes the answer.
     void handOver(Arriving::iterator found) {
-        const std::uint64_t serial = found->first;
-        Arrival arrival = std::move(found->second);
-        arriving_.erase(found);
-        const socket_t socket = arrival.socket.native_handle();
-        answered_.emplace(serial, Answered{.socket = std::move(arrival.socket),
-                                           .address = std::move(arrival.address),
-                                           .timer = asio::steady_timer(io_)});
-        answerers_->enqueue([this, serial, socket, deadline = arrival.deadline,
-                             received = std::move(arrival.received)]() mutable {
+        const Moment deadline = found->second.deadline;
+        std::string received = std::move(found->second.received);
+        const socket_t socket = found->second.socket.native_handle();
+        const std::uint64_t serial = toAnswered(found);
+        answerers_->enqueue([this, serial, socket, deadline, received = std::move(received)]() mutable {
             if (isStopping_ || std::chrono::steady_clock::now() >= deadline) {
                 asio::post(io_, [this, serial] { linger(serial); });
                 return;
@@ -355,6 +371,16 @@ private:
             asio::post(io_,
                        [this, serial, answer = routes_.answer(stream)]() mutable { send(serial, std::move(answer)); });
         });
+    }
+
+    /// Its request has been read, as far as it will be.
+    std::uint64_t toAnswered(Arriving::iterator found) {
+        const std::uint64_t serial = found->first;
+        answered_.emplace(serial, Answered{.socket = std::move(found->second.socket),
+                                           .address = std::move(found->second.address),
+                                           .timer = asio::steady_timer(io_)});
+        arriving_.erase(found);
+        return serial;
     }
 
     void send(std::uint64_t serial, Answer answer) {
@@ -445,7 +471,8 @@ private:
         }
         std::error_code error;
         const std::size_t got = found->second.socket.read_some(asio::buffer(buffer_), error);
-        if (error == asio::error::would_block || (!error && got > 0)) {
+        found->second.drained += got;
+        if (error == asio::error::would_block || (!error && got > 0 && found->second.drained <= MAX_DRAINED)) {
             found->second.socket.async_wait(tcp::socket::wait_read, [this, serial](std::error_code) { drain(serial); });
         } else {
             finish(serial);
@@ -459,7 +486,11 @@ private:
         }
         std::error_code ignored;
         found->second.socket.close(ignored);
-        release(found->second.address);
+        if (found->second.isAdmitted) {
+            release(found->second.address);
+        } else {
+            --refused_;
+        }
         answered_.erase(found);
     }
 
@@ -511,6 +542,8 @@ private:
     /// The connections accepted and not yet closed, in all and by address.
     int open_ = 0;
     std::map<std::string, int> fromAddress_;
+    /// The refused connections that are being answered or closed.
+    std::size_t refused_ = 0;
     std::array<char, HTTP_READ_SIZE> buffer_{};
     std::unique_ptr<httplib::ThreadPool> answerers_;
     std::atomic<bool> isStopping_ = false;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -73,6 +74,7 @@ public:
             }
             const ssize_t got = recv(socket_, buffer.data(), buffer.size(), 0);
             if (got <= 0) {
+                isReset_ = got < 0 && errno == ECONNRESET;
                 return received;
             }
             received.append(buffer.data(), static_cast<std::size_t>(got));
@@ -80,6 +82,10 @@ public:
     }
 
     bool isClosedWithin(std::chrono::milliseconds patience) { return answer(patience).has_value(); }
+
+    /// Whether the answer ended in a reset rather than a close, which may throw away what of it the client has not
+    /// read yet.
+    bool wasReset() const { return isReset_; }
 
     /// Whether something has come to be read within `patience`.
     bool hasBytesWithin(std::chrono::milliseconds patience) {
@@ -96,6 +102,7 @@ public:
 
 private:
     int socket_;
+    bool isReset_ = false;
 };
 
 using Connections = std::vector<std::unique_ptr<HttpConnection>>;
@@ -229,6 +236,48 @@ TEST_F(HttpLimitsTest, ConnectionsBeyondTheCapsAreAnswered503AtOnceUntilOthersCl
     HttpConnection again(port, "127.0.0.2");
     EXPECT_TRUE(isAnswered(again)) << "a connection that was answered makes room";
     EXPECT_TRUE(isAnswered(elsewhere));
+}
+
+TEST_F(HttpLimitsTest, ARefusalReachesAClientWhoseRequestWasNotRead) {
+    const HostedServer hosted(tables, clock, options, {.maxHttpConnections = 3, .maxHttpPerAddress = 1});
+    const std::uint16_t port = servicesPort(hosted);
+    HttpConnection holder(port, "127.0.0.2");
+    HttpConnection other(port, "127.0.0.3");
+    auto third = std::make_unique<HttpConnection>(port, "127.0.0.4");
+    // What comes after a request is never read, so a client that has sent more than its head leaves bytes unread.
+    const std::string withBody = versionRequest() + std::string(60000, 'b');
+    struct Case {
+        const char* what;
+        const char* from;
+        std::string request;
+        std::string_view status;
+        bool isAtTheCap;
+    };
+    const std::vector<Case> cases{
+        {"beyond what one address may have", "127.0.0.2", withBody, "HTTP/1.1 503 ", true},
+        {"beyond what all may have", "127.0.0.5", withBody, "HTTP/1.1 503 ", true},
+        {"a head beyond its bound", "127.0.0.5", versionRequest(std::string(40000, 'x') + ": 1\r\n"), "HTTP/1.1 431 ",
+         false},
+    };
+    for (const Case& test : cases) {
+        if (!test.isAtTheCap) {
+            third.reset();
+            std::this_thread::sleep_for(200ms);
+        }
+        // Many times over, since whether the request has come before the refusal is a race.
+        for (int round = 0; round < 20; ++round) {
+            HttpConnection refused(port, test.from);
+            refused.send(test.request);
+            const auto answer = refused.answer(5s);
+            ASSERT_TRUE(answer) << test.what;
+            ASSERT_TRUE(answer->starts_with(test.status)) << test.what << " in round " << round << ": " << *answer;
+            ASSERT_FALSE(refused.wasReset()) << test.what << " in round " << round;
+            if (!test.isAtTheCap) {
+                // It counts against the caps until the server has seen it close too.
+                std::this_thread::sleep_for(50ms);
+            }
+        }
+    }
 }
 
 TEST_F(HttpLimitsTest, AnAnswerComesWholeWhateverTheClientSendsAfterItsRequest) {
