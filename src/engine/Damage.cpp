@@ -75,9 +75,15 @@ void DamageGrid::reset(int width, int height) {
     rows_ = (height + SIDE - 1) / SIDE;
     marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     all_ = false;
+    lastMarked_.reset();
 }
 
 void DamageGrid::mark(Rect pixels) {
+    // The two triangles of a quad reach the same pixels, and marking them again changes nothing.
+    if (lastMarked_ == pixels) {
+        return;
+    }
+    lastMarked_ = pixels;
     const Rect seen = pixels.intersection(Rect(0, 0, width_, height_));
     if (all_ || seen.empty()) {
         return;

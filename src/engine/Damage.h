@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     bool all_ = false;
+    std::optional<Rect> lastMarked_; ///< The last that `mark` was given, since `reset`.
 };
 
 /// The draws that a picture sent to the screen, in their order.
