@@ -56,14 +56,17 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
 
 /// Of a triangle of a batch of that kind: equal for triangles that are the same, and rarely for others.
 std::uint64_t hashOf(std::uint64_t kind, std::span<const SDL_Vertex> triangle) {
-    std::array<std::uint32_t, CORNERS * sizeof(SDL_Vertex) / sizeof(std::uint32_t)> words{};
-    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
-    std::memcpy(words.data(), triangle.data(), sizeof(words));
-    std::uint64_t hash = kind;
-    for (const std::uint32_t word : words) {
-        hash = mixed(hash, word);
+    // In two chains of wide words that do not wait for each other, since each step waits for the one before it.
+    constexpr std::size_t BYTES = CORNERS * sizeof(SDL_Vertex);
+    std::array<std::uint64_t, (BYTES + 2 * sizeof(std::uint64_t) - 1) / (2 * sizeof(std::uint64_t)) * 2> words{};
+    std::memcpy(words.data(), triangle.data(), BYTES);
+    std::uint64_t one = kind;
+    std::uint64_t other = ~kind;
+    for (std::size_t word = 0; word < words.size(); word += 2) {
+        one = mixed(one, words[word]);
+        other = mixed(other, words[word + 1]);
     }
-    return hash;
+    return mixed(one, other);
 }
 
 } // namespace
