@@ -56,14 +56,17 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
 
 /// Of a triangle of a batch of that kind: equal for triangles that are the same, and rarely for others.
 std::uint64_t hashOf(std::uint64_t kind, std::span<const SDL_Vertex> triangle) {
-    std::array<std::uint32_t, CORNERS * sizeof(SDL_Vertex) / sizeof(std::uint32_t)> words{};
-    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
-    std::memcpy(words.data(), triangle.data(), sizeof(words));
-    std::uint64_t hash = kind;
-    for (const std::uint32_t word : words) {
-        hash = mixed(hash, word);
+    // In two chains of wide words that do not wait for each other, since each step waits for the one before it.
+    constexpr std::size_t BYTES = CORNERS * sizeof(SDL_Vertex);
+    std::array<std::uint64_t, (BYTES + 2 * sizeof(std::uint64_t) - 1) / (2 * sizeof(std::uint64_t)) * 2> words{};
+    std::memcpy(words.data(), triangle.data(), BYTES);
+    std::uint64_t one = kind;
+    std::uint64_t other = ~kind;
+    for (std::size_t word = 0; word < words.size(); word += 2) {
+        one = mixed(one, words[word]);
+        other = mixed(other, words[word + 1]);
     }
-    return hash;
+    return mixed(one, other);
 }
 
 } // namespace
@@ -75,9 +78,15 @@ void DamageGrid::reset(int width, int height) {
     rows_ = (height + SIDE - 1) / SIDE;
     marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     all_ = false;
+    lastMarked_.reset();
 }
 
 void DamageGrid::mark(Rect pixels) {
+    // The two triangles of a quad reach the same pixels, and marking them again changes nothing.
+    if (lastMarked_ == pixels) {
+        return;
+    }
+    lastMarked_ = pixels;
     const Rect seen = pixels.intersection(Rect(0, 0, width_, height_));
     if (all_ || seen.empty()) {
         return;
@@ -184,15 +193,15 @@ void PictureRecord::clear() {
     vertices_.clear();
     hashes_.clear();
     owners_.clear();
+    boxes_.clear();
 }
 
 void PictureRecord::add(const DrawQueue::Draw& draw) {
     if (draw.triangles.empty()) {
         return;
     }
-    // Around all of its corners, as around each of its triangles.
-    batches_.push_back({draw.material, serialOf(draw.material.texture), draw.clip,
-                        within(boundsOf(draw.triangles), draw.clip), vertices_.size(), draw.triangles.size()});
+    batches_.push_back(
+        {draw.material, serialOf(draw.material.texture), draw.clip, {}, vertices_.size(), draw.triangles.size()});
     vertices_.insert(vertices_.end(), draw.triangles.begin(), draw.triangles.end());
     const Batch& batch = batches_.back();
     std::uint64_t kind = mixed(FNV_BASIS, batch.serial);
@@ -200,10 +209,17 @@ void PictureRecord::add(const DrawQueue::Draw& draw) {
     for (const int side : {draw.clip.x, draw.clip.y, draw.clip.w, draw.clip.h}) {
         kind = mixed(kind, static_cast<std::uint32_t>(side));
     }
+    // Around all of its corners, as around each of its triangles: the floors and ceilings of the corners' least and
+    // greatest are those of its triangles' least and greatest.
+    Rect around;
     for (std::size_t first = 0; first + CORNERS <= draw.triangles.size(); first += CORNERS) {
-        hashes_.push_back(hashOf(kind, draw.triangles.subspan(first, CORNERS)));
+        const auto triangle = draw.triangles.subspan(first, CORNERS);
+        hashes_.push_back(hashOf(kind, triangle));
         owners_.push_back(static_cast<std::uint32_t>(batches_.size() - 1));
+        boxes_.push_back(boundsOf(triangle));
+        around = around.united(boxes_.back());
     }
+    batches_.back().bounds = within(around, draw.clip);
 }
 
 void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid,
@@ -244,7 +260,7 @@ void PictureRecord::compare(const PictureRecord& earlier, DamageGrid& grid,
         return batches_[owners_[triangle]].material.blend == SDL_BLENDMODE_NONE;
     };
     const auto place = [&](const PictureRecord& record, std::size_t triangle) {
-        return within(boundsOf(cornersOf(record, triangle)), record.batches_[record.owners_[triangle]].clip);
+        return within(record.boxes_[triangle], record.batches_[record.owners_[triangle]].clip);
     };
     if (drawnOver) {
         drawnOver->assign(was, 0);
@@ -331,7 +347,7 @@ void PictureRecord::markDrawn(std::span<const std::uint8_t> drawnOver, DamageGri
         for (std::size_t first = 0; first + CORNERS <= all.size(); first += CORNERS) {
             const std::size_t triangle = (batch.first + first) / CORNERS;
             if (triangle >= drawnOver.size() || drawnOver[triangle] == 0) {
-                grid.mark(within(boundsOf(all.subspan(first, CORNERS)), batch.clip));
+                grid.mark(within(boxes_[triangle], batch.clip));
             }
         }
     }
@@ -534,7 +550,7 @@ std::vector<CoveredSquares::Span> CoveredSquares::spansOf(const PictureRecord& p
         // more to follow than their black.
         kept.clear();
         for (std::size_t first = 0; first + CORNERS <= triangles.size(); first += CORNERS) {
-            const Rect bounds = boundsOf(triangles.subspan(first, CORNERS));
+            const Rect bounds = picture.box((batch.first + first) / CORNERS);
             if (bounds.w >= SIDE || bounds.h >= SIDE) {
                 kept.push_back(first);
             }
@@ -568,19 +584,20 @@ std::vector<CoveredSquares::Span> CoveredSquares::spansOf(const PictureRecord& p
             }
         }
         for (const std::size_t first : kept) {
-            addSpans(triangles.subspan(first, CORNERS),
+            addSpans(triangles.subspan(first, CORNERS), picture.box((batch.first + first) / CORNERS),
                      {shared[first] != 0, shared[first + 1] != 0, shared[first + 2] != 0}, batch.clip, asked, spans);
         }
     }
     return spans;
 }
 
-void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
-                              const std::vector<std::uint8_t>& asked, std::vector<Span>& spans) const {
+void CoveredSquares::addSpans(std::span<const SDL_Vertex> triangle, Rect bounds, std::array<bool, 3> shared,
+                              const SDL_Rect& clip, const std::vector<std::uint8_t>& asked,
+                              std::vector<Span>& spans) const {
     // A pixel is counted only when its centre lies clearly within the triangle, so that however the device decides
     // the pixels on an edge, it draws every one that is counted.
     constexpr float MARGIN = 1.0F / 64;
-    const Rect area = within(boundsOf(triangle), clip).intersection(Rect(0, 0, width_, height_));
+    const Rect area = within(bounds, clip).intersection(Rect(0, 0, width_, height_));
     if (area.empty()) {
         return;
     }

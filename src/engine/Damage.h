@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     bool all_ = false;
+    std::optional<Rect> lastMarked_; ///< The last that `mark` was given, since `reset`.
 };
 
 /// The draws that a picture sent to the screen, in their order.
@@ -74,6 +76,9 @@ public:
     std::span<const SDL_Vertex> triangles(const Batch& batch) const {
         return std::span(vertices_).subspan(batch.first, batch.count);
     }
+    /// Around the pixels that the triangle of that number, counted over all batches, may touch, as `boundsOf` gives it
+    /// and before its batch's clip.
+    Rect box(std::size_t triangle) const { return boxes_[triangle]; }
 
     /// Marks in `grid` every place where this picture and `earlier` may differ. Where `drawnOver` is given, it tells
     /// for each of the triangles of `earlier` whether this picture draws it again in the same place without blending,
@@ -90,6 +95,7 @@ private:
     /// For each triangle, in their order: a hash of it and its batch's kind, and the index of its batch.
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint32_t> owners_;
+    std::vector<Rect> boxes_; ///< For each triangle, `box`.
 };
 
 /// What the screen shows anew at each picture, as a compositor's ring of damage: the records of this picture and the
@@ -175,7 +181,8 @@ private:
 
     /// In the rows of squares that are asked about.
     std::vector<Span> spansOf(const PictureRecord& picture, const std::vector<std::uint8_t>& asked) const;
-    void addSpans(std::span<const SDL_Vertex> triangle, std::array<bool, 3> shared, const SDL_Rect& clip,
+    /// Of a triangle around whose pixels `bounds` lies, as `boundsOf` gives it.
+    void addSpans(std::span<const SDL_Vertex> triangle, Rect bounds, std::array<bool, 3> shared, const SDL_Rect& clip,
                   const std::vector<std::uint8_t>& asked, std::vector<Span>& spans) const;
 
     std::vector<std::uint8_t> covered_;

@@ -23,7 +23,16 @@ struct Case {
     SDL_Rect clip; ///< Empty for none.
     SDL_Rect part;
     std::vector<SDL_Rect> black;
+    Corners blendedBefore = {}; ///< Drawn first in a batch of its own, with blending.
 };
+
+std::vector<SDL_Vertex> verticesOf(const Corners& corners) {
+    std::vector<SDL_Vertex> vertices;
+    for (const SDL_FPoint& corner : corners) {
+        vertices.push_back({corner, {255, 255, 255, 255}, {0, 0}});
+    }
+    return vertices;
+}
 
 std::vector<std::tuple<int, int, int, int>> sorted(const std::vector<SDL_Rect>& rects) {
     std::vector<std::tuple<int, int, int, int>> all;
@@ -76,14 +85,20 @@ TEST(CoveredSquares, BlackGoesOnlyWhereNoDrawWithoutBlendingCoversAWholeSquare) 
          {{32, 0, 32, 64}}},
         {"a part that lies across squares", {}, SDL_BLENDMODE_NONE, {}, {8, 8, 16, 16}, {{8, 8, 16, 16}}},
         {"a part within covered squares", box(0, 0, SIDE, SIDE), SDL_BLENDMODE_NONE, {}, {8, 8, 16, 16}, {}},
+        {"a whole screen drawn without blending after a small blended box",
+         box(0, 0, SIDE, SIDE),
+         SDL_BLENDMODE_NONE,
+         {},
+         screen,
+         {},
+         box(2, 2, 4, 4)},
     };
     for (const Case& one : cases) {
-        std::vector<SDL_Vertex> vertices;
-        for (const SDL_FPoint& corner : one.triangles) {
-            vertices.push_back({corner, {255, 255, 255, 255}, {0, 0}});
-        }
         PictureRecord picture;
-        picture.add({{nullptr, one.blend}, one.clip, vertices});
+        if (!one.blendedBefore.empty()) {
+            picture.add({{nullptr, SDL_BLENDMODE_BLEND}, {}, verticesOf(one.blendedBefore)});
+        }
+        picture.add({{nullptr, one.blend}, one.clip, verticesOf(one.triangles)});
         const CoveredSquares covered(picture, SIDE, SIDE, std::span(&one.part, 1));
         EXPECT_EQ(sorted(covered.uncovered(one.part)), sorted(one.black)) << one.what;
     }
