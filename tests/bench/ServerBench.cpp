@@ -322,6 +322,48 @@ BENCH(server_sample_signup_ms) {
     });
 }
 
+/// Another player's slowest hundredth of answers, asking every tenth of a second, while clients from addresses of their
+/// own sign up for sample bases one after another on a world of 1,200 commanders.
+BENCH(server_sample_storm_p99_ms) {
+    constexpr int STORED = 1200;
+    constexpr int MAKERS = 20;
+    constexpr auto STORM = 15s;
+    Bench bench;
+    storeCommanders(bench, STORED);
+    bench.options.sample = true;
+    const auto hosted = bench.host();
+    RawClient bo = bench.connect(*hosted, bench::crowdAddress(0));
+    bo.enter("Bo");
+    std::atomic<bool> isStorming = true;
+    std::atomic<int> made = 0;
+    std::vector<std::jthread> makers;
+    for (int maker = 0; maker < MAKERS; ++maker) {
+        makers.emplace_back([&, maker] {
+            for (int index = 0; isStorming; ++index) {
+                try {
+                    bench.connect(*hosted, bench::crowdAddress(1 + index * MAKERS + maker))
+                        .enter(fmt::format("Storm{}x{}", maker, index));
+                    ++made;
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    }
+    std::vector<double> waits;
+    for (const Moment start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < STORM;) {
+        const Moment sent = std::chrono::steady_clock::now();
+        bo.ask(Port::Binding, body(TELL_BINDING));
+        waits.push_back(secondsSince(sent) * 1000);
+        std::this_thread::sleep_until(sent + 100ms);
+    }
+    isStorming = false;
+    makers.clear();
+    const double p99 = percentile(waits, 99);
+    fmt::print(stderr, "{} sample sign-ups; p50 {:.1f} ms, worst {:.1f} ms\n", made.load(), percentile(waits, 50),
+               *std::ranges::max_element(waits));
+    return p99;
+}
+
 /// Another player's slowest hundredth of answers while connections from one address make accounts with passwords.
 BENCH(server_signup_flood_p99_ms) {
     constexpr int MAKERS = 8;
