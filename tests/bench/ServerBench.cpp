@@ -358,6 +358,9 @@ BENCH(server_sample_storm_p99_ms) {
     }
     isStorming = false;
     makers.clear();
+    if (made == 0) {
+        throw std::runtime_error("server_sample_storm_p99_ms: no sample base was made");
+    }
     const double p99 = percentile(waits, 99);
     fmt::print(stderr, "{} sample sign-ups; p50 {:.1f} ms, worst {:.1f} ms\n", made.load(), percentile(waits, 50),
                *std::ranges::max_element(waits));
