@@ -44,7 +44,6 @@ void Server::feed(SessionId id, std::span<const std::uint8_t> bytes) {
 }
 
 bool Server::takeTurn() {
-    parts_->game.startTurn();
     parts_->catchUp();
     const bool hasMore = parts_->reception.answerTurn();
     // A request may have made something due at once. In slices, that waits for the next turn, so that the replies

@@ -159,13 +159,15 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
         catchUp(commanderId, early);
         const auto& slice = options_.timedWorkSlice;
         bool hasCaughtUp = false;
-        // What it costs from the first work for another on, runs of the request again included, counts against the
-        // turn's slice for such work.
+        // What it costs from the first work for another on, runs of the request again included, counts against its
+        // slice for such work. The slice is its own at each attempt: were it what the turn's earlier requests left of
+        // one, a request asked after a crowd of such readers would do one commander's work a turn, while those it had
+        // done fell due again, and might never be answered.
+        std::chrono::steady_clock::duration seenWork{};
         const auto counted = [&](const auto& work) {
             const auto start = std::chrono::steady_clock::now();
             work();
-            seenWorkThisTurn_ +=
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            seenWork += std::chrono::steady_clock::now() - start;
         };
         for (;;) {
             std::set<int> overdue;
@@ -184,7 +186,7 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
             }
             for (const int id : overdue) {
                 // A read of many, such as an area of the map at midnight, holds nobody longer than the timed work.
-                if (mayWait && slice && hasCaughtUp && seenWorkThisTurn_ >= *slice) {
+                if (mayWait && slice && hasCaughtUp && seenWork >= *slice) {
                     keepUndelivered(early);
                     return std::nullopt;
                 }

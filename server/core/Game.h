@@ -17,10 +17,10 @@ public:
     /// whom the work then sees, so that it finds them as they would be had all timed work been done. The outcome's
     /// pushes begin with those of that timed work.
     ///
-    /// A request that sees others with due work, once the requests of the turn have done a slice of such work
+    /// A request that sees others with due work, once it has done a slice of such work
     /// (`ServerOptions::timedWorkSlice`), is not answered: it leaves the rest to the timed work between turns, and is
-    /// to be asked again at a later turn. Each does the work of one at least. Its pushes so far come with the next
-    /// timed work.
+    /// to be asked again at a later turn, with a slice of its own again. Each does the work of one at least. Its pushes
+    /// so far come with the next timed work.
     std::optional<Outcome> answer(int commanderId, Port port, ByteBuffer request);
     /// Runs `work` like the handler of a request: the reply begins with a result code.
     Outcome attempt(int commanderId, const Handler& work);
@@ -28,8 +28,6 @@ public:
     /// timed work, however much of it the work sees.
     Outcome run(int commanderId, const Handler& work);
 
-    /// Begins a turn of requests, whose timed work for those they see shares one slice.
-    void startTurn() { seenWorkThisTurn_ = {}; }
     /// Runs the earliest timed work that is due, if there is any. First, though, it hands on the pushes of timed work
     /// that a request did on its way and then failed, so that they still reach their players.
     std::optional<Outcome> runDueWork();
@@ -100,8 +98,6 @@ private:
     std::map<std::type_index, std::any> kept_;
     /// What committed timed work left for the clients when the request that did it failed.
     Outcome undelivered_;
-    /// The timed work that the requests of this turn have done for those they saw.
-    std::chrono::microseconds seenWorkThisTurn_{};
     /// The next timed work of the world and of each commander, and the same in the order of time.
     std::map<int, Appointment> agenda_;
     std::set<std::pair<Timestamp, int>> timeline_;

@@ -388,6 +388,57 @@ TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
     EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
 }
 
+/// Commanders whose timed work, a millisecond long, falls due again every minute, and requests that each see a group
+/// of them: however many others share its turns, each request is answered once its own group's work takes less than
+/// a slice, and is not left to catch up one commander a turn while the rest of its group falls due again.
+TEST_F(GameTest, ARequestAmongManyThatWaitIsAnsweredWhileWorkFallsDueAgain) {
+    constexpr int PERIOD = 60;
+    constexpr int GROUP = 4;
+    constexpr int CROWD = 10;
+    options.timedWorkSlice = std::chrono::milliseconds(20);
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [](Context& context) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+            while (std::chrono::steady_clock::now() < end) {
+            }
+            context.state<Diary>().alarms = {context.now() + PERIOD};
+        });
+    rules.on(Port::Item, 1, [](Context& context) {
+        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+            context.reply().writeByte(static_cast<int>(context.as(id).peek<Diary>().alarms.size()));
+        }
+    });
+    start();
+    std::vector<std::vector<int>> groups(CROWD + 1);
+    for (auto& group : groups) {
+        for (int member = 0; member < GROUP; ++member) {
+            group.push_back(addCommander());
+            game->run(group.back(), [&](Context& context) { context.state<Diary>().alarms = {clock.now() + PERIOD}; });
+        }
+    }
+    const auto ask = [&](const std::vector<int>& group) {
+        ByteBuffer request = body(1);
+        for (const int id : group) {
+            request.writeInt(id);
+        }
+        return game->answer(group.front(), Port::Item, request.writeInt(0)).has_value();
+    };
+    // The crowd is asked first in each turn, and the player's request last, when the crowd's work has taken a slice.
+    int turns = 0;
+    for (bool answered = false; !answered && turns < 6; ++turns) {
+        clock.advance(PERIOD);
+        for (int member = 0; member < CROWD; ++member) {
+            ask(groups[member]);
+        }
+        answered = ask(groups.back());
+    }
+    EXPECT_LE(turns, 2);
+}
+
 /// The timed work that a request does on its way is committed whatever becomes of the request.
 TEST_F(DueWorkTest, ThePushesOfDueWorkGoOutWhenTheRequestThatDidItFails) {
     const ByteBuffer cutShort = body(OTHERS).writeInt(ids[2]);
