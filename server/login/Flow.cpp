@@ -26,12 +26,12 @@ double addLogs(double a, double b) {
 Turns::Turns(std::size_t outputLimit) : outputLimit_(outputLimit) {}
 
 void Turns::arrive(SessionId id, Session& session) {
-    // One that had nothing waiting goes, for its first request, no later than the least used of those that wait, after
-    // them: a player who asks now and then has a share of the thread that a thousand others pipelining make small, and
-    // would otherwise wait for it however little each of its requests takes.
+    // One that had nothing waiting goes by its own use of late, but no earlier than the place of the last one to have
+    // had the thread, the least of those that waited then: a player who asks now and then comes next. Were
+    // it placed no later than the least used of those that wait, a crowd that each ask one request at a time would
+    // take that place again and again, and one that had been queued behind it would wait for as long as they asked.
     if (session.flow == Flow::Reading) {
-        queue(id, session,
-              queue_.empty() ? session.recentUse : std::min(session.recentUse, std::get<0>(*queue_.begin())));
+        queue(id, session, std::max(session.recentUse, lastPlace_));
     }
 }
 
@@ -39,7 +39,9 @@ std::optional<SessionId> Turns::next() {
     if (queue_.empty()) {
         return std::nullopt;
     }
-    return std::get<SessionId>(queue_.extract(queue_.begin()).value());
+    const auto [place, order, id] = queue_.extract(queue_.begin()).value();
+    lastPlace_ = place;
+    return id;
 }
 
 std::chrono::nanoseconds Turns::threadTime() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -75,6 +76,8 @@ private:
     /// By the time used of late, in the units of `Session::recentUse`, and among equals by when they came.
     std::set<std::tuple<double, std::uint64_t, SessionId>> queue_;
     std::uint64_t lastQueued_ = 0;
+    /// The place from which a session last had the thread, where those that had nothing waiting join.
+    double lastPlace_ = -std::numeric_limits<double>::infinity();
     /// A set, since a server in the caller's own thread has no sockets and never asks.
     std::set<SessionId> readable_;
     /// By output held, largest last.

@@ -295,6 +295,53 @@ TEST_F(LimitsTest, PushesHeldBackUntilAClientListensDoNotKeepItFromAskingToListe
               static_cast<std::ptrdiff_t>(lines));
 }
 
+TEST_F(LimitsTest, OneThatWaitsIsAnsweredWhileACrowdAsksOneAtATimeAfterAQuietOne) {
+    constexpr int CROWD = 200;
+    constexpr int WARM_UP = 3;
+    Server& hub = server();
+    RawClient quiet = enter("Quiet");
+    RawClient waiter = enter("Waiter");
+    std::vector<RawClient> members;
+    std::vector<SessionId> crowd;
+    for (int index = 0; index < CROWD; ++index) {
+        members.push_back(enter(fmt::format("Asker{}", index)));
+        crowd.push_back(sessionOf(members.back()));
+    }
+    const auto askAll = [&] {
+        std::ranges::for_each(crowd, [&](SessionId member) { hub.feed(member, mapAreaRequests(1)); });
+    };
+    // Each member asks again as soon as its reply has come, and never has more than one request waiting.
+    const auto takeAndAskAgain = [&] {
+        for (const SessionId member : crowd) {
+            if (!serialsIn(hub.take(member)).empty()) {
+                hub.feed(member, mapAreaRequests(1));
+            }
+        }
+    };
+    // Until the waiter has used the thread as much as each of the crowd, and nothing waits.
+    for (int round = 0; round < WARM_UP; ++round) {
+        askAll();
+        hub.feed(sessionOf(waiter), mapAreaRequests(1));
+        hub.poll();
+        hub.take(sessionOf(waiter));
+        std::ranges::for_each(crowd, [&](SessionId member) { hub.take(member); });
+    }
+
+    // The waiter asks first, then the quiet one, who has used the thread least, then the crowd.
+    hub.feed(sessionOf(waiter), versionRequest(7));
+    hub.feed(sessionOf(quiet), versionRequest(9));
+    askAll();
+    hub.takeTurn();
+    EXPECT_EQ(serialsIn(hub.take(sessionOf(quiet))), std::vector{9}) << "the quiet one comes first";
+    std::vector<int> waited;
+    for (int turn = 0; turn < 4 * CROWD && waited.empty(); ++turn) {
+        takeAndAskAgain();
+        hub.takeTurn();
+        waited = serialsIn(hub.take(sessionOf(waiter)));
+    }
+    EXPECT_EQ(waited, std::vector{7}) << "answered while the crowd goes on asking";
+}
+
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
     Server& hub = server();
     const SessionId reader = hub.open();
