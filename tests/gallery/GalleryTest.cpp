@@ -43,6 +43,10 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
         EXPECT_THAT(gallery::placeholderTexts(game), testing::IsEmpty());
         EXPECT_THAT(query::partlyHiddenTexts(), testing::IsEmpty());
+        // The debug console shows the log, words of no edition.
+        if (edition == Edition::French && subjectOf(GetParam()) != "DebugUI") {
+            EXPECT_THAT(gallery::unspacedPunctuation(game), testing::IsEmpty());
+        }
     }
 }
 
