@@ -106,6 +106,47 @@ TEST(Gallery, RowsThatFitLeaveNoWiderBandOnATallScreen) {
     }
 }
 
+/// The day of the sign-in row that shows a mark ("btn_sign", "stamp", "label_tomorrow"); 0 when no row shows it.
+int dayMarked(const Driver& game, std::string_view mark) {
+    for (const auto& row : game.findAll("DailyAwardComponent")) {
+        if (!query::matching(row, mark).empty()) {
+            return std::stoi(query::textsBelow(query::matching(row, "label_day").front()).front().substr(4));
+        }
+    }
+    return 0;
+}
+
+TEST(Gallery, TheSignInPicturesFollowTheSampleBasesOwnDays) {
+    int today = 0;
+    {
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, "DailyAwardWindows_signIn");
+        today = dayMarked(game, "btn_sign");
+        EXPECT_GT(today, 1);
+        EXPECT_EQ(dayMarked(game, "label_tomorrow"), today + 1);
+    }
+    {
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, "DailyAwardWindows_signed");
+        EXPECT_EQ(dayMarked(game, "stamp"), today);
+        EXPECT_EQ(dayMarked(game, "label_tomorrow"), today + 1);
+    }
+    Driver game({.edition = Edition::English, .sample = true});
+    gallery::stage(game, "DailySignActivityWindow_signed");
+    EXPECT_EQ(game.textOf("showcase/label_heading"), "Day " + std::to_string(today + 1));
+}
+
+TEST(Gallery, AVictoryHasBeatenEveryEnemyStack) {
+    for (const char* entry : {"fighterVictoryView", "fighterVictoryView_noAward"}) {
+        SCOPED_TRACE(entry);
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, entry);
+        EXPECT_TRUE(game.has("fighterVictoryView"));
+        EXPECT_EQ(game.findAll("fightRightSprite").size(), 0);
+        EXPECT_FALSE(game.shows("Round 1 /"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, Entry, testing::ValuesIn(entryNames()), [](const auto& test) { return test.param; });
 
 } // namespace
