@@ -106,6 +106,28 @@ TEST(Gallery, RowsThatFitLeaveNoWiderBandOnATallScreen) {
     }
 }
 
+TEST(Gallery, AShowcasesEmblemIsAlikeInEveryEditionAndItsLinesKeepOffTheFrame) {
+    // The gold frame's border and a little air.
+    constexpr float FRAME_MARGIN = 16;
+    for (const char* entry : {"DiscountsActivityWindow", "DailySignActivityWindow", "BattleDoubleExpWidnow"}) {
+        for (const Size view : {SHORT_DESIGN, TALL_DESIGN}) {
+            std::optional<Rect> first;
+            for (const Edition edition : EDITIONS) {
+                SCOPED_TRACE(fmt::format("{} {} {}", entry, view.h, editionCode(edition)));
+                Driver game({.edition = edition, .view = view, .sample = true});
+                gallery::stage(game, entry);
+                const Rect emblem = game.find("showcase/emblem")->getWorldBox();
+                EXPECT_EQ(emblem, first.value_or(emblem));
+                first = emblem;
+                const float edge = game.find("showcase")->getWorldBox().right() - FRAME_MARGIN;
+                for (const char* lines : {"showcase/label_heading", "showcase/label_progress"}) {
+                    EXPECT_LE(game.find(lines)->getWorldBox().right(), edge) << lines;
+                }
+            }
+        }
+    }
+}
+
 /// The day of the sign-in row that shows a mark ("btn_sign", "stamp", "label_tomorrow"); 0 when no row shows it.
 int dayMarked(const Driver& game, std::string_view mark) {
     for (const auto& row : game.findAll("DailyAwardComponent")) {
