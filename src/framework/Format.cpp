@@ -15,6 +15,21 @@ namespace {
 // French sets the same narrow no-break space between groups of digits and before a percent sign.
 constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
 
+// The colon of a caption, the Chinese editions' full-width one, which carries its own space.
+constexpr std::string_view colonOf(Edition edition) {
+    switch (edition) {
+    case Edition::SimplifiedChinese:
+    case Edition::TraditionalChinese: return "\uFF1A";
+    case Edition::French: return "\u00A0: ";
+    case Edition::English: break;
+    }
+    return ": ";
+}
+
+Edition runningEdition() {
+    return LanguageTranform::hasInstance() ? LanguageTranform::getInstance().edition() : Edition::English;
+}
+
 struct MoneyUnit {
     std::uint64_t size;
     char letter;
@@ -49,7 +64,7 @@ NumberStyle NumberStyle::of(Edition edition) {
 }
 
 NumberStyle NumberStyle::running() {
-    return of(LanguageTranform::hasInstance() ? LanguageTranform::getInstance().edition() : Edition::English);
+    return of(runningEdition());
 }
 
 std::string NumberStyle::money(std::int64_t amount) const {
@@ -93,6 +108,14 @@ std::string moneyFormat(std::int64_t amount) {
 
 std::string thousandsFormat(std::int64_t number) {
     return NumberStyle::running().thousands(number);
+}
+
+std::string labelFormat(Edition edition, std::string_view caption, std::string_view value) {
+    return fmt::format("{}{}{}", caption, colonOf(edition), value);
+}
+
+std::string labelFormat(std::string_view caption, std::string_view value) {
+    return labelFormat(runningEdition(), caption, value);
 }
 
 std::string timeFormat(std::int64_t seconds) {

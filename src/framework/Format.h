@@ -49,6 +49,12 @@ std::string moneyFormat(std::int64_t amount);
 /// The running edition's `NumberStyle::thousands`.
 std::string thousandsFormat(std::int64_t number);
 
+/// A caption and its value joined by a colon as the edition sets it: "Defence glory: 5", "防御荣誉：5", and in French
+/// "Gloire défensive : 5", with the no-break space that French sets before ":", ";", "!" and "?".
+std::string labelFormat(Edition edition, std::string_view caption, std::string_view value);
+/// The running edition's `labelFormat`.
+std::string labelFormat(std::string_view caption, std::string_view value);
+
 /// The two largest units: "1d1h", "1h0m", "1m1s", "59s".
 std::string timeFormat(std::int64_t seconds);
 /// "01:02:05"; the hours do not wrap at a day.

@@ -68,6 +68,17 @@ TEST(Format, EachEditionWritesNumbersItsOwnWay) {
     }
 }
 
+TEST(Format, EachEditionSetsTheColonOfACaptionItsOwnWay) {
+    const std::pair<Edition, const char*> cases[] = {{Edition::SimplifiedChinese, "Glory：5"},
+                                                     {Edition::TraditionalChinese, "Glory：5"},
+                                                     {Edition::English, "Glory: 5"},
+                                                     {Edition::French, "Glory\u00A0: 5"}};
+    for (const auto& [edition, text] : cases) {
+        EXPECT_EQ(labelFormat(edition, "Glory", "5"), text) << editionCode(edition);
+    }
+    EXPECT_EQ(labelFormat("Glory", "5"), "Glory: 5");
+}
+
 TEST(Format, DurationsAndDates) {
     for (const auto& [seconds, text] : {std::pair{59, "59s"}, {60, "1m0s"}, {3600, "1h0m"}, {90061, "1d1h"}}) {
         EXPECT_EQ(timeFormat(seconds), text);

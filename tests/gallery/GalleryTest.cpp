@@ -43,6 +43,10 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
         EXPECT_THAT(gallery::placeholderTexts(game), testing::IsEmpty());
         EXPECT_THAT(query::partlyHiddenTexts(), testing::IsEmpty());
+        // The debug console shows the log, words of no edition.
+        if (edition == Edition::French && subjectOf(GetParam()) != "DebugUI") {
+            EXPECT_THAT(gallery::unspacedPunctuation(game), testing::IsEmpty());
+        }
     }
 }
 
@@ -99,6 +103,69 @@ TEST(Gallery, RowsThatFitLeaveNoWiderBandOnATallScreen) {
                                         {"DiscountsActivityWindow", "desc_panel"}}) {
         SCOPED_TRACE(entry);
         EXPECT_NEAR(footOfRows(entry, target, TALL_DESIGN), footOfRows(entry, target, SHORT_DESIGN), 1);
+    }
+}
+
+TEST(Gallery, AShowcasesEmblemIsAlikeInEveryEditionAndItsLinesKeepOffTheFrame) {
+    // The gold frame's border and a little air.
+    constexpr float FRAME_MARGIN = 16;
+    for (const char* entry : {"DiscountsActivityWindow", "DailySignActivityWindow", "BattleDoubleExpWidnow"}) {
+        for (const Size view : {SHORT_DESIGN, TALL_DESIGN}) {
+            std::optional<Rect> first;
+            for (const Edition edition : EDITIONS) {
+                SCOPED_TRACE(fmt::format("{} {} {}", entry, view.h, editionCode(edition)));
+                Driver game({.edition = edition, .view = view, .sample = true});
+                gallery::stage(game, entry);
+                const Rect emblem = game.find("showcase/emblem")->getWorldBox();
+                EXPECT_EQ(emblem, first.value_or(emblem));
+                first = emblem;
+                const float edge = game.find("showcase")->getWorldBox().right() - FRAME_MARGIN;
+                for (const char* lines : {"showcase/label_heading", "showcase/label_progress"}) {
+                    EXPECT_LE(game.find(lines)->getWorldBox().right(), edge) << lines;
+                }
+            }
+        }
+    }
+}
+
+/// The day of the sign-in row that shows a mark ("btn_sign", "stamp", "label_tomorrow"); 0 when no row shows it.
+int dayMarked(const Driver& game, std::string_view mark) {
+    for (const auto& row : game.findAll("DailyAwardComponent")) {
+        if (!query::matching(row, mark).empty()) {
+            return std::stoi(query::textsBelow(query::matching(row, "label_day").front()).front().substr(4));
+        }
+    }
+    return 0;
+}
+
+TEST(Gallery, TheSignInPicturesFollowTheSampleBasesOwnDays) {
+    int today = 0;
+    {
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, "DailyAwardWindows_signIn");
+        today = dayMarked(game, "btn_sign");
+        EXPECT_GT(today, 1);
+        EXPECT_EQ(dayMarked(game, "label_tomorrow"), today + 1);
+    }
+    {
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, "DailyAwardWindows_signed");
+        EXPECT_EQ(dayMarked(game, "stamp"), today);
+        EXPECT_EQ(dayMarked(game, "label_tomorrow"), today + 1);
+    }
+    Driver game({.edition = Edition::English, .sample = true});
+    gallery::stage(game, "DailySignActivityWindow_signed");
+    EXPECT_EQ(game.textOf("showcase/label_heading"), "Day " + std::to_string(today + 1));
+}
+
+TEST(Gallery, AVictoryHasBeatenEveryEnemyStack) {
+    for (const char* entry : {"fighterVictoryView", "fighterVictoryView_noAward"}) {
+        SCOPED_TRACE(entry);
+        Driver game({.edition = Edition::English, .sample = true});
+        gallery::stage(game, entry);
+        EXPECT_TRUE(game.has("fighterVictoryView"));
+        EXPECT_EQ(game.findAll("fightRightSprite").size(), 0);
+        EXPECT_FALSE(game.shows("Round 1 /"));
     }
 }
 

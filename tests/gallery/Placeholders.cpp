@@ -1,5 +1,6 @@
 #include "gallery/Placeholders.h"
 
+#include "base/Utf8.h"
 #include "framework/xml/XMLDecode.h"
 #include "gallery/Gallery.h"
 
@@ -50,6 +51,34 @@ std::vector<std::string> placeholderTexts(const Driver& game) {
     for (const std::string& text : game.texts()) {
         const auto isStaged = [&](const std::string& line) { return text.find(line) != std::string::npos; };
         if (isStockFiller(text) || std::ranges::any_of(staged, isStaged)) {
+            found.push_back(text);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> unspacedPunctuation(const Driver& game) {
+    const auto unspaced = [](std::string_view text) {
+        const std::u32string marks = utf8::decode(text);
+        const auto isDigit = [](char32_t c) { return c >= '0' && c <= '9'; };
+        const auto isOneOf = [](char32_t c, std::u32string_view set) { return set.find(c) != set.npos; };
+        for (std::size_t at = 1; at < marks.size(); ++at) {
+            const char32_t mark = marks[at];
+            const char32_t before = marks[at - 1];
+            const char32_t after = at + 1 < marks.size() ? marks[at + 1] : U' ';
+            const bool time = mark == ':' && isDigit(before) && isDigit(after);
+            const bool address = mark == ':' && after == '/';
+            if (isOneOf(mark, U":;!?") && !isOneOf(before, U" \n\u00A0\u202F:;!?") && !time && !address) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> found;
+    for (const std::string& text : game.texts()) {
+        const bool typed = std::ranges::any_of(
+            game.typedTexts(), [&](const std::string& line) { return text.find(line) != std::string::npos; });
+        if (!typed && unspaced(text)) {
             found.push_back(text);
         }
     }

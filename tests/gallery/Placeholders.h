@@ -11,4 +11,8 @@ namespace ironshoal::gallery {
 /// - a stock filler of a mock-up, which no text id holds: "Tab 2", "Filter 3", "new page 1", "Plain frame", "lorem".
 std::vector<std::string> placeholderTexts(const Driver& game);
 
+/// The French texts on screen that set ":", ";", "!" or "?" straight after a word, as English does, where French sets
+/// a space before them. Times and coordinates ("12:05"), addresses and what a player typed are left out.
+std::vector<std::string> unspacedPunctuation(const Driver& game);
+
 } // namespace ironshoal::gallery

@@ -33,11 +33,23 @@ void attack(Driver& game, From from, Weapon weapon, double seconds) {
     game.advance(LEAD + seconds);
 }
 
+/// Plays the fight to its end, and on until its result has come to rest.
 void finish(Driver& game, const StagedFight& fight) {
+    constexpr double LONGEST_FIGHT = 60;
     game.login();
     game.server().answer({Port::FIGHT_ENTER, 3}, {0, 0});
     fight.show(game);
+    game.waitFor(fight.won ? "fighterVictoryView" : "fighterDefeatedView", LONGEST_FIGHT);
     game.advance(3);
+}
+
+/// The rounds of a victory: the enemy strikes first, then a salvo and two cannon shots beat every one of its stacks.
+std::vector<std::vector<StagedFight::Attack>> beatingEveryEnemy(bool damaging) {
+    constexpr int KILL = 100 * 100;
+    const int damage = damaging ? 3720 : 0;
+    const StagedFight::Attack enemyStrikes{StagedFight::RIGHT + Cannon, {{2, damaging ? Hit : Miss, damage}}};
+    const StagedFight::Attack salvo{Missile, {{11, Kill, KILL}, {12, Kill, KILL}, {13, Kill, KILL}, {14, Kill, KILL}}};
+    return {{enemyStrikes, salvo}, {{Cannon, {{15, CriticalKill, KILL}}}, {Gun, {{16, Kill, KILL}}}}};
 }
 
 } // namespace
@@ -70,12 +82,15 @@ SHOT(fightScene_late) {
 }
 
 SHOT(fighterVictoryView) {
-    finish(game, {.damaged = true, .stars = 2, .items = {{ITEM_COIN, 5200}, {ITEM_LEADER_MEDAL, 1}}});
+    finish(game, {.rounds = beatingEveryEnemy(true),
+                  .damaged = true,
+                  .stars = 2,
+                  .items = {{ITEM_COIN, 5200}, {ITEM_LEADER_MEDAL, 1}}});
 }
 
 SHOT(fighterVictoryView_noAward) {
     // Every victory earns a star at least; this one brought experience and no item.
-    finish(game, {.stars = 1});
+    finish(game, {.rounds = beatingEveryEnemy(false), .stars = 1});
 }
 
 SHOT(fighterDefeatedView) {

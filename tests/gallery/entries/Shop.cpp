@@ -104,13 +104,15 @@ SHOT(DailyAwardWindows_signIn) {
     display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn});
 }
 
+/// The sample base signs in for the day that `DailyAwardWindows_signIn` offers, with a monthly card.
 SHOT(DailyAwardWindows_signed) {
     game.login();
-    arrangeOnServer(game, [](server::Context& context) {
-        server::startBuff(context, BUFF_VIP_MONTH, 12 * server::DAY);
-        server::setStatus(context, DAILY_IS_SIGNED, 1);
-    });
+    arrangeOnServer(game,
+                    [](server::Context& context) { server::startBuff(context, BUFF_VIP_MONTH, 12 * server::DAY); });
     display::showWindow(windows::DailyAwardWindows, {DailyAwardArguments::SignIn});
+    game.tap("btn_sign");
+    game.tap("MUIAlter");
+    game.waitUntil([&] { return !game.has("MUIAlter"); });
 }
 
 } // namespace

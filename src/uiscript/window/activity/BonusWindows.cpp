@@ -139,11 +139,13 @@ void placeBox(Node& node, float left, float middle) {
 }
 
 /// The showcase keeps its place, and so do the panels under it. Where its rows leave room at the foot of their list, as
-/// a tall screen does, the list ends under its last row and the head above it takes that room: the emblem grows as far
-/// as the lines beside it still fit, and they stay level with its middle.
+/// a tall screen does, the list ends under its last row and the head above it takes that room: the emblem grows as the
+/// room allows, alike in every edition, and the lines beside it take the width that is left, wrapping rather than
+/// running into the frame, and stand level with its middle.
 void fitShowcase(const Layout& content) {
     constexpr float MOST_GROWTH = 1.6F;
-    constexpr float TEXT_MARGIN = 10;
+    constexpr float FRAME_MARGIN = 24;
+    constexpr float NARROWEST_LINES = 330;
     const auto showcase = content.getChild("showcase");
     const auto list = showcase->getChild<ListView>("gains");
     list->refreshView();
@@ -159,18 +161,36 @@ void fitShowcase(const Layout& content) {
 
     const auto emblem = showcase->getChild("emblem");
     const Rect before = emblem->getBoundingBox();
-    const std::array lines{showcase->getChild<Text>("label_heading"), showcase->getChild<Text>("label_progress")};
-    float room = drop;
-    for (const auto& line : lines) {
-        room = std::min(room, showcase->getSize().w - TEXT_MARGIN - line->getPosition().x - line->getTextSize().w);
-    }
-    const float growth = std::clamp(std::min(1 + drop / before.h, 1 + room / before.w), 1.0F, MOST_GROWTH);
+    const auto heading = showcase->getChild<Text>("label_heading");
+    const auto progress = showcase->getChild<Text>("label_progress");
+    const float linesLeft = heading->getBoundingBox().x;
+    const float gap = heading->getBoundingBox().y - progress->getBoundingBox().top();
+    const float widest = showcase->getSize().w - FRAME_MARGIN - linesLeft;
+    const float growth =
+        std::clamp(std::min(1 + drop / before.h, 1 + (widest - NARROWEST_LINES) / before.w), 1.0F, MOST_GROWTH);
     const float headMiddle = (list->getBoundingBox().top() + showcase->getSize().h) / 2;
     emblem->setScale(emblem->getScale() * growth);
     placeBox(*emblem, before.x, headMiddle);
-    const Vec2 shift{before.w * (growth - 1), headMiddle - before.center().y};
+
+    const float left = linesLeft + before.w * (growth - 1);
+    const float width = showcase->getSize().w - FRAME_MARGIN - left;
+    std::vector<Ref<Text>> lines;
+    float height = 0;
+    for (const auto& line : {heading, progress}) {
+        if (line->getString().empty()) {
+            continue;
+        }
+        if (line->getTextSize().w > width) {
+            line->setSize({width, 0});
+        }
+        height += line->getBoundingBox().h + (lines.empty() ? 0 : gap);
+        lines.push_back(line);
+    }
+    float top = headMiddle + height / 2;
     for (const auto& line : lines) {
-        line->setPosition(line->getPosition() + shift);
+        const Rect box = line->getBoundingBox();
+        line->setPosition(line->getPosition() + Vec2(left - box.x, top - box.top()));
+        top -= box.h + gap;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/data/shop/shopContainer.h"
 #include "engine/Widgets.h"
 #include "framework/Command.h"
+#include "framework/Format.h"
 #include "framework/Language.h"
 #include "framework/display.h"
 #include "framework/mComponent/LabelElement.h"
@@ -50,7 +51,7 @@ protected:
         limit->setColor(lacksRank() ? COLOR_RED : COLOR_GRASS_GREEN);
         if (goods_->dhonourPrice > 0) {
             const auto glory = getChild<Text>("label_glory");
-            glory->setString(display::trans(TEXT_GLORY) + ": " + std::to_string(goods_->dhonourPrice));
+            glory->setString(labelFormat(display::trans(TEXT_GLORY), std::to_string(goods_->dhonourPrice)));
             glory->setColor(lacksGlory() ? COLOR_RED : COLOR_WHITE);
         }
         getChild<Button>("btn_buy")->onTap(handler(this, &HonourItem::askBuy));
