@@ -136,6 +136,13 @@ bool GuideManager::finishStep(NextStep next) {
     if (isover()) {
         return false;
     }
+    // A wait that has run its time but not seen its end goes on as it is shown, and ends in the frame that sees it,
+    // rather than keeping every tap out for a whole wait more.
+    if (next == NextStep::Launch && stepAfter(*currentStep_) == currentStep_->sid && guideUtils_.lock()) {
+        Scheduler::getInstance().unschedule(launch_);
+        launch_ = Scheduler::getInstance().performWithDelay(handler(this, [this] { finishStep(NextStep::Launch); }));
+        return true;
+    }
     removeOverlay();
     if (currentStep_->savestep == GUIDE_FINISHED_STEP) {
         overGuide();

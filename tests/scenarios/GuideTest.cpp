@@ -1,4 +1,6 @@
 #include "app/config/GameTables.h"
+#include "app/connect/RequestTypes.h"
+#include "app/data/building/Building.h"
 #include "app/data/player/Player.h"
 #include "app/data/player/battleContainer.h"
 #include "app/data/player/island.h"
@@ -272,6 +274,20 @@ TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
         EXPECT_THAT(deaf, testing::IsEmpty());
         expectCourseDone(game);
     }
+}
+
+TEST(Guide, GoesOnAsSoonAsACampThatRoseSlowerThanTheWaitStands) {
+    Driver game;
+    resumeAt(game, 1001);
+    guided::playTo(game, GuideSteps::CAMP_BUILD);
+    // With no answer to the client's word that the camp is done, the server finishes it a moment later by itself.
+    game.server().drop({Port::BUILD, static_cast<int>(BuildRequest::COMPLETE)});
+    guided::obey(game);
+    const Building& camp = *Player::getInstance().getBuildByIndex(BUILD_INDEX_7);
+    game.waitUntil([&] { return camp.level > 0; }, 10);
+    game.advance(0.1);
+    EXPECT_TRUE(guide().check(GuideSteps::CAMP_PRODUCE_TAB));
+    EXPECT_TRUE(game.has("guide_target"));
 }
 
 TEST(Guide, AResumePassesOverWhatIsDone) {
