@@ -14,6 +14,7 @@
 #include "engine/TextureCache.h"
 #include "framework/Guidance.h"
 #include "framework/SceneChild.h"
+#include "framework/ScreenMask.h"
 #include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
 #include "framework/mComponent/MUILoading.h"
@@ -135,6 +136,13 @@ bool GuideManager::finishStep(NextStep next) {
     if (isover()) {
         return false;
     }
+    // A wait that has run its time but not seen its end goes on as it is shown, and ends in the frame that sees it,
+    // rather than keeping every tap out for a whole wait more.
+    if (next == NextStep::Launch && stepAfter(*currentStep_) == currentStep_->sid && guideUtils_.lock()) {
+        Scheduler::getInstance().unschedule(launch_);
+        launch_ = Scheduler::getInstance().performWithDelay(handler(this, [this] { finishStep(NextStep::Launch); }));
+        return true;
+    }
     removeOverlay();
     if (currentStep_->savestep == GUIDE_FINISHED_STEP) {
         overGuide();
@@ -165,8 +173,8 @@ void GuideManager::moveTo(int step) {
 }
 
 void GuideManager::showOverlay() {
-    removeOverlay();
     if (isover()) {
+        removeOverlay();
         return;
     }
     std::optional<Rect> target;
@@ -175,6 +183,15 @@ void GuideManager::showOverlay() {
     } else if (const auto measured = rects_.find(currentStep_->sid); measured != rects_.end()) {
         target = measured->second;
     }
+    // A window's opening or closing, a page being built or a request's busy overlay keeps taps out, unseen. A step
+    // shown meanwhile would take no tap, and the player would find the guide deaf: one that waits for a tap, on its
+    // target or on its last words, shows once a tap can reach it.
+    const bool waitsForTap = target || currentStep_->savestep == GUIDE_FINISHED_STEP;
+    if (waitsForTap && (ScreenMask::isShown() || MUILoading::isUp())) {
+        launch_ = Scheduler::getInstance().performWithDelay(handler(this, &GuideManager::showOverlay));
+        return;
+    }
+    removeOverlay();
     const auto overlay = makeOverlay_(*currentStep_, target);
     guideUtils_ = overlay;
     addSceneChild(overlay, GUIDE_ORDER);

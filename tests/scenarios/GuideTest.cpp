@@ -1,4 +1,6 @@
 #include "app/config/GameTables.h"
+#include "app/connect/RequestTypes.h"
+#include "app/data/building/Building.h"
 #include "app/data/player/Player.h"
 #include "app/data/player/battleContainer.h"
 #include "app/data/player/island.h"
@@ -226,6 +228,66 @@ TEST_P(Guides, HastyTapsAllOverTheHoleDoNotDerailIt) {
         game.advance(FRAME_TIME * static_cast<double>(luck() % LONGEST_PAUSE));
     }
     expectCourseDone(game);
+}
+
+/// Whether the step moves on within a person's glance of the tap.
+bool takesTap(Driver& game, Vec2 point) {
+    constexpr double GLANCE = 1;
+    const int shown = guided::step();
+    const auto movedOn = [&] { return guide().isover() || guided::step() != shown; };
+    game.tapAt(point);
+    for (int frames = 0; frames < static_cast<int>(GLANCE / FRAME_TIME) && !movedOn(); ++frames) {
+        game.step();
+    }
+    return movedOn();
+}
+
+// The windows open with an effect, pages are built a moment after their tab is tapped and requests keep taps out
+// until their reply: none of it may eat the tap of a player who is quick on the draw.
+TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
+    constexpr double LONGEST_FIGHT = 90;
+    for (const Edition edition : {Edition::French, Edition::English}) {
+        SCOPED_TRACE(editionCode(edition));
+        Driver game({.edition = edition}, {.guided = true});
+        game.login();
+        guided::playTo(game, GuideSteps::CAMP.steps[0]);
+        std::vector<int> deaf;
+        while (!guide().isover()) {
+            game.waitUntil(
+                [&] {
+                    return game.has("guide_target") || game.has("MUIAlter/universalPropControl") ||
+                           (guided::step() == GuideSteps::FAREWELL && game.has("GuideUtils"));
+                },
+                LONGEST_FIGHT);
+            // A task's rewards come over the next step; the player puts them away first.
+            if (game.has("MUIAlter/universalPropControl")) {
+                game.tapAt(game.find("MUIAlter")->getWorldBox().center());
+                game.waitUntil([&] { return !game.has("MUIAlter/universalPropControl"); });
+                continue;
+            }
+            const int shown = guided::step();
+            for (int taps = 0; !takesTap(game, guided::hole(game).center()); ++taps) {
+                ASSERT_LT(taps, 3) << "stuck at " << shown;
+                deaf.push_back(shown);
+            }
+        }
+        EXPECT_THAT(deaf, testing::IsEmpty());
+        expectCourseDone(game);
+    }
+}
+
+TEST(Guide, GoesOnAsSoonAsACampThatRoseSlowerThanTheWaitStands) {
+    Driver game;
+    resumeAt(game, 1001);
+    guided::playTo(game, GuideSteps::CAMP_BUILD);
+    // With no answer to the client's word that the camp is done, the server finishes it a moment later by itself.
+    game.server().drop({Port::BUILD, static_cast<int>(BuildRequest::COMPLETE)});
+    guided::obey(game);
+    const Building& camp = *Player::getInstance().getBuildByIndex(BUILD_INDEX_7);
+    game.waitUntil([&] { return camp.level > 0; }, 10);
+    game.advance(0.1);
+    EXPECT_TRUE(guide().check(GuideSteps::CAMP_PRODUCE_TAB));
+    EXPECT_TRUE(game.has("guide_target"));
 }
 
 TEST(Guide, AResumePassesOverWhatIsDone) {

@@ -240,6 +240,13 @@ TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
     game.tap("pop_confirm");
     EXPECT_EQ(game.find<TextField>("name_textInput")->getString(), stranger);
     EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "50% off");
+
+    game.tap("mailSendWindow/btn_send");
+    EXPECT_TRUE(game.shows("##2357"));
+    EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "");
+    game.tap("mailSendWindow/btn_close");
+    EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), "") << "the line has gone as a letter";
+    EXPECT_EQ(game.find<TextField>("name_textInput")->getString(), stranger);
 }
 
 TEST_F(Social, TheChatSlidesOverItsHistoryAndHoldsStillForAReader) {

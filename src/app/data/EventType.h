@@ -115,5 +115,7 @@ inline constexpr EventId<std::vector<Ref<AwardItem>>> COMMAND_AWARDS_RECEIVED{17
 inline constexpr EventId<> COMMAND_CHAT_NEEDS_ALLIANCE{171};
 /// A private message found its recipient away: a dialog (text 10059) offers to send its words as a letter.
 inline constexpr EventId<Ref<ChatElement>> COMMAND_CHAT_RECIPIENT_OFFLINE{172};
+/// A letter has gone; with its recipient's name.
+inline constexpr EventId<std::string> COMMAND_LETTER_SENT{173};
 
 } // namespace ironshoal

@@ -207,6 +207,19 @@ void ChatPrivateCanvas::init() {
     getChild<Button>("btn_friendlist")->onTap(handler(this, [] {
         display::showWindow(windows::PlayerInfoWindow, {PlayerInfoArguments::Society, PlayerInfoArguments::Friends});
     }));
+    // A refused line stays in the box to be sent again, unless it has gone as a letter: then a second send would
+    // repeat it.
+    addEvent(COMMAND_CHAT_RECIPIENT_OFFLINE, handler(this, [this](const Ref<ChatElement>& message) {
+                 awayLine_ = input_->getString();
+                 awayRecipient_ = message->getSourceName();
+             }));
+    addEvent(COMMAND_LETTER_SENT, handler(this, [this](const std::string& recipient) {
+                 if (recipient == awayRecipient_ && input_->getString() == awayLine_) {
+                     input_->setString({});
+                 }
+                 awayLine_.clear();
+                 awayRecipient_.clear();
+             }));
 }
 
 void ChatPrivateCanvas::setPrivateName(const std::string& name) {

@@ -83,6 +83,9 @@ private:
     void checkName();
 
     Ref<TextField> name_;
+    /// The line that its recipient, being away, was offered as a letter, and to whom.
+    std::string awayLine_;
+    std::string awayRecipient_;
 };
 
 } // namespace ironshoal

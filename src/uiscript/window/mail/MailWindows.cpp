@@ -2,11 +2,13 @@
 
 #include "app/connect/ConnectManager.h"
 #include "app/connect/mail/MailConnects.h"
+#include "app/data/EventType.h"
 #include "app/data/player/Player.h"
 #include "engine/TextField.h"
 #include "engine/Widgets.h"
 #include "framework/Format.h"
 #include "framework/Language.h"
+#include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
 #include "uiscript/control/PropControl.h"
 #include "uiscript/control/exclamationExtend.h"
@@ -195,6 +197,7 @@ void mailSendWindow::send() {
 void mailSendWindow::onSent(int result) {
     if (result == RESULT_OK) {
         display::showMsg(TEXT_LETTER_SENT);
+        sendEvent(COMMAND_LETTER_SENT, recipient_->getString());
         for (const auto& field : {recipient_, title_, body_}) {
             field->setString({});
         }
