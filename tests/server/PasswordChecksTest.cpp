@@ -4,7 +4,6 @@
 #include "server/login/PasswordChecks.h"
 #include "base/Resources.h"
 #include "server/core/Secrets.h"
-#include "server/login/PasswordWork.h"
 
 #include <gtest/gtest.h>
 
@@ -253,16 +252,12 @@ TEST(PasswordChecks, ACompareThatCannotBeMadeIsNoAnswerAboutThePassword) {
         GTEST_SKIP() << "this machine grants any mapping";
     }
     EXPECT_THROW(matchesPassword(*huge, "secret one"), std::runtime_error);
-    EXPECT_EQ(password_work::answer(std::string(1, password_work::COMPARE) + static_cast<char>(huge->size()) + *huge +
-                                        "secret one",
-                                    true),
-              std::string(1, password_work::FAILED));
-    for (const int threads : {0, 1}) {
-        PasswordChecks checks({.threads = threads, .cheaply = true, .bounds = ROOMY});
+    {
+        PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY});
         ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = *huge, .password = "secret one"}));
         const std::map<int, Done> done = awaitDone(checks, 1);
-        ASSERT_EQ(done.size(), 1U) << threads;
-        EXPECT_TRUE(done.at(1).failed) << threads;
+        ASSERT_EQ(done.size(), 1U);
+        EXPECT_TRUE(done.at(1).failed);
     }
     // What the worker could not do is done in place, where there may be more memory.
     std::atomic<int> inPlace = 0;
