@@ -32,10 +32,6 @@ constexpr auto TRIM_PAUSE = 1s;
 /// The texts that turn away a connection beyond the limit of one address, and beyond that of all.
 constexpr int TOO_MANY_FROM_ADDRESS = 604030;
 constexpr int SERVER_FULL = 604031;
-/// A connection that is turned away is kept this long at most, and only so many of them, for its client to read why;
-/// then it is closed, which its unread requests would otherwise turn into a reset that may lose the text.
-constexpr auto REFUSAL_LINGER = 2s;
-constexpr std::size_t MAX_REFUSED = 64;
 
 using Moment = std::chrono::steady_clock::time_point;
 

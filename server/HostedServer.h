@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,13 @@ struct HostOptions {
     int maxHttpConnections = 1000;
     int maxHttpPerAddress = 16;
 };
+
+/// How both ports turn a connection away: they say why, shut it for writing and read what its client still sends, for
+/// at most this long, since closing a socket that holds unread bytes resets the connection and throws away what of the
+/// answer is on its way; but only so many at once on each port, beyond which they are closed at once, so that
+/// refusals cannot hold descriptors without bound.
+inline constexpr std::chrono::seconds REFUSAL_LINGER{2};
+inline constexpr std::size_t MAX_REFUSED = 64;
 
 /// Listens from its construction to its destruction.
 class HostedServer {

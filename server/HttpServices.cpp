@@ -7,9 +7,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
@@ -32,25 +35,19 @@ constexpr std::size_t HTTP_THREADS = 64;
 /// bounded time, yet a large package reaches a slow line.
 constexpr auto HTTP_WRITE_WAIT = 5s;
 constexpr double HTTP_MIN_PACE = 16 * 1024; // bytes a second
-/// Closing a socket that holds bytes it has not read resets the connection, and the reset throws away whatever of the
-/// answer is still on its way. So an answered connection is first shut for writing, and what the client still sends is
-/// read and dropped until it closes its end too, or for at most this long.
-constexpr auto HTTP_LINGER = 2s;
-/// And at most this much of it, so that a client that floods the connection is cut off soon, as while it sent its head.
+/// An answered connection is closed as a refused one is, lingering for `REFUSAL_LINGER`, and drains at most this much
+/// meanwhile, so that a client that floods the connection is cut off soon, as while it sent its head.
 constexpr std::size_t MAX_DRAINED = 64 * 1024;
-/// A refused connection is answered and closed in the same way, so that its client reads why; but only so many of them
-/// at once, beyond which they are closed at once, so that refusals cannot hold descriptors without bound.
-constexpr std::size_t MAX_REFUSED = 64;
 constexpr std::size_t HTTP_READ_SIZE = 4096;
 /// A client's request line and headers take a few hundred bytes. What comes before the blank line is kept to this, so
 /// that a flood of header lines is cut off as it comes, not stored.
 constexpr std::size_t MAX_HEAD_SIZE = 16 * 1024;
 /// The library ends a head at a line that is a bare CRLF, which follows the LF of the line before it.
 constexpr std::string_view HEAD_END = "\n\r\n";
-/// A client sends a handful of headers and no Range at all; many parts of one file would cost many times the request.
+/// A client sends a handful of headers.
 constexpr std::size_t MAX_HTTP_HEADERS = 64;
-constexpr std::size_t MAX_RANGE_PARTS = 1;
 constexpr int OK = 200;
+constexpr int PARTIAL_CONTENT = 206;
 constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
 /// The answers given without the library, when a connection is refused before its request is read.
@@ -69,50 +66,145 @@ struct Answer {
     std::size_t size() const { return own.size() + kept.size(); }
 };
 
-/// The answer that the library gives to a request for a body of these bytes with a 200, made without handing them to
-/// it, which would copy them for each download: what it does with a Range of one part (all that the services let
-/// through) and with a HEAD, followed to the byte. HttpLimitsTest holds the two side by side.
-Answer keptAnswer(const httplib::Request& request, std::string_view contentType, std::string_view kept) {
-    int status = OK;
-    std::size_t offset = 0;
-    std::size_t length = kept.size();
-    std::string range;
-    if (!request.ranges.empty()) {
-        auto [first, last] = request.ranges.front();
-        const auto size = static_cast<ssize_t>(kept.size());
-        if (first == -1 && last == -1) {
-            first = 0;
-            last = size - 1;
-        } else if (first == -1) {
-            first = std::max(ssize_t{0}, size - last);
-            last = size - 1;
-        } else if (last == -1) {
-            last = size - 1;
+/// A head as it came, less what the services read themselves: the library answers Ranges in its own way, which is not
+/// always HTTP's, so it never sees one.
+struct Head {
+    std::string received;
+    /// The value of the one Range field; nothing for none or several, or with an If-Range, which cannot name this
+    /// server's answer since it gives no validators: such a request is answered whole.
+    std::optional<std::string> range;
+};
+
+bool isNamed(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::ranges::equal(line.substr(0, name.size()), name, [](char one, char other) {
+               return std::tolower(static_cast<unsigned char>(one)) == other;
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    const std::size_t from = text.find_first_not_of(SPACE);
+    return from == std::string_view::npos ? std::string_view()
+                                          : text.substr(from, text.find_last_not_of(SPACE) - from + 1);
+}
+
+/// `received` holds a whole head.
+Head takeRange(std::string received) {
+    std::size_t headEnd = received.find(HEAD_END);
+    std::vector<std::string> ranges;
+    bool hasIfRange = false;
+    // Past the request line; each field's line ends at a line feed up to the one that ends the last of them.
+    for (std::size_t line = received.find('\n') + 1; line <= headEnd;) {
+        const std::size_t next = received.find('\n', line) + 1;
+        const std::string_view text(received.data() + line, next - line);
+        hasIfRange = hasIfRange || isNamed(text, "if-range");
+        if (!isNamed(text, "range")) {
+            line = next;
+            continue;
         }
-        offset = static_cast<std::size_t>(first);
-        length = static_cast<std::size_t>(last - first + 1);
-        range = fmt::format("Content-Range: bytes {}-{}/{}\r\n", offset, offset + length - 1, kept.size());
-        if (offset < kept.size()) {
-            length = std::min(length, kept.size() - offset);
-        } else {
-            offset = 0;
-            length = 0;
-            status = RANGE_NOT_SATISFIABLE;
-        }
+        ranges.emplace_back(trimmed(text.substr(std::string_view("range:").size())));
+        received.erase(line, next - line);
+        headEnd -= next - line;
     }
+    const bool isOne = ranges.size() == 1 && !hasIfRange;
+    return {std::move(received), isOne ? std::optional(std::move(ranges.front())) : std::nullopt};
+}
+
+/// What a Range asks of a body, as HTTP reads it: one part, clipped to the body, or none that it has. Anything else is
+/// answered with the whole body: another unit, several parts, which this server does not send, and what cannot be
+/// read.
+struct Asked {
+    enum class Kind { Whole, Part, None };
+    Kind kind = Kind::Whole;
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+/// A position of one or more digits; one past any body's end when it is too large to hold.
+std::optional<std::size_t> positionOf(std::string_view digits) {
+    if (digits.empty() || !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    std::size_t position = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+    return error == std::errc::result_out_of_range ? std::numeric_limits<std::size_t>::max() : position;
+}
+
+Asked askedOf(std::string_view range, std::size_t size) {
+    using enum Asked::Kind;
+    constexpr std::string_view UNIT = "bytes";
+    const std::size_t equals = range.find('=');
+    if (equals == std::string_view::npos || !isNamed(std::string(range.substr(0, equals)) + ':', UNIT)) {
+        return {};
+    }
+    const std::string_view set = trimmed(range.substr(equals + 1));
+    const std::size_t dash = set.find('-');
+    if (set.find(',') != std::string_view::npos || dash == std::string_view::npos) {
+        return {};
+    }
+    const std::optional<std::size_t> first = positionOf(set.substr(0, dash));
+    const std::string_view end = set.substr(dash + 1);
+    if (!first) {
+        // The last so many bytes.
+        const std::optional<std::size_t> suffix = dash == 0 ? positionOf(end) : std::nullopt;
+        if (!suffix) {
+            return {};
+        }
+        if (*suffix == 0 || size == 0) {
+            return {.kind = None};
+        }
+        return {.kind = Part, .first = size - std::min(*suffix, size), .last = size - 1};
+    }
+    const std::optional<std::size_t> last = end.empty() ? std::numeric_limits<std::size_t>::max() : positionOf(end);
+    if (!last || *last < *first) {
+        return {};
+    }
+    if (*first >= size) {
+        return {.kind = None};
+    }
+    return {.kind = Part, .first = *first, .last = std::min(*last, size - 1)};
+}
+
+/// The answer to a request for a body of these bytes, made without handing them to the library, which would copy them
+/// for each download. A Range is answered only to a GET, for which alone HTTP defines it.
+Answer keptAnswer(const httplib::Request& request, const std::optional<std::string>& range,
+                  std::string_view contentType, std::string_view kept) {
     const bool isHead = request.method == "HEAD";
-    return {.own =
-                fmt::format("HTTP/1.1 {} {}\r\n{}Connection: close\r\nContent-Length: {}\r\n{}Content-Type: {}\r\n\r\n",
-                            status, status == OK ? "OK" : "Range Not Satisfiable",
-                            isHead ? "Accept-Ranges: bytes\r\n" : "", length, range, contentType),
-            .kept = isHead ? std::string_view() : kept.substr(offset, length)};
+    const Asked asked = range && !isHead ? askedOf(*range, kept.size()) : Asked{};
+    int status = OK;
+    std::string_view body = kept;
+    std::string position;
+    switch (asked.kind) {
+    case Asked::Kind::Whole: break;
+    case Asked::Kind::Part:
+        status = PARTIAL_CONTENT;
+        body = kept.substr(asked.first, asked.last - asked.first + 1);
+        position = fmt::format("Content-Range: bytes {}-{}/{}\r\n", asked.first, asked.last, kept.size());
+        break;
+    case Asked::Kind::None:
+        status = RANGE_NOT_SATISFIABLE;
+        body = {};
+        position = fmt::format("Content-Range: bytes */{}\r\n", kept.size());
+        break;
+    }
+    const std::string_view reason = status == OK                ? "OK"
+                                    : status == PARTIAL_CONTENT ? "Partial Content"
+                                                                : "Range Not Satisfiable";
+    return {.own = fmt::format("HTTP/1.1 {} {}\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: "
+                               "{}\r\n{}Content-Type: {}\r\n\r\n",
+                               status, reason, body.size(), position, contentType),
+            .kept = isHead ? std::string_view() : body};
 }
 
 /// A request that has come whole, read from what was gathered of it, and the answer that the library writes to it.
 /// Nothing more is read from the peer: no service takes a body.
 class RequestStream final : public httplib::Stream {
 public:
-    RequestStream(socket_t socket, std::string received) : socket_(socket), received_(std::move(received)) {}
+    RequestStream(socket_t socket, Head head)
+        : socket_(socket), received_(std::move(head.received)), range_(std::move(head.range)) {}
+
+    const std::optional<std::string>& range() const { return range_; }
 
     bool is_readable() const override { return next_ < received_.size(); }
     /// The answer is only stored here.
@@ -167,6 +259,7 @@ private:
 
     socket_t socket_;
     std::string received_;
+    std::optional<std::string> range_;
     std::size_t next_ = 0;
     bool isMade_ = false;
     Answer answer_;
@@ -182,8 +275,6 @@ public:
             using enum httplib::Server::HandlerResponse;
             if (request.headers.size() > MAX_HTTP_HEADERS) {
                 response.status = HEADERS_TOO_LARGE;
-            } else if (request.ranges.size() > MAX_RANGE_PARTS) {
-                response.status = RANGE_NOT_SATISFIABLE;
             }
             return response.status == -1 ? Unhandled : Handled;
         });
@@ -193,7 +284,7 @@ public:
             if (answer.kept.empty()) {
                 response.set_content(answer.body, answer.contentType);
             } else {
-                answering->answerWith(keptAnswer(request, answer.contentType, answer.content()));
+                answering->answerWith(keptAnswer(request, answering->range(), answer.contentType, answer.content()));
             }
         });
     }
@@ -289,7 +380,12 @@ private:
     void admit(tcp::socket socket) {
         std::error_code error;
         const auto peer = socket.remote_endpoint(error);
-        std::string address = error ? "" : addressKey(peer.address().to_string());
+        if (error) {
+            // Gone already, as on the game's port: no address to count it under.
+            socket.close(error);
+            return;
+        }
+        std::string address = addressKey(peer.address().to_string());
         const auto fromThere = fromAddress_.find(address);
         if (open_ >= host_.maxHttpConnections ||
             (fromThere != fromAddress_.end() && fromThere->second >= host_.maxHttpPerAddress)) {
@@ -367,7 +463,7 @@ private:
                 asio::post(io_, [this, serial] { linger(serial); });
                 return;
             }
-            RequestStream stream(socket, std::move(received));
+            RequestStream stream(socket, takeRange(std::move(received)));
             asio::post(io_,
                        [this, serial, answer = routes_.answer(stream)]() mutable { send(serial, std::move(answer)); });
         });
@@ -457,7 +553,7 @@ private:
         }
         std::error_code ignored;
         found->second.socket.shutdown(tcp::socket::shutdown_send, ignored);
-        found->second.timer.expires_after(HTTP_LINGER);
+        found->second.timer.expires_after(REFUSAL_LINGER);
         found->second.timer.async_wait([this, serial](std::error_code) { finish(serial); });
         drain(serial);
     }

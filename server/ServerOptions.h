@@ -58,6 +58,10 @@ struct ServerOptions {
     int passwordThreads = 0;
     /// Hashes a password where no worker does; `hashPassword` when empty. Tests give one that fails.
     std::function<std::string(std::string_view password, bool cheaply)> hashInPlace;
+    /// The same for comparing one with a hash; `matchesPassword` when empty.
+    std::function<bool(const std::string& hash, std::string_view password)> compareInPlace;
+    /// The workers' program; the one beside this program's own file when empty. Tests name one that fails.
+    std::string passwordWorker;
     /// The server inside the desktop game. Its one player dials it on loopback, and a connection from there is that
     /// player's, whom the limits of the login never hold.
     bool embedded = false;

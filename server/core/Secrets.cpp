@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace ironshoal::server {
@@ -22,6 +23,74 @@ Bytes randomBytes(std::size_t count) {
     Bytes bytes(count);
     randombytes_buf(bytes.data(), bytes.size());
     return bytes;
+}
+
+/// What `crypto_pwhash_str` writes: `$argon2id$v=19$m=<kibibytes>,t=<passes>,p=1$<salt>$<digest>`, salt and digest
+/// in unpadded base 64.
+struct HashParts {
+    unsigned long long passes = 0;
+    std::size_t memory = 0;
+    Bytes salt;
+    Bytes digest;
+};
+
+std::optional<Bytes> fromBase64(std::string_view text) {
+    Bytes bytes(text.size());
+    std::size_t size = 0;
+    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0) {
+        return std::nullopt;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+/// The number that `text` starts with after `prefix`, and `text` past it.
+template <class Number>
+std::optional<Number> takeNumber(std::string_view& text, std::string_view prefix) {
+    Number number{};
+    if (!text.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const char* end = text.data() + text.size();
+    const auto [past, error] = std::from_chars(text.data() + prefix.size(), end, number);
+    if (error != std::errc()) {
+        return std::nullopt;
+    }
+    text.remove_prefix(static_cast<std::size_t>(past - text.data()));
+    return number;
+}
+
+/// Nothing for a hash of another shape than those that `hashPassword` makes.
+std::optional<HashParts> partsOf(std::string_view hash) {
+    constexpr std::size_t KIBIBYTE = 1024;
+    constexpr int VERSION = 19;
+    constexpr std::string_view PREFIX = crypto_pwhash_argon2id_STRPREFIX;
+    if (!hash.starts_with(PREFIX)) {
+        return std::nullopt;
+    }
+    hash.remove_prefix(PREFIX.size());
+    const auto version = takeNumber<int>(hash, "v=");
+    const auto kibibytes = takeNumber<std::size_t>(hash, "$m=");
+    const auto passes = takeNumber<unsigned long long>(hash, ",t=");
+    const auto lanes = takeNumber<int>(hash, ",p=");
+    if (version != VERSION || !kibibytes || !passes || lanes != 1 || !hash.starts_with('$') ||
+        *kibibytes > crypto_pwhash_MEMLIMIT_MAX / KIBIBYTE || *kibibytes * KIBIBYTE < crypto_pwhash_MEMLIMIT_MIN ||
+        *passes < crypto_pwhash_OPSLIMIT_MIN || *passes > crypto_pwhash_OPSLIMIT_MAX) {
+        return std::nullopt;
+    }
+    hash.remove_prefix(1);
+    const std::size_t between = hash.find('$');
+    if (between == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto salt = fromBase64(hash.substr(0, between));
+    auto digest = fromBase64(hash.substr(between + 1));
+    if (!salt || salt->size() != crypto_pwhash_SALTBYTES || !digest || digest->size() < crypto_pwhash_BYTES_MIN ||
+        digest->size() > crypto_pwhash_BYTES_MAX) {
+        return std::nullopt;
+    }
+    return HashParts{*passes, *kibibytes * KIBIBYTE, std::move(*salt), std::move(*digest)};
 }
 
 } // namespace
@@ -74,7 +143,20 @@ bool isPasswordHash(const std::string& hash, bool cheaply) {
 }
 
 bool matchesPassword(const std::string& hash, std::string_view password) {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    // The library's own check answers a failure as it answers a mismatch: the digest is worked out here, so that the
+    // two are told apart.
+    const std::optional<HashParts> parts = partsOf(hash);
+    if (!parts) {
+        return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    }
+    Bytes digest(parts->digest.size());
+    if (crypto_pwhash(digest.data(), digest.size(), password.data(), password.size(), parts->salt.data(), parts->passes,
+                      parts->memory, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw std::runtime_error("there is not enough memory to compare a password");
+    }
+    const bool matches = sodium_memcmp(digest.data(), parts->digest.data(), digest.size()) == 0;
+    sodium_memzero(digest.data(), digest.size());
+    return matches;
 }
 
 Bytes makeSealingKey() {

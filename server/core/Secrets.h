@@ -26,6 +26,7 @@ std::string digestOf(std::string_view secret);
 std::string hashPassword(std::string_view password, bool cheaply);
 /// True for a hash such as `hashPassword` makes: whole, and of the same strength.
 bool isPasswordHash(const std::string& hash, bool cheaply);
+/// Throws when the comparison cannot be made, such as for too little memory: that is no answer about the password.
 bool matchesPassword(const std::string& hash, std::string_view password);
 
 /// The secret half of the pair to which clients seal their credentials.

@@ -150,6 +150,22 @@ void LoginLimiter::passwordMatched(const std::string& address, const std::string
     loggedIn_.touch(pair, now) = true;
 }
 
+void LoginLimiter::passwordNotCompared(const std::string& address, const std::string& user) {
+    if (address.empty()) {
+        return;
+    }
+    const std::string pair = pairOf(address, user);
+    if (!loggedIn_.find(pair)) {
+        // The pair's first try made it one more guesser.
+        if (int* guessers = guessers_.find(user); guessers && *guessers > 0 && pairTries_.counted(pair) == 1) {
+            --*guessers;
+        }
+        accountTries_.refund(user);
+    }
+    addressTries_.refund(addressKey(address));
+    pairTries_.refund(pair);
+}
+
 double LoginLimiter::signUpWait(const std::string& address, double now) const {
     return address.empty() ? 0 : signUps_.waitOf(addressKey(address), now);
 }

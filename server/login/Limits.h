@@ -129,6 +129,8 @@ public:
     void countPassword(const std::string& address, const std::string& user, double now);
     /// Forgives the account and the pair, and gives the address its try back.
     void passwordMatched(const std::string& address, const std::string& user, double now);
+    /// Takes back a try whose password could not be compared, such as for too little memory: it counts for nobody.
+    void passwordNotCompared(const std::string& address, const std::string& user);
 
     /// New accounts by address.
     double signUpWait(const std::string& address, double now) const;

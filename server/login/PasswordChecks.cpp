@@ -34,6 +34,8 @@ using namespace password_work;
 constexpr auto PATIENCE = 10s;
 /// How long a thread whose worker could not be started works in place before it tries again.
 constexpr auto RETRY_PAUSE = 10s;
+/// How long a thread waits before it watches its descriptors again when it cannot, such as for too little memory.
+constexpr auto WATCH_PAUSE = 100ms;
 
 template <class Call>
 auto retried(Call call) {
@@ -45,7 +47,7 @@ auto retried(Call call) {
 }
 
 bool isAnswerToCompare(std::string_view reply) {
-    return reply.size() == 1 && (reply[0] == MATCHES || reply[0] == DIFFERS);
+    return reply.size() == 1 && (reply[0] == MATCHES || reply[0] == DIFFERS || reply[0] == FAILED);
 }
 
 /// What a worker is started with: its socket as WORKER_SOCKET and the standard error, the null device for the standard
@@ -97,13 +99,16 @@ private:
 
 /// Hashes and compares in a process of its own when it is apart, else in place. Each is used by one thread at a time.
 /// Whatever goes wrong with the process, the work is done in place and another process is started: a login never
-/// waits for a worker that has died or stuck.
+/// waits for a worker that has died or stuck. What a worker could not do, such as for too little memory, is tried in
+/// place too. Work in place takes its turn with that of the other threads, so that the server holds the memory of
+/// one hash at a time whatever becomes of the workers.
 class PasswordChecks::Worker {
 public:
-    Worker(const Settings& settings, bool isApart)
+    Worker(const Settings& settings, bool isApart, std::mutex& inPlace)
         : cheaply_(settings.cheaply), isApart_(isApart),
           program_(settings.workerProgram.empty() ? programFolder() + '/' + WORKER_PROGRAM : settings.workerProgram),
-          hashInPlace_(settings.hashInPlace ? settings.hashInPlace : hashPassword) {
+          hashInPlace_(settings.hashInPlace ? settings.hashInPlace : hashPassword),
+          compareInPlace_(settings.compareInPlace ? settings.compareInPlace : matchesPassword), inPlace_(inPlace) {
         if (isApart_) {
             start();
         }
@@ -120,11 +125,12 @@ public:
             request.append(password);
             const std::optional<std::string> reply = ask(request, isAnswerToCompare);
             sodium_memzero(request.data(), request.size());
-            if (reply) {
+            if (reply && (*reply)[0] != FAILED) {
                 return (*reply)[0] == MATCHES;
             }
         }
-        return matchesPassword(hash, password);
+        const std::scoped_lock lock(inPlace_);
+        return compareInPlace_(hash, password);
     }
 
     std::string hash(std::string_view password) {
@@ -140,6 +146,7 @@ public:
                 return reply->substr(1);
             }
         }
+        const std::scoped_lock lock(inPlace_);
         return hashInPlace_(password, cheaply_);
     }
 
@@ -251,6 +258,8 @@ private:
     const bool isApart_;
     const std::string program_;
     const std::function<std::string(std::string_view, bool)> hashInPlace_;
+    const std::function<bool(const std::string&, std::string_view)> compareInPlace_;
+    std::mutex& inPlace_;
     int socket_ = -1;
     std::atomic<int> process_ = 0;
     std::chrono::steady_clock::time_point nextStart_{};
@@ -267,7 +276,7 @@ PasswordChecks::PasswordChecks(Settings settings)
     startCryptography();
     const int threads = settings.threads;
     for (int thread = 0; thread < std::max(1, threads); ++thread) {
-        workers_.push_back(std::make_unique<Worker>(settings, threads > 0));
+        workers_.push_back(std::make_unique<Worker>(settings, threads > 0, inPlace_));
     }
     for (int thread = 0; thread < threads; ++thread) {
         threads_.emplace_back([this, thread] { serve(*workers_[thread]); });
@@ -367,6 +376,8 @@ void PasswordChecks::serve(Worker& worker) {
                                        {.fd = jobsQueued_, .events = POLLIN, .revents = 0},
                                        {.fd = worker.socket(), .events = POLLIN, .revents = 0}}};
         if (retried([&] { return poll(watched.data(), watched.size(), -1); }) < 0) {
+            // Nothing has been read, and trying again at once would only fail again as fast as it can.
+            std::this_thread::sleep_for(WATCH_PAUSE);
             continue;
         }
         if (watched[0].revents != 0) {

@@ -35,7 +35,8 @@ public:
         /// True when nothing was compared.
         bool matches = false;
         std::string newHash;
-        /// The work could not be done, such as for too little memory to hash: nothing was compared or hashed.
+        /// The work could not be done, such as for too little memory to hash or compare: nothing was compared or
+        /// hashed, and nothing is known of the password.
         bool failed = false;
     };
 
@@ -55,6 +56,8 @@ public:
         std::string workerProgram;
         /// Hashes where no worker does; `hashPassword` when empty.
         std::function<std::string(std::string_view password, bool cheaply)> hashInPlace;
+        /// Compares where no worker does, or where one could not; `matchesPassword` when empty.
+        std::function<bool(const std::string& hash, std::string_view password)> compareInPlace;
     };
 
     /// Why `start` turned a job away.
@@ -92,6 +95,8 @@ private:
     void tellDone();
 
     const Bounds bounds_;
+    /// Held by whichever thread works in place.
+    std::mutex inPlace_;
     std::once_flag madeUnknownHash_;
     std::string unknownHash_;
     std::mutex mutex_;

@@ -27,7 +27,7 @@ std::string answer(std::string_view request, bool cheaply) {
             return HASHED + hashPassword(request.substr(1), cheaply);
         }
     } catch (const std::exception&) {
-        // Such as too little memory to hash: the thread tries in place, and tells of it if that fails too.
+        // Such as too little memory to hash or compare: the thread tries in place, and tells of it if that fails too.
     }
     return {FAILED};
 }

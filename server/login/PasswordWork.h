@@ -30,7 +30,8 @@ inline constexpr auto WORKER_PROGRAM = "ironshoal-password-worker";
 inline constexpr auto CHEAPLY = "--cheaply";
 
 /// What a worker answers to one request. It trusts nobody either, and answers FAILED to what it cannot read, such as a
-/// request that was cut because it was longer than any the server sends, and when it cannot hash.
+/// request that was cut because it was longer than any the server sends, and when it cannot hash or compare, such as
+/// for too little memory: a compare that could not be made is no answer about the password.
 std::string answer(std::string_view request, bool cheaply);
 
 /// The whole life of a worker: answers on WORKER_SOCKET until the server closes its end. The exit status.

@@ -97,7 +97,9 @@ PasswordChecks::Settings checkSettings(const ServerOptions& options) {
             .cheaply = options.cheapHashing,
             .bounds = {limits.waitingChecksPerAddress,
                        limits.waitingChecksPerThread * std::max(1, options.passwordThreads)},
-            .hashInPlace = options.hashInPlace};
+            .workerProgram = options.passwordWorker,
+            .hashInPlace = options.hashInPlace,
+            .compareInPlace = options.compareInPlace};
 }
 
 /// How long to wait, in words: rounded up to whole seconds under a minute, to minutes under an hour, else to hours.
@@ -419,9 +421,13 @@ bool Reception::endPasswordChecks() {
         }
         const Session::PasswordCheck check = *std::exchange(session->passwordCheck, std::nullopt);
         const bool isUserCheck = check.request.port == static_cast<int>(Port::UserCheck);
+        if (isUserCheck && one.failed) {
+            // Nothing is known of the password: the server's own trouble costs its owner no try.
+            limits_.passwordNotCompared(session->address, check.user);
+        }
         if (session->isOpen && one.failed) {
             if (isUserCheck) {
-                turnAway(*session, check.request, Result::ServerFault);
+                turnAwayWith(*session, check.request, game_.text(TEXT_SERVER_BUSY));
             } else {
                 session->reply(check.request, resultCode(Result::ServerFault));
             }

@@ -11,6 +11,7 @@
 #include "server/RawClient.h"
 #include "server/Wires.h"
 #include "server/core/Calendar.h"
+#include "server/core/Secrets.h"
 #include "server/world/Map.h"
 
 #include <httplib.h>
@@ -19,7 +20,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <latch>
+#include <map>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -460,6 +463,106 @@ BENCH(server_password_logins_s) {
     });
     reportFailures(failures, "password logins");
     return secondsSince(start);
+}
+
+/// The text with which a user check was turned away; empty when it was let in.
+std::string turnedAwayWith(RawClient client, const std::string& credential) {
+    const int code = ByteBuffer(client.exchange(Port::CertifyCode).value().body).readInt();
+    const auto frame = client.exchange(Port::UserCheck, ByteBuffer(client.sealed(code, credential)));
+    if (!frame) {
+        return "no answer";
+    }
+    return frame->kind == FrameKind::ErrorText ? ByteBuffer(frame->body).readUTF() : "";
+}
+
+/// How often the right password is answered as a wrong one, or its owner made to wait, while compares fail for lack of
+/// memory: first in workers held to 40 MB, then in place as well; and whether the owner is let in at once after.
+BENCH(server_compare_failed_locks) {
+    constexpr int TRIES = 10;
+    const std::string wrong = "Wrong account or password.";
+    const std::string tooMany = "Too many password tries.";
+    Bench bench;
+    const std::string worker = bench.folder.path() + "/held-worker";
+    if (!writeFile(worker, fmt::format("#!/bin/sh\nulimit -v 40960\nexec '{}/ironshoal-password-worker' \"$@\"\n",
+                                       programFolder()))) {
+        throw std::runtime_error("no worker");
+    }
+    std::filesystem::permissions(worker, std::filesystem::perms::owner_all);
+    const auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    bench.options.passwordWorker = worker;
+    bench.options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("there is not enough memory to compare a password");
+        }
+        return matchesPassword(hash, password);
+    };
+    const auto hosted = bench.host();
+    RawClient ann = bench.connect(*hosted, bench::crowdAddress(0));
+    ann.enter("Ann");
+    if (ann.resultOf(Port::Binding, body(BIND).writeUTF(BOUND_USER).writeUTF("the right one")) != Result::Ok) {
+        throw std::runtime_error("not bound");
+    }
+    int locks = 0;
+    std::map<std::string, int> answers;
+    const auto tryRight = [&] {
+        const std::string text =
+            turnedAwayWith(bench.connect(*hosted, bench::crowdAddress(1)), BOUND_USER + "|udid:the right one");
+        ++answers[text.starts_with(tooMany) ? tooMany : text];
+        return text;
+    };
+    for (const bool inPlace : {true, false}) {
+        *canCompare = inPlace;
+        for (int tries = 0; tries < TRIES; ++tries) {
+            const std::string text = tryRight();
+            locks += text == wrong || text.starts_with(tooMany) ? 1 : 0;
+        }
+    }
+    *canCompare = true;
+    locks += tryRight().empty() ? 0 : 1;
+    for (const auto& [text, count] : answers) {
+        fmt::print(stderr, "{} times: {}\n", count, text.empty() ? "let in" : text);
+    }
+    return locks;
+}
+
+/// The server's growth, at its peak, while 200 accounts with passwords log in at once with no worker program: the
+/// password threads hash in place.
+BENCH(server_no_worker_mb) {
+    constexpr int LOGINS = 200;
+    Bench bench;
+    bench.options.passwordWorker = bench.folder.path() + "/no-such-worker";
+    const double start = bench::residentMegabytes();
+    std::atomic<double> peak = start;
+    std::atomic<bool> isWatching = true;
+    const std::jthread watcher([&] {
+        while (isWatching) {
+            peak = std::max(peak.load(), bench::residentMegabytes());
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    const auto hosted = bench.host();
+    const auto credential = [](int index) { return fmt::format("bare{}@sea.org|udid:password {}", index, index); };
+    reportFailures(together(LOGINS,
+                            [&](int index) {
+                                RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
+                                client.enter(fmt::format("Bare{}", index));
+                                const ByteBuffer bind = body(BIND)
+                                                            .writeUTF(fmt::format("bare{}@sea.org", index))
+                                                            .writeUTF(fmt::format("password {}", index));
+                                if (client.resultOf(Port::Binding, bind) != Result::Ok) {
+                                    throw std::runtime_error("not bound");
+                                }
+                            }),
+                   "bindings");
+    reportFailures(together(LOGINS,
+                            [&](int index) {
+                                if (!bench.connect(*hosted, bench::crowdAddress(index)).check(credential(index))) {
+                                    throw std::runtime_error("not let in");
+                                }
+                            }),
+                   "password logins");
+    isWatching = false;
+    return peak - start;
 }
 
 /// The memory above the start while connections each hold an unfinished frame of the greatest size.

@@ -331,39 +331,85 @@ TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
     EXPECT_LT(taken, LARGE_PACKAGE / 2) << "the server waited for the client to take its answer before it stopped";
 }
 
-TEST_F(HttpLimitsTest, APackageIsAnsweredAsTheLibraryAnswersAnyBody) {
-    // The version is answered by the library from a body of its own; make it the package's bytes.
-    options.version.clear();
+/// A client that resumes a download takes a 206 for the part it asked, and a 200 for the whole: each must be what HTTP
+/// says, or it would put a part where the whole belongs. A Range that the services do not serve is answered whole.
+TEST_F(HttpLimitsTest, APackageIsAnsweredByRangeAsHttpAsks) {
+    std::string content;
     for (int index = 0; index < 300; ++index) {
-        options.version += static_cast<char>('a' + index % 26);
+        content += static_cast<char>('a' + index % 26);
     }
-    options.packages.push_back({.version = "", .content = Bytes(options.version.begin(), options.version.end())});
+    options.packages.push_back({.version = "", .content = Bytes(content.begin(), content.end())});
     const HostedServer hosted(tables, clock, options);
     const std::uint16_t port = servicesPort(hosted);
-    // The boundary of a multipart answer is new each time.
-    const auto ask = [&](const std::string& method, const std::string& target, const std::string& headers) {
+    struct Case {
+        std::string method;
+        std::string headers;
+        int status;
+        /// The part given, as first and last position; the whole when none.
+        std::optional<std::pair<std::size_t, std::size_t>> part;
+    };
+    const auto range = [](std::string_view value) { return fmt::format("Range: {}\r\n", value); };
+    const auto part = [](std::size_t first, std::size_t last) { return std::optional(std::pair(first, last)); };
+    const std::vector<Case> cases{
+        {"GET", "", 200, {}},
+        {"GET", range("bytes=0-9"), 206, part(0, 9)},
+        {"GET", range("bytes=-10"), 206, part(290, 299)},
+        {"GET", range("bytes=290-"), 206, part(290, 299)},
+        {"GET", range("bytes=0-"), 206, part(0, 299)},
+        {"GET", range("bytes=0-299"), 206, part(0, 299)},
+        {"GET", range("bytes=299-299"), 206, part(299, 299)},
+        {"GET", range("bytes=250-400"), 206, part(250, 299)},
+        {"GET", range("bytes=0-9223372036854775807"), 206, part(0, 299)},
+        {"GET", range("bytes=0-18446744073709551615"), 206, part(0, 299)},
+        {"GET", range("bytes=10-999999999999999999999999999"), 206, part(10, 299)},
+        {"GET", range("bytes=-300"), 206, part(0, 299)},
+        {"GET", range("bytes=-400"), 206, part(0, 299)},
+        {"GET", range("bytes=-99999999999999999999999"), 206, part(0, 299)},
+        {"GET", range("BYTES=5-6"), 206, part(5, 6)},
+        {"GET", range(" bytes=5-6 "), 206, part(5, 6)},
+        {"GET", "range:bytes=5-6\r\n", 206, part(5, 6)},
+        {"GET", range("bytes=300-"), 416, {}},
+        {"GET", range("bytes=300-400"), 416, {}},
+        {"GET", range("bytes=9223372036854775807-"), 416, {}},
+        {"GET", range("bytes=99999999999999999999999-"), 416, {}},
+        {"GET", range("bytes=-0"), 416, {}},
+        // Not served: answered whole.
+        {"GET", range("bytes=300-1"), 200, {}},
+        {"GET", range("bytes=5-2"), 200, {}},
+        {"GET", range("bytes=-"), 200, {}},
+        {"GET", range("bytes="), 200, {}},
+        {"GET", range("bytes=+1-2"), 200, {}},
+        {"GET", range("bytes=1-2-3"), 200, {}},
+        {"GET", range("abc"), 200, {}},
+        {"GET", range("lines=0-9"), 200, {}},
+        {"GET", range("bytes=0-1,5-6"), 200, {}},
+        {"GET", range("bytes=0-1") + range("bytes=5-6"), 200, {}},
+        {"GET", range("bytes=0-9") + "If-Range: \"one\"\r\n", 200, {}},
+        {"HEAD", range("bytes=0-9"), 200, {}},
+        {"HEAD", "", 200, {}},
+    };
+    for (const Case& one : cases) {
         HttpConnection connection(port, "127.0.0.2");
-        connection.send(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
-        std::string answer = connection.answer(5s).value_or("none");
-        if (const auto boundary = answer.find("boundary="); boundary != std::string::npos) {
-            answer.erase(boundary, answer.find('\r', boundary) - boundary);
-        }
-        return answer;
-    };
-    const std::vector<std::string> ranges{
-        "",      "0-9", "-10",     "290-", "0-",   "0-299", "299-299", "250-400", "300-",
-        "300-1", "5-2", "500-600", "-300", "-400", "-0",    "-",       "abc",     "0-1,5-6",
-    };
-    for (const std::string method : {"GET", "HEAD"}) {
-        for (const std::string& range : ranges) {
-            const std::string headers = range.empty() ? "" : "Range: bytes=" + range + "\r\n";
-            std::string expected = ask(method, "/?port=4", headers);
-            if (const auto type = expected.find("Content-Type: text/plain"); type != std::string::npos) {
-                expected.replace(type, std::string_view("Content-Type: text/plain").size(),
-                                 "Content-Type: application/octet-stream");
-            }
-            EXPECT_EQ(ask(method, "/packages/1.ispk", headers), expected) << method << " " << range;
-        }
+        connection.send(one.method + " /packages/1.ispk HTTP/1.1\r\nHost: 127.0.0.1\r\n" + one.headers + "\r\n");
+        const std::string answer = connection.answer(5s).value_or("");
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos) << one.headers;
+        const std::string head = answer.substr(0, headEnd + 2);
+        const std::string body = answer.substr(headEnd + 4);
+        const auto [first, last] = one.part.value_or(std::pair<std::size_t, std::size_t>(0, content.size() - 1));
+        const std::string given = one.status == 416 ? "" : content.substr(first, last - first + 1);
+        EXPECT_TRUE(head.starts_with(fmt::format("HTTP/1.1 {} ", one.status))) << one.headers << head;
+        EXPECT_NE(head.find(fmt::format("\r\nContent-Length: {}\r\n", given.size())), std::string::npos)
+            << one.headers << head;
+        const std::string position = one.status == 206   ? fmt::format("bytes {}-{}/300", first, last)
+                                     : one.status == 416 ? "bytes */300"
+                                                         : "";
+        const std::size_t written = head.find("\r\nContent-Range: ");
+        EXPECT_EQ(written == std::string::npos ? ""
+                                               : head.substr(written + 17, head.find('\r', written + 2) - written - 17),
+                  position)
+            << one.method << " " << one.headers;
+        EXPECT_EQ(body, one.method == "HEAD" ? "" : given) << one.method << " " << one.headers;
     }
 }
 

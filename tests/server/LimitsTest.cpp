@@ -529,7 +529,8 @@ TEST_F(LimitsTest, TheServicesCutOffSlowSendersAnswerOthersMeanwhileAndRefuseWha
         {"a plain request", {}, 200},
         {"one range", {{"Range", "bytes=0-1"}}, 200},
         {"many headers", many, 431},
-        {"ranges of many parts", {{"Range", "bytes=0-1,0-2,0-3"}}, 416},
+        // Answered whole, as HTTP allows for a Range that is not served, which costs no more than a plain request.
+        {"ranges of many parts", {{"Range", "bytes=0-1,0-2,0-3"}}, 200},
     };
     for (const Case& test : cases) {
         const auto answer = client.Get("/?port=4", test.headers);

@@ -1,7 +1,10 @@
 #include "ServerFixture.h"
 #include "Wires.h"
 #include "server/HostedServer.h"
+#include "server/core/Secrets.h"
 #include "server/login/Limits.h"
+
+#include <atomic>
 
 #include <thread>
 
@@ -14,7 +17,6 @@ using LoginLimitsTest = ServerFixture;
 constexpr int BIND = 1;
 constexpr int TELL_BINDING = 2;
 constexpr int CHANGE_PASSWORD = 3;
-const std::string FAULT = "The server ran into a problem. Please try again.";
 const std::string ADDRESS_BUSY = "Too many logins from your network at once. Please try again in a few seconds.";
 const std::string SERVER_BUSY = "The server is busy with many logins. Please try again in a few seconds.";
 const std::string WRONG = "Wrong account or password.";
@@ -215,8 +217,33 @@ TEST_F(LoginLimitsTest, AHashThatFailsIsARefusalWithATextAndCostsNoPlaceInTheQue
         std::vector<RawClient> guesser;
         guesser.push_back(connect("10.0.0.1"));
         sendChecks(guesser, "nobody@sea.org|udid:guess");
-        EXPECT_EQ(turnedAwayWith(guesser.front()), FAULT) << tries;
+        EXPECT_EQ(turnedAwayWith(guesser.front()), SERVER_BUSY) << tries;
     }
+}
+
+/// Such as for too little memory: nothing is known of the password, so the owner is neither told it is wrong nor
+/// slowed for it, however often it happens.
+TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry) {
+    auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    *canCompare = false;
+    for (int tries = 0; tries < 8; ++tries) {
+        for (const std::string password : {"secret one", "secret two"}) {
+            std::vector<RawClient> owner;
+            owner.push_back(connect("10.0.0.1"));
+            sendChecks(owner, "ann@sea.org|udid:" + password);
+            EXPECT_EQ(turnedAwayWith(owner.front()), SERVER_BUSY) << tries;
+        }
+    }
+    *canCompare = true;
+    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one"));
 }
 
 TEST_F(LoginLimitsTest, ATryCountsWhenItStarts) {

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <set>
@@ -223,6 +227,111 @@ TEST(PasswordChecks, AHashThatFailsEndsItsJobAsFailedAndNothingElse) {
         EXPECT_FALSE(compared.at(3).failed) << threads;
         EXPECT_TRUE(compared.at(3).matches) << threads;
     }
+}
+
+/// A hash whose compare asks for more memory than any machine has, as a compare does that cannot have its 64 MiB.
+/// Nothing for a machine that grants any mapping, and would set about filling it.
+std::optional<std::string> hashBeyondMemory(const std::string& password) {
+    std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
+    int mode = 1;
+    overcommit >> mode;
+    if (mode == 1) {
+        return std::nullopt;
+    }
+    std::string hash = hashPassword(password, true);
+    const std::size_t from = hash.find("m=") + 2;
+    return hash.replace(from, hash.find(',', from) - from, "4294967295");
+}
+
+/// The library's own check answers such a compare as it answers a wrong password; a compare that could not be made
+/// says nothing of the password, in a worker or in place.
+TEST(PasswordChecks, ACompareThatCannotBeMadeIsNoAnswerAboutThePassword) {
+    startCryptography();
+    const std::optional<std::string> huge = hashBeyondMemory("secret one");
+    if (!huge) {
+        GTEST_SKIP() << "this machine grants any mapping";
+    }
+    EXPECT_THROW(matchesPassword(*huge, "secret one"), std::runtime_error);
+    {
+        PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY});
+        ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = *huge, .password = "secret one"}));
+        const std::map<int, Done> done = awaitDone(checks, 1);
+        ASSERT_EQ(done.size(), 1U);
+        EXPECT_TRUE(done.at(1).failed);
+    }
+    // What the worker could not do is done in place, where there may be more memory.
+    std::atomic<int> inPlace = 0;
+    PasswordChecks checks({.threads = 1,
+                           .cheaply = true,
+                           .bounds = ROOMY,
+                           .compareInPlace = [&](const std::string&, std::string_view password) {
+                               ++inPlace;
+                               return password == "secret one";
+                           }});
+    ASSERT_EQ(checks.workerProcesses().size(), 1U);
+    const int worker = checks.workerProcesses().front();
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = *huge, .password = "secret one"}));
+    const std::map<int, Done> done = awaitDone(checks, 1);
+    ASSERT_EQ(done.size(), 1U);
+    EXPECT_FALSE(done.at(1).failed);
+    EXPECT_TRUE(done.at(1).matches);
+    EXPECT_EQ(inPlace, 1);
+    EXPECT_EQ(checks.workerProcesses(), std::vector<int>{worker}) << "a worker that answers is kept";
+}
+
+/// Without workers, each hash in place holds its memory: the threads take turns, so that the server holds one.
+TEST(PasswordChecks, WorkInPlaceIsDoneOneAtATime) {
+    startCryptography();
+    std::atomic<int> working = 0;
+    std::atomic<int> most = 0;
+    const auto slowly = [&](auto answer) {
+        const int now = ++working;
+        most = std::max(most.load(), now);
+        std::this_thread::sleep_for(20ms);
+        --working;
+        return answer;
+    };
+    PasswordChecks checks({.threads = 4,
+                           .cheaply = true,
+                           .bounds = ROOMY,
+                           .workerProgram = "/nonexistent/ironshoal-password-worker",
+                           .hashInPlace = [&](std::string_view, bool) { return slowly(std::string("hashed")); },
+                           .compareInPlace = [&](const std::string&, std::string_view) { return slowly(true); }});
+    for (int ticket = 0; ticket < 8; ++ticket) {
+        Job job = ticket % 2 == 0 ? Job{.newPassword = "secret one"} : Job{.hash = "a hash", .password = "secret one"};
+        ASSERT_EQ(Refusal::None, checks.start(ticket, "owner " + std::to_string(ticket), std::move(job)));
+    }
+    EXPECT_EQ(awaitDone(checks, 8).size(), 8U);
+    EXPECT_EQ(most, 1);
+}
+
+/// Such as when the process may open no more descriptors: the thread waits before it tries again, rather than spin.
+TEST(PasswordChecks, AThreadThatCannotWatchItsDescriptorsDoesNotSpin) {
+    startCryptography();
+    PasswordChecks checks({.threads = 1,
+                           .cheaply = true,
+                           .bounds = ROOMY,
+                           .workerProgram = "/nonexistent/ironshoal-password-worker",
+                           .hashInPlace = [](std::string_view, bool) { return std::string("hashed"); }});
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    const rlimit two{.rlim_cur = 2, .rlim_max = descriptors.rlim_max};
+    const auto spent = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    };
+    // Fewer descriptors than the thread watches: its next poll fails.
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &two), 0);
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
+    const auto before = spent();
+    std::this_thread::sleep_for(500ms);
+    const auto during = spent() - before;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    EXPECT_LT(during, 100ms);
+    ASSERT_EQ(Refusal::None, checks.start(2, "bo", {.newPassword = "secret two"}));
+    EXPECT_EQ(awaitDone(checks, 2).size(), 2U) << "the thread goes on once it can";
 }
 
 } // namespace
