@@ -1,4 +1,5 @@
-/// The game's type: Play, with WenQuanYi Micro Hei for the characters that it lacks.
+/// The game's type: Play, with WenQuanYi Micro Hei for the characters that it lacks, and Noto Color Emoji for the
+/// emoji that both lack.
 #pragma once
 
 #include "base/Service.h"
@@ -41,6 +42,9 @@ struct GlyphImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
+    /// An emoji's own colours, four bytes a pixel (red, green, blue, then the coverage that they are multiplied by),
+    /// drawn as they are rather than in the text's colour. Empty for a glyph of one colour.
+    std::vector<std::uint8_t> color;
 };
 
 /// Measures are in design units and the same at every window size.
@@ -73,6 +77,8 @@ public:
 
 private:
     struct Faces;
+
+    GlyphImage rasterizeEmoji(const GlyphKey& key, unsigned index);
 
     std::unique_ptr<Faces> faces_;
 };

@@ -434,12 +434,14 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
         toPixels = {{1, 0}, {0, -1}, {std::round(toPixels.origin.x), std::round(toPixels.origin.y)}};
     }
     const SDL_Color vertex = vertexColor(color, state);
+    // An emoji keeps its own colours, and only fades with the text.
+    const SDL_Color emoji = vertexColor(COLOR_WHITE.withAlpha(color.a), state);
     impl_->drawer = state.drawer;
     for (const auto& [glyph, left] : impl_->glyphs.line(text, style, density, outline)) {
         const Rect& pixels = glyph.pixels;
         impl_->quad({glyph.texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
                     {glyph.bearing.y, glyph.bearing.y - pixels.h, pixels.y, pixels.bottom()}, glyph.textureSize,
-                    vertex);
+                    glyph.colored ? emoji : vertex);
     }
 }
 

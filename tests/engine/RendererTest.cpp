@@ -1,4 +1,5 @@
 #include "engine/Renderer.h"
+#include "base/Utf8.h"
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
@@ -304,6 +305,65 @@ TEST_F(Drawing, ALineKeptWholeLooksAsItDidGlyphByGlyph) {
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
+}
+
+TEST_F(Drawing, EveryCharacterOfALineWithEmojiHasAGlyphAndNoneIsTheMissingBox) {
+    // The joiner, the variation selector and the tag characters are drawn as nothing; the parts of a joined emoji, the
+    // swatch of a skin tone and the letters of a flag stand side by side.
+    constexpr std::array LINES{
+        "😀👍🚀🌊⚓❤️⭐",
+        "Quay 7, 港口 🚢 ready! Élan ✅",
+        "👨‍👩‍👧 👍🏽 1️⃣ 🇫🇷 🏴󠁧󠁢󠁳󠁣󠁴󠁿 ☺️",
+        "Gloire défensive : 5 🛡",
+    };
+    auto& font = Font::getInstance();
+    // A character that no font has.
+    const std::array boxes{font.rasterize({U'\U0010FFFD', 32, 0, 0, false}).coverage,
+                           font.rasterize({U'\U0010FFFD', 32, 0, 0, true}).coverage};
+    for (const std::string_view line : LINES) {
+        for (std::string_view rest = line; !rest.empty();) {
+            const char32_t character = utf8::take(rest);
+            if (character == U' ') {
+                continue;
+            }
+            for (const bool bold : {false, true}) {
+                const GlyphImage image = font.rasterize({character, 32, 0, 0, bold});
+                const FontStyle style{32, bold};
+                EXPECT_TRUE(image.coverage.empty() ? font.advance(character, style) == 0
+                                                   : image.coverage != boxes[bold])
+                    << line << ": U+" << std::hex << static_cast<std::uint32_t>(character);
+            }
+        }
+    }
+    EXPECT_EQ(font.measure("👍\uFE0F 👨\u200D👩", {32}), font.measure("👍 👨👩", {32}));
+}
+
+TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) {
+    const auto text = scene->add<Text>("🚀😀🌊", 48);
+    text->setColor(RED);
+    text->setPosition({320, 480});
+    const auto withOutline = scene->add<Text>("Sea 🌊", 36);
+    withOutline->enableOutline(BLUE, 3);
+    withOutline->setPosition({320, 300});
+    screen.present(engine.director);
+    const Bitmap inRed = screen.capture(engine.director);
+    text->setColor(BLUE);
+    const Bitmap inBlue = screen.capture(engine.director);
+    EXPECT_TRUE(alike(inRed, inBlue));
+
+    // Red, yellow, blue and the rest: the emoji's own colours, not shades of one.
+    std::set<int> hues;
+    for (std::size_t index = 0; index < inRed.pixels.size(); index += 4) {
+        const auto [least, most] = std::minmax({inRed.pixels[index], inRed.pixels[index + 1], inRed.pixels[index + 2]});
+        if (most - least > 80) {
+            hues.insert((inRed.pixels[index] / 64) * 16 + (inRed.pixels[index + 1] / 64) * 4 +
+                        inRed.pixels[index + 2] / 64);
+        }
+    }
+    EXPECT_GE(hues.size(), 8U);
+
+    holdStill();
+    EXPECT_TRUE(alike(screen.capture(engine.director), inBlue));
 }
 
 /// A map that keeps still parts of its picture while it is dragged.
