@@ -415,8 +415,12 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
     auto& font = Font::getInstance();
     laidOut_.clear();
     bool inAtlas = true;
+    char32_t before = 0;
     for (float pen = 0; !text.empty();) {
         const char32_t character = utf8::take(text);
+        if (font.vanishesAfter(std::exchange(before, character), character)) {
+            continue;
+        }
         const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
         const Glyph glyph = get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold});
         inAtlas = inAtlas && glyph.texture == texture_.get();

@@ -34,9 +34,13 @@ bool isInvisible(char32_t character) {
            (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0020 && character <= 0xE007F);
 }
 
-/// What shows with the emoji before it: a skin tone, drawn as its swatch, and the keycap around a digit.
+bool isSkinTone(char32_t character) {
+    return character >= 0x1F3FB && character <= 0x1F3FF;
+}
+
+/// What goes with the emoji before it: a skin tone, and the keycap around a digit.
 bool isEmojiModifier(char32_t character) {
-    return (character >= 0x1F3FB && character <= 0x1F3FF) || character == 0x20E3;
+    return isSkinTone(character) || character == 0x20E3;
 }
 
 bool isIdeographic(char32_t character) {
@@ -243,10 +247,16 @@ float Font::advance(char32_t character, FontStyle style) {
     return isInvisible(character) ? 0 : faces_->find(character, style.bold).advance * style.size;
 }
 
+bool Font::vanishesAfter(char32_t before, char32_t character) {
+    return isSkinTone(character) && before != 0 && faces_->find(before, false).face == Faces::Emoji;
+}
+
 float Font::measure(std::string_view text, FontStyle style) {
     float width = 0;
-    while (!text.empty()) {
-        width += advance(utf8::take(text), style);
+    for (char32_t before = 0; !text.empty();) {
+        const char32_t character = utf8::take(text);
+        width += vanishesAfter(before, character) ? 0 : advance(character, style);
+        before = character;
     }
     return width;
 }
@@ -267,7 +277,7 @@ Font::Line Font::firstLine(std::string_view text, FontStyle style, float maxWidt
         if (at > 0 && mayBreakBetween(before, character)) {
             lastBreak = Line{inked.length, at, inked.width};
         }
-        const float wider = width + advance(character, style);
+        const float wider = width + (vanishesAfter(before, character) ? 0 : advance(character, style));
         if (character != U' ') {
             if (wider > maxWidth + TOLERANCE) {
                 if (lastBreak || longWord == LongWord::Leave) {

@@ -67,6 +67,9 @@ public:
     ~Font();
 
     float advance(char32_t character, FontStyle style);
+    /// Whether `character` shows nothing after `before`: a skin tone after an emoji. Without ligatures the emoji keeps
+    /// its own colour, rather than being followed by a swatch that would look like the box of a missing glyph.
+    bool vanishesAfter(char32_t before, char32_t character);
     /// The width of a text on one line.
     float measure(std::string_view text, FontStyle style);
     /// Lines break at a line feed, at blanks, after hyphens and between Chinese characters, but never before closing

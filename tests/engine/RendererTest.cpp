@@ -335,7 +335,8 @@ TEST_F(Drawing, EveryCharacterOfALineWithEmojiHasAGlyphAndNoneIsTheMissingBox) {
             }
         }
     }
-    EXPECT_EQ(font.measure("👍\uFE0F 👨\u200D👩", {32}), font.measure("👍 👨👩", {32}));
+    // Nor does a skin tone after an emoji, whose swatch would look like that box.
+    EXPECT_EQ(font.measure("👍\uFE0F 👨\u200D👩 👋🏽", {32}), font.measure("👍 👨👩 👋", {32}));
 }
 
 TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) {
@@ -364,6 +365,12 @@ TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) 
 
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), inBlue));
+
+    // A skin tone after an emoji draws no swatch.
+    text->setString("👋");
+    const Bitmap wave = screen.capture(engine.director);
+    text->setString("👋🏽");
+    EXPECT_TRUE(alike(screen.capture(engine.director), wave));
 }
 
 /// A map that keeps still parts of its picture while it is dragged.
