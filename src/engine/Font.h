@@ -22,6 +22,9 @@ struct FontStyle {
     float baseline() const { return size * 0.27F; }
 };
 
+/// What an emoji takes of its text's colour: a line shows the emoji's own colours, a shadow only their shape.
+enum class EmojiInk { OwnColours, Shape };
+
 /// One character at a size in pixels. A glyph with an outline is the character grown by that many pixels.
 struct GlyphKey {
     /// The number of places within a pixel at which a glyph can start.

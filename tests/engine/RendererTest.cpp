@@ -353,15 +353,22 @@ TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) 
     EXPECT_TRUE(alike(inRed, inBlue));
 
     // Red, yellow, blue and the rest: the emoji's own colours, not shades of one.
-    std::set<int> hues;
-    for (std::size_t index = 0; index < inRed.pixels.size(); index += 4) {
-        const auto [least, most] = std::minmax({inRed.pixels[index], inRed.pixels[index + 1], inRed.pixels[index + 2]});
-        if (most - least > 80) {
-            hues.insert((inRed.pixels[index] / 64) * 16 + (inRed.pixels[index + 1] / 64) * 4 +
-                        inRed.pixels[index + 2] / 64);
+    const auto huesOf = [](const Bitmap& picture) {
+        std::multiset<int> hues;
+        for (std::size_t index = 0; index < picture.pixels.size(); index += 4) {
+            const std::uint8_t* pixel = &picture.pixels[index];
+            if (std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]}) > 80) {
+                hues.insert(pixel[0] / 64 * 16 + pixel[1] / 64 * 4 + pixel[2] / 64);
+            }
         }
-    }
-    EXPECT_GE(hues.size(), 8U);
+        return hues;
+    };
+    const auto hues = huesOf(inRed);
+    EXPECT_GE(std::set<int>(hues.begin(), hues.end()).size(), 8U);
+    // A shadow takes only the emoji's shape.
+    text->enableShadow(Color{0, 0, 0, 200}, {0, -100});
+    EXPECT_EQ(huesOf(screen.capture(engine.director)).size(), hues.size());
+    text->enableShadow(Color{0, 0, 0, 0}, {});
 
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), inBlue));
