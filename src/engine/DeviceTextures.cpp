@@ -422,10 +422,12 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
             continue;
         }
         const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
-        const Glyph glyph = get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold});
+        const Presentation presentation = Font::presentationBefore(text);
+        const Glyph glyph =
+            get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold, presentation});
         inAtlas = inAtlas && glyph.texture == texture_.get();
         laidOut_.push_back({glyph, static_cast<float>(step / GlyphKey::PHASES) + glyph.bearing.x});
-        pen += font.advance(character, style) * density;
+        pen += font.advance(character, style, presentation) * density;
     }
     if (!inAtlas) {
         return laidOut_;

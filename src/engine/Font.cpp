@@ -173,10 +173,19 @@ struct Font::Faces {
         return face;
     }
 
-    const Glyph& find(char32_t character, bool bold) {
-        const auto [known, isNew] = glyphs[bold].try_emplace(character);
+    const Glyph& find(char32_t character, bool bold, Presentation presentation = Presentation::Text) {
+        const auto [known, isNew] = glyphs[bold][presentation == Presentation::Emoji].try_emplace(character);
         Glyph& glyph = known->second;
-        if (isNew) {
+        if (isNew && presentation == Presentation::Emoji) {
+            // A character that both fonts have, such as a heart or a check mark, also comes in colour.
+            if (emoji() && FT_Get_Char_Index(faces[Emoji], character) != 0) {
+                glyph.face = Emoji;
+                glyph.index = FT_Get_Char_Index(faces[Emoji], character);
+                glyph.advance = emojiAdvance(glyph.index);
+            } else {
+                glyph = find(character, bold);
+            }
+        } else if (isNew) {
             // Play has no narrow no-break space, which French sets before some marks.
             character = character == U'\u202F' ? U' ' : character;
             const Face latin = bold ? Bold : Regular;
@@ -187,10 +196,7 @@ struct Font::Faces {
             }
             glyph.index = FT_Get_Char_Index(faces[glyph.face], character);
             if (glyph.face == Emoji) {
-                // Its advance is that of its bitmap, at the size that the bitmaps were drawn for.
-                FT_Select_Size(faces[Emoji], 0);
-                FT_Load_Glyph(faces[Emoji], glyph.index, FT_LOAD_COLOR);
-                glyph.advance = static_cast<float>(faces[Emoji]->glyph->advance.x) / 64 / strikePixels();
+                glyph.advance = emojiAdvance(glyph.index);
             } else {
                 FT_Fixed units = 0;
                 FT_Get_Advance(faces[glyph.face], glyph.index, FT_LOAD_NO_SCALE, &units);
@@ -219,6 +225,13 @@ struct Font::Faces {
         return faces[Emoji] != nullptr;
     }
 
+    /// That of its bitmap, at the size that the bitmaps were drawn for.
+    float emojiAdvance(FT_UInt index) {
+        FT_Select_Size(faces[Emoji], 0);
+        FT_Load_Glyph(faces[Emoji], index, FT_LOAD_COLOR);
+        return static_cast<float>(faces[Emoji]->glyph->advance.x) / 64 / strikePixels();
+    }
+
     /// The size in pixels of the emoji's bitmaps.
     float strikePixels() const { return static_cast<float>(faces[Emoji]->available_sizes[0].y_ppem) / 64; }
 
@@ -236,15 +249,20 @@ struct Font::Faces {
 
     std::array<FT_Face, 4> faces{};
     bool emojiTried = false;
-    std::array<std::unordered_map<char32_t, Glyph>, 2> glyphs;
+    /// Plain and bold, each as text and as emoji.
+    std::array<std::array<std::unordered_map<char32_t, Glyph>, 2>, 2> glyphs;
 };
 
 Font::Font() : faces_(std::make_unique<Faces>()) {}
 
 Font::~Font() = default;
 
-float Font::advance(char32_t character, FontStyle style) {
-    return isInvisible(character) ? 0 : faces_->find(character, style.bold).advance * style.size;
+float Font::advance(char32_t character, FontStyle style, Presentation presentation) {
+    return isInvisible(character) ? 0 : faces_->find(character, style.bold, presentation).advance * style.size;
+}
+
+Presentation Font::presentationBefore(std::string_view rest) {
+    return rest.starts_with("\uFE0F") ? Presentation::Emoji : Presentation::Text;
 }
 
 bool Font::vanishesAfter(char32_t before, char32_t character) {
@@ -255,7 +273,7 @@ float Font::measure(std::string_view text, FontStyle style) {
     float width = 0;
     for (char32_t before = 0; !text.empty();) {
         const char32_t character = utf8::take(text);
-        width += vanishesAfter(before, character) ? 0 : advance(character, style);
+        width += vanishesAfter(before, character) ? 0 : advance(character, style, presentationBefore(text));
         before = character;
     }
     return width;
@@ -277,7 +295,8 @@ Font::Line Font::firstLine(std::string_view text, FontStyle style, float maxWidt
         if (at > 0 && mayBreakBetween(before, character)) {
             lastBreak = Line{inked.length, at, inked.width};
         }
-        const float wider = width + (vanishesAfter(before, character) ? 0 : advance(character, style));
+        const float wider =
+            width + (vanishesAfter(before, character) ? 0 : advance(character, style, presentationBefore(rest)));
         if (character != U' ') {
             if (wider > maxWidth + TOLERANCE) {
                 if (lastBreak || longWord == LongWord::Leave) {
@@ -298,7 +317,7 @@ GlyphImage Font::rasterize(const GlyphKey& key) {
     if (isInvisible(key.character)) {
         return {};
     }
-    const auto& found = faces_->find(key.character, key.bold);
+    const auto& found = faces_->find(key.character, key.bold, key.presentation);
     if (found.face == Faces::Emoji) {
         return rasterizeEmoji(key, found.index);
     }

@@ -25,6 +25,9 @@ struct FontStyle {
 /// What an emoji takes of its text's colour: a line shows the emoji's own colours, a shadow only their shape.
 enum class EmojiInk { OwnColours, Shape };
 
+/// How a character asks to be shown: in the text's font, or as an emoji, which U+FE0F after it asks for.
+enum class Presentation { Text, Emoji };
+
 /// One character at a size in pixels. A glyph with an outline is the character grown by that many pixels.
 struct GlyphKey {
     /// The number of places within a pixel at which a glyph can start.
@@ -35,6 +38,7 @@ struct GlyphKey {
     float outline;
     int phase;
     bool bold;
+    Presentation presentation = Presentation::Text;
 
     auto operator<=>(const GlyphKey&) const = default;
 };
@@ -69,7 +73,9 @@ public:
     Font();
     ~Font();
 
-    float advance(char32_t character, FontStyle style);
+    float advance(char32_t character, FontStyle style, Presentation presentation = Presentation::Text);
+    /// What a character asks for, given the text that follows it.
+    static Presentation presentationBefore(std::string_view rest);
     /// Whether `character` shows nothing after `before`: a skin tone after an emoji. Without ligatures the emoji keeps
     /// its own colour, rather than being followed by a swatch that would look like the box of a missing glyph.
     bool vanishesAfter(char32_t before, char32_t character);

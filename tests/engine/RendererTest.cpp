@@ -378,6 +378,12 @@ TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) 
     const Bitmap wave = screen.capture(engine.director);
     text->setString("👋🏽");
     EXPECT_TRUE(alike(screen.capture(engine.director), wave));
+
+    // A heart, a check mark or a telephone that the fonts have in one colour comes in its own when U+FE0F asks.
+    text->setString("♥\uFE0F✔\uFE0F☎\uFE0F");
+    const Bitmap emojiInBlue = screen.capture(engine.director);
+    text->setColor(RED);
+    EXPECT_TRUE(alike(screen.capture(engine.director), emojiInBlue));
 }
 
 /// A map that keeps still parts of its picture while it is dragged.
