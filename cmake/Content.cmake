@@ -25,8 +25,8 @@ add_content_step(art SCRIPT art/build.py --out ${RES_DIR} INPUTS art/*.py)
 add_content_step(files SCRIPT tools/ship_files.py ${RES_DIR} INPUTS res/*)
 add_content_step(layers SCRIPT tools/check_layers.py INPUTS src/*.h src/*.cpp server/*.h server/*.cpp)
 
-foreach(font Play-Regular.ttf Play-Bold.ttf wqy-microhei.ttc)
+foreach(font Play-Regular.ttf Play-Bold.ttf wqy-microhei.ttc NotoColorEmoji.ttf)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts /usr/local/share/fonts
-        PATH_SUFFIXES truetype/play truetype/wqy TTF wenquanyi/wqy-microhei REQUIRED)
+        PATH_SUFFIXES truetype/play truetype/wqy truetype/noto TTF wenquanyi/wqy-microhei noto-fonts-emoji REQUIRED)
     configure_file(${FONT_${font}} ${RES_DIR}/fonts/${font} COPYONLY)
 endforeach()

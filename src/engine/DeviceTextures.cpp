@@ -3,7 +3,9 @@
 #include "base/Log.h"
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ironshoal {
@@ -38,13 +40,19 @@ GlyphImage makeDisc() {
     return disc;
 }
 
-/// A glyph's coverage in all four channels, within a clear border that keeps the filter from reaching a neighbour.
+/// A glyph's coverage in all four channels, or an emoji's own colours, within a clear border that keeps the filter
+/// from reaching a neighbour.
 std::vector<std::uint32_t> bordered(const GlyphImage& image) {
     const int width = image.width + 2;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * (image.height + 2));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            pixels[(y + 1) * width + x + 1] = image.coverage[y * image.width + x] * 0x01010101U;
+            auto& into = pixels[(y + 1) * width + x + 1];
+            if (image.color.empty()) {
+                into = image.coverage[y * image.width + x] * 0x01010101U;
+            } else {
+                std::memcpy(&into, &image.color[static_cast<std::size_t>(y * image.width + x) * CHANNELS], CHANNELS);
+            }
         }
     }
     return pixels;
@@ -294,8 +302,12 @@ void GlyphAtlas::beginFrame() {
             reset();
             pixels = store(fresh.image);
         }
-        glyphs_[fresh.key] = {pixels.value_or(Rect()), Vec2(fresh.image.left, fresh.image.top), texture_.get(), SIZE,
-                              pixels ? static_cast<int>(images_.size()) : -1};
+        glyphs_[fresh.key] = {pixels.value_or(Rect()),
+                              Vec2(fresh.image.left, fresh.image.top),
+                              texture_.get(),
+                              SIZE,
+                              pixels ? static_cast<int>(images_.size()) : -1,
+                              !fresh.image.color.empty()};
         if (pixels) {
             images_.push_back(std::move(fresh.image));
         }
@@ -310,7 +322,9 @@ void GlyphAtlas::beginFrame() {
 
 void GlyphAtlas::keepWhole(Line& line) {
     line.triedWhole = true;
-    if (line.glyphs.size() < 2) {
+    // A line is drawn whole in one colour, which an emoji does not take.
+    if (line.glyphs.size() < 2 ||
+        std::ranges::any_of(line.glyphs, [](const Placed& placed) { return placed.glyph.colored; })) {
         return;
     }
     // In the glyphs' pixels from the pen, with y up. Each glyph lies on a whole pixel.
@@ -373,7 +387,7 @@ GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
     auto texture =
         makeDeviceTexture(device_, static_cast<int>(size.w), static_cast<int>(size.h), SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, bordered(image).data(), static_cast<int>(size.w) * CHANNELS);
-    const Glyph glyph{Rect(1, 1, image.width, image.height), bearing, texture.get(), size};
+    const Glyph glyph{Rect(1, 1, image.width, image.height), bearing, texture.get(), size, -1, !image.color.empty()};
     fresh_.push_back({key, std::move(image), std::move(texture)});
     return glyphs_[key] = glyph;
 }
@@ -401,13 +415,19 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
     auto& font = Font::getInstance();
     laidOut_.clear();
     bool inAtlas = true;
+    char32_t before = 0;
     for (float pen = 0; !text.empty();) {
         const char32_t character = utf8::take(text);
+        if (font.vanishesAfter(std::exchange(before, character), character)) {
+            continue;
+        }
         const auto step = static_cast<int>(std::lround(pen * GlyphKey::PHASES));
-        const Glyph glyph = get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold});
+        const Presentation presentation = Font::presentationBefore(text);
+        const Glyph glyph =
+            get({character, key.pixelSize, key.outline, step % GlyphKey::PHASES, style.bold, presentation});
         inAtlas = inAtlas && glyph.texture == texture_.get();
         laidOut_.push_back({glyph, static_cast<float>(step / GlyphKey::PHASES) + glyph.bearing.x});
-        pen += font.advance(character, style) * density;
+        pen += font.advance(character, style, presentation) * density;
     }
     if (!inAtlas) {
         return laidOut_;

@@ -129,7 +129,8 @@ public:
         Vec2 bearing; ///< From the pen to the top left corner, with y up.
         SDL_Texture* texture = nullptr;
         Size textureSize;
-        int image = -1; ///< Its coverage among `images_`, once it lies in the atlas.
+        int image = -1;       ///< Its coverage among `images_`, once it lies in the atlas.
+        bool colored = false; ///< An emoji in its own colours, not to be tinted by the text's.
     };
 
     /// A glyph of a line, whose left end lies this many pixels right of the line's start.

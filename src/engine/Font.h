@@ -1,4 +1,5 @@
-/// The game's type: Play, with WenQuanYi Micro Hei for the characters that it lacks.
+/// The game's type: Play, with WenQuanYi Micro Hei for the characters that it lacks, and Noto Color Emoji for the
+/// emoji that both lack.
 #pragma once
 
 #include "base/Service.h"
@@ -21,6 +22,12 @@ struct FontStyle {
     float baseline() const { return size * 0.27F; }
 };
 
+/// What an emoji takes of its text's colour: a line shows the emoji's own colours, a shadow only their shape.
+enum class EmojiInk { OwnColours, Shape };
+
+/// How a character asks to be shown: in the text's font, or as an emoji, which U+FE0F after it asks for.
+enum class Presentation { Text, Emoji };
+
 /// One character at a size in pixels. A glyph with an outline is the character grown by that many pixels.
 struct GlyphKey {
     /// The number of places within a pixel at which a glyph can start.
@@ -31,6 +38,7 @@ struct GlyphKey {
     float outline;
     int phase;
     bool bold;
+    Presentation presentation = Presentation::Text;
 
     auto operator<=>(const GlyphKey&) const = default;
 };
@@ -41,6 +49,9 @@ struct GlyphImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
+    /// An emoji's own colours, four bytes a pixel (red, green, blue, then the coverage that they are multiplied by),
+    /// drawn as they are rather than in the text's colour. Empty for a glyph of one colour.
+    std::vector<std::uint8_t> color;
 };
 
 /// Measures are in design units and the same at every window size.
@@ -62,7 +73,12 @@ public:
     Font();
     ~Font();
 
-    float advance(char32_t character, FontStyle style);
+    float advance(char32_t character, FontStyle style, Presentation presentation = Presentation::Text);
+    /// What a character asks for, given the text that follows it.
+    static Presentation presentationBefore(std::string_view rest);
+    /// Whether `character` shows nothing after `before`: a skin tone after an emoji. Without ligatures the emoji keeps
+    /// its own colour, rather than being followed by a swatch that would look like the box of a missing glyph.
+    bool vanishesAfter(char32_t before, char32_t character);
     /// The width of a text on one line.
     float measure(std::string_view text, FontStyle style);
     /// Lines break at a line feed, at blanks, after hyphens and between Chinese characters, but never before closing
@@ -73,6 +89,8 @@ public:
 
 private:
     struct Faces;
+
+    GlyphImage rasterizeEmoji(const GlyphKey& key, unsigned index);
 
     std::unique_ptr<Faces> faces_;
 };

@@ -416,7 +416,7 @@ void Renderer::drawSegment(Vec2 from, Vec2 to, float radius, Color color, const 
 }
 
 void Renderer::drawText(std::string_view text, FontStyle style, float outline, Vec2 origin, Color color,
-                        const DrawState& state) {
+                        const DrawState& state, EmojiInk emojiInk) {
     constexpr float MAX_PIXEL_SIZE = 200;
     const float mostWidth = style.size * static_cast<float>(text.size());
     if (text.empty() || impl_->outsideClip(Rect(origin, {mostWidth, style.size}).grown(style.size / 2), state)) {
@@ -434,12 +434,15 @@ void Renderer::drawText(std::string_view text, FontStyle style, float outline, V
         toPixels = {{1, 0}, {0, -1}, {std::round(toPixels.origin.x), std::round(toPixels.origin.y)}};
     }
     const SDL_Color vertex = vertexColor(color, state);
+    // An emoji keeps its own colours, and only fades with the text; its shadow takes the shadow's colour.
+    const SDL_Color emoji =
+        emojiInk == EmojiInk::OwnColours ? vertexColor(COLOR_WHITE.withAlpha(color.a), state) : vertex;
     impl_->drawer = state.drawer;
     for (const auto& [glyph, left] : impl_->glyphs.line(text, style, density, outline)) {
         const Rect& pixels = glyph.pixels;
         impl_->quad({glyph.texture, impl_->over}, toPixels, {left, left + pixels.w, pixels.x, pixels.right()},
                     {glyph.bearing.y, glyph.bearing.y - pixels.h, pixels.y, pixels.bottom()}, glyph.textureSize,
-                    vertex);
+                    glyph.colored ? emoji : vertex);
     }
 }
 

@@ -44,7 +44,7 @@ public:
     void drawSegment(Vec2 from, Vec2 to, float radius, Color color, const DrawState& state);
     /// One line from the left end of its baseline, in glyphs made for the pixels that it covers.
     void drawText(std::string_view text, FontStyle style, float outline, Vec2 origin, Color color,
-                  const DrawState& state);
+                  const DrawState& state, EmojiInk emojiInk = EmojiInk::OwnColours);
 
     /// The part of the design space that can be drawn on at the moment.
     Rect getClip() const;

@@ -91,7 +91,7 @@ Vec2 Text::getEndOfText() const {
 
 void Text::draw(Renderer& renderer, const DrawState& state) {
     if (shadowColor_.a > 0) {
-        drawLines(renderer, state, shadowColor_, outline_, shadowOffset_);
+        drawLines(renderer, state, shadowColor_, outline_, shadowOffset_, EmojiInk::Shape);
     }
     if (outline_ > 0) {
         drawLines(renderer, state, outlineColor_, outline_, {});
@@ -130,10 +130,11 @@ Vec2 Text::lineOrigin(std::size_t index) const {
             getTextBox().top() - above - fitted_.lineHeight() + fitted_.baseline()};
 }
 
-void Text::drawLines(Renderer& renderer, const DrawState& state, Color color, float outline, Vec2 offset) const {
+void Text::drawLines(Renderer& renderer, const DrawState& state, Color color, float outline, Vec2 offset,
+                     EmojiInk emojiInk) const {
     for (std::size_t index = 0; index < lines_.size(); ++index) {
         const auto line = std::string_view(string_).substr(lines_[index].offset, lines_[index].length);
-        renderer.drawText(line, fitted_, outline, lineOrigin(index) + offset, color, state);
+        renderer.drawText(line, fitted_, outline, lineOrigin(index) + offset, color, state, emojiInk);
     }
 }
 

@@ -59,7 +59,8 @@ private:
     void typeset();
     void breakLines();
     Vec2 lineOrigin(std::size_t index) const;
-    void drawLines(Renderer& renderer, const DrawState& state, Color color, float outline, Vec2 offset) const;
+    void drawLines(Renderer& renderer, const DrawState& state, Color color, float outline, Vec2 offset,
+                   EmojiInk emojiInk = EmojiInk::OwnColours) const;
 
     std::string string_;
     FontStyle style_;

@@ -1,4 +1,5 @@
 #include "engine/Renderer.h"
+#include "base/Utf8.h"
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
@@ -304,6 +305,85 @@ TEST_F(Drawing, ALineKeptWholeLooksAsItDidGlyphByGlyph) {
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
     holdStill();
     EXPECT_TRUE(alike(screen.capture(engine.director), glyphByGlyph));
+}
+
+TEST_F(Drawing, EveryCharacterOfALineWithEmojiHasAGlyphAndNoneIsTheMissingBox) {
+    // The joiner, the variation selector and the tag characters are drawn as nothing; the parts of a joined emoji, the
+    // swatch of a skin tone and the letters of a flag stand side by side.
+    constexpr std::array LINES{
+        "😀👍🚀🌊⚓❤️⭐",
+        "Quay 7, 港口 🚢 ready! Élan ✅",
+        "👨‍👩‍👧 👍🏽 1️⃣ 🇫🇷 🏴󠁧󠁢󠁳󠁣󠁴󠁿 ☺️",
+        "Gloire défensive : 5 🛡",
+    };
+    auto& font = Font::getInstance();
+    // A character that no font has.
+    const std::array boxes{font.rasterize({U'\U0010FFFD', 32, 0, 0, false}).coverage,
+                           font.rasterize({U'\U0010FFFD', 32, 0, 0, true}).coverage};
+    for (const std::string_view line : LINES) {
+        for (std::string_view rest = line; !rest.empty();) {
+            const char32_t character = utf8::take(rest);
+            if (character == U' ') {
+                continue;
+            }
+            for (const bool bold : {false, true}) {
+                const GlyphImage image = font.rasterize({character, 32, 0, 0, bold});
+                const FontStyle style{32, bold};
+                EXPECT_TRUE(image.coverage.empty() ? font.advance(character, style) == 0
+                                                   : image.coverage != boxes[bold])
+                    << line << ": U+" << std::hex << static_cast<std::uint32_t>(character);
+            }
+        }
+    }
+    // Nor does a skin tone after an emoji, whose swatch would look like that box.
+    EXPECT_EQ(font.measure("👍\uFE0F 👨\u200D👩 👋🏽", {32}), font.measure("👍 👨👩 👋", {32}));
+}
+
+TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) {
+    const auto text = scene->add<Text>("🚀😀🌊", 48);
+    text->setColor(RED);
+    text->setPosition({320, 480});
+    const auto withOutline = scene->add<Text>("Sea 🌊", 36);
+    withOutline->enableOutline(BLUE, 3);
+    withOutline->setPosition({320, 300});
+    screen.present(engine.director);
+    const Bitmap inRed = screen.capture(engine.director);
+    text->setColor(BLUE);
+    const Bitmap inBlue = screen.capture(engine.director);
+    EXPECT_TRUE(alike(inRed, inBlue));
+
+    // Red, yellow, blue and the rest: the emoji's own colours, not shades of one.
+    const auto huesOf = [](const Bitmap& picture) {
+        std::multiset<int> hues;
+        for (std::size_t index = 0; index < picture.pixels.size(); index += 4) {
+            const std::uint8_t* pixel = &picture.pixels[index];
+            if (std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]}) > 80) {
+                hues.insert(pixel[0] / 64 * 16 + pixel[1] / 64 * 4 + pixel[2] / 64);
+            }
+        }
+        return hues;
+    };
+    const auto hues = huesOf(inRed);
+    EXPECT_GE(std::set<int>(hues.begin(), hues.end()).size(), 8U);
+    // A shadow takes only the emoji's shape.
+    text->enableShadow(Color{0, 0, 0, 200}, {0, -100});
+    EXPECT_EQ(huesOf(screen.capture(engine.director)).size(), hues.size());
+    text->enableShadow(Color{0, 0, 0, 0}, {});
+
+    holdStill();
+    EXPECT_TRUE(alike(screen.capture(engine.director), inBlue));
+
+    // A skin tone after an emoji draws no swatch.
+    text->setString("👋");
+    const Bitmap wave = screen.capture(engine.director);
+    text->setString("👋🏽");
+    EXPECT_TRUE(alike(screen.capture(engine.director), wave));
+
+    // A heart, a check mark or a telephone that the fonts have in one colour comes in its own when U+FE0F asks.
+    text->setString("♥\uFE0F✔\uFE0F☎\uFE0F");
+    const Bitmap emojiInBlue = screen.capture(engine.director);
+    text->setColor(RED);
+    EXPECT_TRUE(alike(screen.capture(engine.director), emojiInBlue));
 }
 
 /// A map that keeps still parts of its picture while it is dragged.

@@ -124,6 +124,9 @@ TEST_F(Widgets, LinesBreakAtWordsAndNeverBeforeClosingPunctuation) {
     EXPECT_EQ(firstLine("ironshoal", ""), "i");
     EXPECT_EQ(firstLine("en avant !", "en avant"), "en");
     EXPECT_EQ(firstLine("建造基地。", "建造基地"), "建造基");
+    // The parts of a joined emoji and a skin tone stay with the emoji.
+    EXPECT_EQ(firstLine("go 👨\u200D👩", "go 👨"), "go");
+    EXPECT_EQ(firstLine("go 👋🏽\uFE0F!", "go 👋!"), "go 👋🏽\uFE0F!");
 }
 
 TEST_F(Widgets, ATextShrinksToFitAndKnowsWhenItCannot) {

@@ -8,17 +8,17 @@ namespace ironshoal {
 namespace {
 
 constexpr gallery::Sample PRIVATE_MESSAGE{
-    "你那边海上有什么消息吗？",
-    "你那邊海上有什麼消息嗎？",
-    "Any news from your side of the sea?",
-    "Des nouvelles de ton côté de la mer ?",
+    "你那边海上有什么消息吗？🌊",
+    "你那邊海上有什麼消息嗎？🌊",
+    "Any news from your side of the sea? 🌊",
+    "Des nouvelles de ton côté de la mer ? 🌊",
 };
 
 constexpr gallery::Sample LETTER{
-    "明天拂晓一起拿下那座钛矿岛怎么样？",
-    "明天拂曉一起拿下那座鈦礦島怎麼樣？",
-    "Shall we take the titanium island together at dawn?",
-    "On prend l'île de titane ensemble à l'aube ?",
+    "明天拂晓一起拿下那座钛矿岛怎么样？⚔️",
+    "明天拂曉一起拿下那座鈦礦島怎麼樣？⚔️",
+    "Shall we take the titanium island together at dawn? ⚔️",
+    "On prend l'île de titane ensemble à l'aube ? ⚔️",
 };
 
 using gallery::open;
