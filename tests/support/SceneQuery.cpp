@@ -165,10 +165,15 @@ const Node* captionPlateOf(const Node& text) {
     return nullptr;
 }
 
-/// What a caption's plate belongs to: "building_8" for "building_8_name", "building_8_lock" and "building_8_level".
-std::string_view ownerOf(const Node& plate) {
-    const std::string& name = plate.getName();
-    return std::string_view(name).substr(0, name.rfind('_'));
+/// Whether two plates are one thing's name and lock, "building_8_name" and "building_8_lock", which stand together. A
+/// badge, "building_8_level", stands apart from them.
+bool isOneCaption(const Node& plate, const Node& other) {
+    const auto owner = [](const Node& node) {
+        const std::string_view name = node.getName();
+        return name.substr(0, name.rfind('_'));
+    };
+    const auto isBadge = [](const Node& node) { return node.getName().ends_with("_level"); };
+    return owner(plate) == owner(other) && !isBadge(plate) && !isBadge(other);
 }
 
 /// A caption of another thing on the map that lies on this one or crowds it, or a widget of another layer that would
@@ -184,7 +189,7 @@ std::optional<std::string> crowdingCaption(const Text& text, const Node& plate, 
     for (auto front = std::next(at); front != backToFront.end(); ++front) {
         const auto other = std::dynamic_pointer_cast<Text>(*front);
         const Node* otherPlate = other && isLegible(*other) ? captionPlateOf(*other) : nullptr;
-        if (otherPlate && ownerOf(*otherPlate) != ownerOf(plate) &&
+        if (otherPlate && otherPlate != &plate && !isOneCaption(plate, *otherPlate) &&
             visiblePart(*otherPlate).intersects(box.grown(AIR))) {
             return "the caption " + other->getString();
         }

@@ -38,6 +38,8 @@ constexpr Lettering LARGE_CAPTION{26, 170};
 constexpr Lettering SMALL_CAPTION{20, 120};
 /// Between the captions of two buildings, on the screen: nearer, they read as a list whose names may be either's.
 constexpr float CAPTION_AIR = 12;
+/// Between a caption and the buttons over the map, whose pictures may shine a little past their boxes.
+constexpr float COVER_AIR = 4;
 /// Of the captions, from the building's middle.
 constexpr Vec2 NAME_PLACE{0, 50};
 constexpr Vec2 LOCK_PLACE{0, 20};
@@ -269,7 +271,8 @@ bool BuildButton::placeName() const {
         caption.setPosition(home);
         return false;
     }
-    std::vector<Rect> inTheWay = covers;
+    std::vector<Rect> inTheWay;
+    std::ranges::transform(covers, std::back_inserter(inTheWay), [](Rect box) { return box.grown(COVER_AIR); });
     std::ranges::transform(neighbours, std::back_inserter(inTheWay), [](Rect box) { return box.grown(CAPTION_AIR); });
     const auto centreAt = [&](const Rect& box) {
         auto centre = freeCentre(box, narrowest, box.center().x, building, {columns, width - columns}, inTheWay);

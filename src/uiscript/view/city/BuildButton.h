@@ -22,7 +22,7 @@ struct CaptionRoom {
     float below = 0;
     float above = 0;
     std::vector<Rect> covers;
-    /// The captions and badges of the other buildings, which a caption keeps clear of but which hide no badge.
+    /// The captions of the other buildings and every badge, which a caption keeps clear of but which hide no badge.
     std::vector<Rect> neighbours;
 };
 
