@@ -19,6 +19,7 @@ public:
 
     /// Stretched over the box; `caps` serve an image whose sheet gives none. An empty name removes the image.
     void setBackGroundImage(std::string_view image, std::optional<Rect> caps = std::nullopt);
+    const SpriteFrame& getBackGroundImage() const { return image_; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -1,6 +1,8 @@
 #include "gallery/Gallery.h"
 #include "gallery/Placeholders.h"
 
+#include "engine/Layout.h"
+#include "engine/Text.h"
 #include "framework/Registry.h"
 #include "support/SceneQuery.h"
 
@@ -166,6 +168,35 @@ TEST(Gallery, AVictoryHasBeatenEveryEnemyStack) {
         EXPECT_TRUE(game.has("fighterVictoryView"));
         EXPECT_EQ(game.findAll("fightRightSprite").size(), 0);
         EXPECT_FALSE(game.shows("Round 1 /"));
+    }
+}
+
+/// The plate behind the first place of the ranking that an entry shows: the strip of that name, or the row whose place
+/// reads 1.
+std::pair<std::string, Rect> firstPlaceOf(const std::string& entry, std::string_view target) {
+    Driver game({.edition = Edition::English, .sample = true});
+    gallery::stage(game, entry);
+    for (const auto& node : game.findAll(target)) {
+        const auto place = node->findDescendant("label_place");
+        const auto* text = dynamic_cast<const Text*>(place.get());
+        if (node->getName() == target || (text && text->getString() == "1")) {
+            const auto* row = dynamic_cast<const Layout*>(node.get());
+            const SpriteFrame plate = row ? row->getBackGroundImage() : SpriteFrame{};
+            return {plate ? plate.texture->file : "", plate.rect};
+        }
+    }
+    ADD_FAILURE() << "no first place in " << entry;
+    return {};
+}
+
+TEST(Gallery, EveryRankingGivesFirstPlaceTheSamePlate) {
+    const auto gold = firstPlaceOf("rankMainWindow", "rankItem");
+    ASSERT_FALSE(gold.first.empty());
+    for (const auto& [entry, target] : {std::pair{"PvpWindow_ranking", "PvpRankItem"},
+                                        {"HonorWindow_ranking", "HonourRankItem"},
+                                        {"BuffShowWindow_ranking", "rank_1"}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(firstPlaceOf(entry, target), gold);
     }
 }
 

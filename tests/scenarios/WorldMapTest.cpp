@@ -8,6 +8,7 @@
 #include "framework/Language.h"
 #include "server/social/Mail.h"
 #include "server/world/Raids.h"
+#include "support/SceneQuery.h"
 #include "support/WorldPlay.h"
 #include "uiscript/view/world/MarchLayers.h"
 
@@ -50,6 +51,9 @@ protected:
     }
 
     std::string centre() { return game.textOf("label_centre"); }
+    std::string fields() {
+        return game.find<TextField>("input_x")->getString() + "  ,  " + game.find<TextField>("input_y")->getString();
+    }
     static std::string shown(server::Cell cell) { return fmt::format("{}  ,  {}", cell.x + 1, cell.y + 1); }
 
     Driver game;
@@ -93,11 +97,25 @@ TEST_P(WorldScroll, TheMapFollowsTheFingerWithoutASeamAndThePlateFollowsTheMap) 
     }
 }
 
+TEST_P(WorldScroll, TheMinimapStandsClearOfThePlateAndOfTheColumnsButtons) {
+    constexpr float GAP = 6;
+    game.tap("btn_info");
+    const Rect minimap = game.find("WorldView/minimap")->getWorldBox().grown(GAP);
+    EXPECT_FALSE(minimap.intersects(game.find("WorldView/plate")->getWorldBox()));
+    for (const auto* column : {"LeftToolsView", "RightToolsView"}) {
+        for (const auto& node : query::shownBelow(game.find(column))) {
+            EXPECT_FALSE(node->isTouchEnabled() && minimap.intersects(node->getWorldBox()))
+                << node->getName() << " in " << column;
+        }
+    }
+}
+
 TEST_P(WorldScroll, SearchingStopsAtTheCornersAndTheMapEndsThere) {
     const Vec2 middle = UI_VSIZE().center();
     EXPECT_EQ(centre(), shown(peekOnServer<server::Home>(game).cell));
     world::search(game, {998, 998});
-    EXPECT_EQ(game.find<TextField>("input_x")->getString(), "600");
+    // The map's end stops its centre short of the corner: the fields name the cell that the plate names.
+    EXPECT_EQ(fields(), "599  ,  598");
     EXPECT_EQ(centre(), "599  ,  598");
     game.drag(middle, middle + Vec2(-200, 200));
     game.advance(1);
@@ -108,6 +126,7 @@ TEST_P(WorldScroll, SearchingStopsAtTheCornersAndTheMapEndsThere) {
     game.type("input_y", "0");
     game.tap("button_search");
     EXPECT_EQ(centre(), "2  ,  3");
+    EXPECT_EQ(fields(), "2  ,  3");
 
     const auto asked = game.server().sent({Port::MAP_DATA, 1}).size();
     for (int turn = 0; turn < 3; ++turn) {

@@ -7,6 +7,7 @@
 #include "framework/GlobalEnum.h"
 #include "framework/Language.h"
 #include "framework/mComponent/LabelElement.h"
+#include "uiscript/view/city/IslandView.h"
 
 namespace ironshoal::query {
 namespace {
@@ -138,15 +139,76 @@ bool isOfAnotherLayer(const Node& text, const Node& widget) {
     return !shared || !shared->getParent() || !shared->getParent()->getParent();
 }
 
-/// The widget in front of the text that would take a finger from some of its box, not all of it.
-Ref<Node> partlyCovering(const Text& text, const Nodes& backToFront) {
+/// The part of a text's lines that what clips it and the screen leave to be seen.
+Rect shownLines(const Text& text) {
     Rect box = text.toWorld().apply(text.getTextBox());
     for (const Node* above = text.getParent(); above; above = above->getParent()) {
         if (above->isClippingEnabled()) {
             box = box.intersection(above->getWorldBox());
         }
     }
-    box = box.intersection(screenBox());
+    return box.intersection(screenBox());
+}
+
+bool isLegible(const Text& text) {
+    return !text.getString().empty() && opacityOf(text) > LEGIBLE;
+}
+
+/// When the text is the caption of something on an island's map: the plate it stands on, which is what the player
+/// reads as the caption.
+const Node* captionPlateOf(const Node& text) {
+    for (const Node* above = text.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const IslandView*>(above)) {
+            return text.getParent();
+        }
+    }
+    return nullptr;
+}
+
+/// Whether two plates are one thing's name and lock, "building_8_name" and "building_8_lock", which stand together. A
+/// badge, "building_8_level", stands apart from them.
+bool isOneCaption(const Node& plate, const Node& other) {
+    const auto owner = [](const Node& node) {
+        const std::string_view name = node.getName();
+        return name.substr(0, name.rfind('_'));
+    };
+    const auto isBadge = [](const Node& node) { return node.getName().ends_with("_level"); };
+    return owner(plate) == owner(other) && !isBadge(plate) && !isBadge(other);
+}
+
+/// A caption of another thing on the map that lies on this one or crowds it, or a widget of another layer that would
+/// take a finger from some of it.
+std::optional<std::string> crowdingCaption(const Text& text, const Node& plate, const Nodes& backToFront) {
+    // Closer than this, the captions of two things read as a list, with a name that may be either's.
+    constexpr float AIR = 10;
+    const Rect box = visiblePart(plate);
+    if (box.empty()) {
+        return std::nullopt;
+    }
+    const auto at = std::ranges::find_if(backToFront, [&](const Ref<Node>& shown) { return shown.get() == &text; });
+    for (auto front = std::next(at); front != backToFront.end(); ++front) {
+        const auto other = std::dynamic_pointer_cast<Text>(*front);
+        const Node* otherPlate = other && isLegible(*other) ? captionPlateOf(*other) : nullptr;
+        if (otherPlate && otherPlate != &plate && !isOneCaption(plate, *otherPlate) &&
+            visiblePart(*otherPlate).intersects(box.grown(AIR))) {
+            return "the caption " + other->getString();
+        }
+    }
+    for (const double across : {0.02, 0.5, 0.98}) {
+        for (const double up : {0.05, 0.95}) {
+            const auto hit = Director::getInstance().getTouches().nodeAt(box.origin() + box.size().at({across, up}));
+            if (hit && std::find(at, backToFront.end(), hit) != backToFront.end() && hit->swallowsTouches() &&
+                isOfAnotherLayer(text, *hit)) {
+                return hit->getName();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The widget in front of the text that would take a finger from some of its box, not all of it.
+Ref<Node> partlyCovering(const Text& text, const Nodes& backToFront) {
+    const Rect box = shownLines(text);
     if (box.empty()) {
         return nullptr;
     }
@@ -248,14 +310,17 @@ std::vector<std::string> partlyHiddenTexts() {
     const auto backToFront = shownBelow(Director::getInstance().getRunningScene());
     for (const auto& node : backToFront) {
         const auto text = std::dynamic_pointer_cast<Text>(node);
-        if (!text || text->getString().empty() || opacityOf(*text) <= LEGIBLE ||
-            isBehindModalLayer(*text, backToFront)) {
+        if (!text || !isLegible(*text) || isBehindModalLayer(*text, backToFront)) {
             continue;
         }
         if (isCutByRow(*text)) {
             found.push_back(text->getString() + " cut by its row");
         } else if (const auto cover = partlyCovering(*text, backToFront)) {
             found.push_back(text->getString() + " partly under " + cover->getName());
+        } else if (const Node* plate = captionPlateOf(*text)) {
+            if (const auto crowd = crowdingCaption(*text, *plate, backToFront)) {
+                found.push_back(text->getString() + " on the map, partly under " + *crowd);
+            }
         }
     }
     return found;

@@ -25,7 +25,9 @@ std::optional<Vec2> reachablePoint(const Ref<Node>& node);
 /// The shown texts that are too long for their box, or run off the screen.
 std::vector<std::string> overflowingTexts();
 /// The texts that a player can read only in part: cut by the ends of a sideways row, or partly under something in front
-/// of them that takes touches. What stands behind a modal layer over the whole screen is left out.
+/// of them that takes touches. A caption on an island's map reads as its plate, which no widget of another layer may
+/// cover any of, and which the caption of another thing on the map may neither cover nor come near. What stands
+/// behind a modal layer over the whole screen is left out.
 std::vector<std::string> partlyHiddenTexts();
 
 } // namespace ironshoal::query

@@ -36,8 +36,10 @@ struct Lettering {
 
 constexpr Lettering LARGE_CAPTION{26, 170};
 constexpr Lettering SMALL_CAPTION{20, 120};
-/// How far off its home a caption counts as pushed aside, on the map.
-constexpr float SLID = 0.5;
+/// Between the captions of two buildings, on the screen: nearer, they read as a list whose names may be either's.
+constexpr float CAPTION_AIR = 12;
+/// Between a caption and the buttons over the map, whose pictures may shine a little past their boxes.
+constexpr float COVER_AIR = 4;
 /// Of the captions, from the building's middle.
 constexpr Vec2 NAME_PLACE{0, 50};
 constexpr Vec2 LOCK_PLACE{0, 20};
@@ -68,19 +70,22 @@ struct Span {
 };
 
 /// The centre nearest `wanted` at which a caption as wide and as high as `box` stands whole within `span`, clear of
-/// every cover, and over its building; none when there is no such place.
-std::optional<float> freeCentre(const Rect& box, float wanted, const Rect& building, Span span,
+/// every cover, and over its building; none when there is no such place. `narrowest` is the width of its narrowest
+/// line, centred in it.
+std::optional<float> freeCentre(const Rect& box, float narrowest, float wanted, const Rect& building, Span span,
                                 const std::vector<Rect>& covers) {
     const float half = box.w / 2;
-    // Three quarters of it may leave the building, and no more, or it would name a neighbour.
-    const float least = std::max(span.left + half, building.x - box.w / 4);
-    const float most = std::min(span.right - half, building.right() + box.w / 4);
+    // Three quarters of any line may leave the building, and no more, or it would name a neighbour.
+    const float least = std::max(span.left + half, building.x - narrowest / 4);
+    const float most = std::min(span.right - half, building.right() + narrowest / 4);
+    // A place against a cover's side touches it, whatever the rounding.
+    constexpr float TOUCH = 0.01F;
     std::vector<Rect> inTheWay;
     std::ranges::copy_if(covers, std::back_inserter(inTheWay),
-                         [&](const Rect& cover) { return cover.y < box.top() && cover.top() > box.y; });
+                         [&](const Rect& cover) { return cover.y < box.top() - TOUCH && cover.top() > box.y + TOUCH; });
     const auto clear = [&](float centre) {
         return centre >= least && centre <= most && std::ranges::none_of(inTheWay, [&](const Rect& cover) {
-                   return centre + half > cover.x && centre - half < cover.right();
+                   return centre + half > cover.x + TOUCH && centre - half < cover.right() - TOUCH;
                });
     };
     // The place nearest to the wish is at a bound of the room or against the side of a cover.
@@ -204,12 +209,8 @@ void BuildButton::uiAutoScale(double zoom) {
 void BuildButton::keepCaptionsWithin(CaptionRoom room) {
     captionRoom_ = std::move(room);
     if (nametext_) {
-        nameFits_ = placeCaption(*nametext_);
+        placeCaptions();
         showName(nameWanted_);
-    }
-    if (locktext_) {
-        lockFits_ = placeCaption(*locktext_);
-        showLock();
     }
     if (levelicon_) {
         const Rect badge = levelicon_->getWorldBox();
@@ -234,41 +235,77 @@ std::vector<Rect> BuildButton::getCaptionBoxes() const {
     return boxes;
 }
 
-bool BuildButton::hasSlidCaption() const {
-    return std::ranges::any_of(std::initializer_list<Ref<Node>>{nametext_, locktext_}, [&](const Ref<Node>& caption) {
-        return caption && caption->isVisible() && (caption->getPosition() - homeOf(*caption)).length() > SLID;
-    });
+std::optional<Rect> BuildButton::getBadgeBox() const {
+    return levelicon_ && levelicon_->isVisible() ? std::optional(levelicon_->getWorldBox()) : std::nullopt;
 }
 
-Vec2 BuildButton::homeOf(const Node& caption) const {
-    return getPosition() + fromCentre(&caption == nametext_.get() ? NAME_PLACE : LOCK_PLACE);
+// The lock stands beneath its name wherever the name goes.
+void BuildButton::placeCaptions() {
+    nameFits_ = placeName();
+    if (locktext_) {
+        locktext_->setPosition(nametext_->getPosition() + (LOCK_PLACE - NAME_PLACE));
+    }
 }
 
-bool BuildButton::placeCaption(Node& caption) const {
-    const Vec2 home = homeOf(caption);
+bool BuildButton::placeName() const {
+    Node& caption = *nametext_;
+    const Vec2 home = getPosition() + fromCentre(NAME_PLACE);
     if (!captionRoom_) {
         caption.setPosition(home);
         return true;
     }
     const Rect now = caption.getWorldBox();
     const float scale = now.w / std::max(caption.getBoundingBox().w, 1.0F);
-    const auto& [width, columns, below, above, covers] = *captionRoom_;
+    const auto& [width, columns, below, above, covers, neighbours] = *captionRoom_;
     const Rect building = getWorldBox();
-    const auto rise = riseBetweenBars(now.moved((home - caption.getPosition()) * scale), building, below, above);
+    Rect atHome = now.moved((home - caption.getPosition()) * scale);
+    float narrowest = atHome.w;
+    if (locktext_) {
+        const Vec2 lockHome = home + (LOCK_PLACE - NAME_PLACE);
+        const Rect lock = locktext_->getWorldBox().moved((lockHome - locktext_->getPosition()) * scale);
+        atHome = atHome.united(lock);
+        narrowest = std::min(narrowest, lock.w);
+    }
+    const auto rise = riseBetweenBars(atHome, building, below, above);
     if (!rise) {
         caption.setPosition(home);
         return false;
     }
-    const Rect box = now.moved((home - caption.getPosition()) * scale + Vec2(0, *rise));
-    auto centre = freeCentre(box, box.center().x, building, {columns, width - columns}, covers);
-    if (!centre) {
-        // Over a building at the screen's edge it may stand in front of a column, between its buttons, as near to the
-        // columns' room as it can.
-        const float inColumns = std::min(std::max(box.center().x, columns + box.w / 2), width - columns - box.w / 2);
-        centre = freeCentre(box, inColumns, building, {0, width}, covers);
+    std::vector<Rect> inTheWay;
+    std::ranges::transform(covers, std::back_inserter(inTheWay), [](Rect box) { return box.grown(COVER_AIR); });
+    std::ranges::transform(neighbours, std::back_inserter(inTheWay), [](Rect box) { return box.grown(CAPTION_AIR); });
+    const auto centreAt = [&](const Rect& box) {
+        auto centre = freeCentre(box, narrowest, box.center().x, building, {columns, width - columns}, inTheWay);
+        if (!centre) {
+            // Over a building at the screen's edge it may stand in front of a column, between its buttons, as near to
+            // the columns' room as it can.
+            const float inColumns =
+                std::min(std::max(box.center().x, columns + box.w / 2), width - columns - box.w / 2);
+            centre = freeCentre(box, narrowest, inColumns, building, {0, width}, inTheWay);
+        }
+        return centre;
+    };
+    // Beside the place between the bars, it may stand just over or under a neighbour's caption, over its building.
+    std::vector<float> rises{*rise};
+    for (const Rect& other : inTheWay) {
+        rises.push_back(other.top() - atHome.y);
+        rises.push_back(other.y - atHome.top());
     }
-    caption.setPosition(centre ? home + Vec2(*centre - box.center().x, *rise) / scale : home);
-    return centre.has_value();
+    std::optional<Vec2> best;
+    for (const float up : rises) {
+        const Rect box = atHome.moved({0, up});
+        if (box.y < std::max(below, building.y) - 0.5F || box.top() > std::min(above, building.top()) + 0.5F) {
+            continue;
+        }
+        if (const auto centre = centreAt(box)) {
+            const Vec2 move{*centre - box.center().x, up};
+            if (!best || std::abs(move.x) + std::abs(move.y) < std::abs(best->x) + std::abs(best->y)) {
+                best = move;
+            }
+        }
+    }
+    caption.setPosition(best ? home + *best / scale : home);
+    return best.has_value();
 }
 
 void BuildButton::flashEnded() {
@@ -315,7 +352,7 @@ void BuildButton::refreshName() {
     discard(nametext_);
     nametext_ = newPlate(building_->getName(), isField() ? SMALL_CAPTION : LARGE_CAPTION, COLOR_YELLOW);
     putOnMap(nametext_, "name", fromCentre(NAME_PLACE), CAPTION_ORDER);
-    nameFits_ = placeCaption(*nametext_);
+    placeCaptions();
     showName(!isField());
 }
 
@@ -328,7 +365,7 @@ void BuildButton::showName(bool wanted) {
 // "Locked" says what of the building it names, so it shows only beneath its name.
 void BuildButton::showLock() {
     if (locktext_) {
-        locktext_->setVisible(lockFits_ && nametext_ && nametext_->isVisible());
+        locktext_->setVisible(nametext_ && nametext_->isVisible());
     }
 }
 
@@ -341,7 +378,9 @@ bool BuildButton::refreshLock() {
     stopBreathEffect();
     locktext_ = newPlate(display::trans(TEXT_LOCKED), SMALL_CAPTION, COLOR_RED);
     putOnMap(locktext_, "lock", fromCentre(LOCK_PLACE), CAPTION_ORDER);
-    lockFits_ = placeCaption(*locktext_);
+    if (nametext_) {
+        placeCaptions();
+    }
     showLock();
     return false;
 }

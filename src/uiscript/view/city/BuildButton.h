@@ -22,6 +22,8 @@ struct CaptionRoom {
     float below = 0;
     float above = 0;
     std::vector<Rect> covers;
+    /// The captions of the other buildings and every badge, which a caption keeps clear of but which hide no badge.
+    std::vector<Rect> neighbours;
 };
 
 class BuildButton : public MapButton, public IEventListener {
@@ -43,14 +45,15 @@ public:
     void resetName();
     /// The map tells every change of its zoom. Names show from close by, and in the city until the first change.
     void uiAutoScale(double zoom);
-    /// Slides the name and the lock across, so that they stand whole in the room while they stay over the building: the
-    /// screen's edges, the tool columns and the buttons over the map would cut them. One that finds no such place is
-    /// hidden, as when its building has all but left the screen, or stands under those buttons.
+    /// Moves the name, and the lock beneath it, as little as they need to stand whole in the room and clear of the
+    /// neighbours' captions while they stay over the building: the screen's edges, the tool columns and the buttons
+    /// over the map would cut them, and a neighbour's name too near would read as theirs. One that finds no such place
+    /// is hidden, as when its building has all but left the screen, or stands under those buttons.
     void keepCaptionsWithin(CaptionRoom room);
     /// Its shown captions' boxes on the screen.
     std::vector<Rect> getCaptionBoxes() const;
-    /// The room has pushed a shown caption aside, off the middle of its building.
-    bool hasSlidCaption() const;
+    /// Its level's badge's, while shown.
+    std::optional<Rect> getBadgeBox() const;
 
 protected:
     /// How a glow comes and goes, in seconds.
@@ -82,10 +85,9 @@ private:
     void showName(bool wanted);
     void showLock();
     void showLevel();
-    /// Tells whether the caption found a place in the room.
-    bool placeCaption(Node& caption) const;
-    /// Where the caption stands when nothing is in its way.
-    Vec2 homeOf(const Node& caption) const;
+    void placeCaptions();
+    /// Tells whether the name, with the lock beneath it, found a place in the room.
+    bool placeName() const;
     void stopBreathEffect();
     void addProgressBar();
     void advanceProgress();
@@ -106,7 +108,6 @@ private:
     /// The zoom or the building's kind would show the name; the room may still hide it.
     bool nameWanted_ = false;
     bool nameFits_ = true;
-    bool lockFits_ = true;
     bool levelWanted_ = false;
     /// Nothing in the room's covers stands over the level's badge.
     bool levelClear_ = true;

@@ -125,18 +125,24 @@ void IslandView::placeCaptions() {
     for (const auto& [slot, button] : buildbuttons_) {
         button->keepCaptionsWithin(room);
     }
-    // One that the room has pushed aside may have run into a neighbour's: it looks again with those in its way.
+    // Badges stay on their buildings, its own among them. Then each building in turn, from the back of the map to its
+    // front, places its captions clear of those and of the captions placed before its own.
+    std::vector<BuildButton*> order;
     for (const auto& [slot, button] : buildbuttons_) {
-        if (!button->hasSlidCaption()) {
-            continue;
-        }
+        order.push_back(button.get());
+    }
+    std::ranges::stable_sort(order, {}, &Node::getZOrder);
+    std::vector<Rect> placed;
+    for (BuildButton* button : order) {
         CaptionRoom crowded = room;
-        for (const auto& [other, neighbour] : buildbuttons_) {
-            if (other != slot) {
-                std::ranges::copy(neighbour->getCaptionBoxes(), std::back_inserter(crowded.covers));
+        crowded.neighbours = placed;
+        for (BuildButton* other : order) {
+            if (const auto badge = other->getBadgeBox()) {
+                crowded.neighbours.push_back(*badge);
             }
         }
         button->keepCaptionsWithin(std::move(crowded));
+        std::ranges::copy(button->getCaptionBoxes(), std::back_inserter(placed));
     }
 }
 

@@ -48,7 +48,8 @@ void TopbarView::init() {
     experience_ = mount<MUIRichProgressBar>("exp_gauge", BarLook::Experience, GAUGE_WIDTH);
     energy_ = mount<MUIRichProgressBar>("energy_layout/energy_gauge", BarLook::Energy, GAUGE_WIDTH);
     clock_ = getChild<Widget>("servertime_panel");
-    clockRest_ = clock_->getPosition();
+    clockFace_ = clock_->getChild("face");
+    clockRest_ = clockFace_->getPosition();
 
     addShortcuts();
     addGleam();
@@ -100,11 +101,11 @@ void TopbarView::followPlayer() {
 }
 
 void TopbarView::showtime() {
-    clock_->stopAllActions();
-    clock_->setPosition(clockRest_);
+    clockFace_->stopAllActions();
+    clockFace_->setPosition(clockRest_);
     clock_->setVisible(true);
-    clock_->runAction(action::sequence({action::delay(BOUNCE_PAUSE), action::jumpBy(1, {}, BOUNCE_HEIGHT, 3),
-                                        action::delay(BOUNCE_PAUSE), action::jumpBy(0.7, {}, BOUNCE_HEIGHT, 2)}));
+    clockFace_->runAction(action::sequence({action::delay(BOUNCE_PAUSE), action::jumpBy(1, {}, BOUNCE_HEIGHT, 3),
+                                            action::delay(BOUNCE_PAUSE), action::jumpBy(0.7, {}, BOUNCE_HEIGHT, 2)}));
 }
 
 void TopbarView::hiddentime() {
@@ -160,7 +161,7 @@ void TopbarView::refreshDiamonds() {
 }
 
 void TopbarView::refreshClock() {
-    clock_->getChild<Text>("servertime_label")
+    clockFace_->getChild<Text>("servertime_label")
         ->setString(global_numberToTimeFormat(ServerTimer::getInstance().getDSec(), ":", true));
 }
 

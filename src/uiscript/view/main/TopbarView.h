@@ -41,7 +41,10 @@ private:
 
     Ref<MUIProgressBar> experience_;
     Ref<MUIProgressBar> energy_;
+    /// It takes taps where it rests, and what is shown of it bounces over that place, so that the captions on the map
+    /// keep clear of the place and not of the bounce.
     Ref<Widget> clock_;
+    Ref<Node> clockFace_;
     Vec2 clockRest_;
     bool fightValuePending_ = false;
 };

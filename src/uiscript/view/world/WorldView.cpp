@@ -115,6 +115,8 @@ void WorldView::fillFields(Cell position) {
 void WorldView::search() {
     pointAtCentre();
     worldmap_->gotoPosition({numberIn(*xField_).value_or(1) - 1, numberIn(*yField_).value_or(1) - 1});
+    // Near the map's edges the centre stops short of the cell asked for; the fields name the one it stopped on.
+    fillFields(centre_);
 }
 
 void WorldView::pointAtCentre() {
