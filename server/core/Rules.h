@@ -5,6 +5,7 @@
 #include "server/core/Context.h"
 
 #include <optional>
+#include <typeindex>
 
 namespace ironshoal::server {
 
@@ -67,6 +68,15 @@ public:
     void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
     /// After every transaction that changed something: to keep what `Context::kept` holds up to date.
     void onCommit(CommitListener listener) { commitListeners_.push_back(std::move(listener)); }
+    /// An index of `Context::kept`, made from the whole world as the server starts, before it takes any request, so
+    /// that no request waits while it is made. Two made from the same store are equal.
+    template <class T>
+    void keep() {
+        kept_.push_back({typeid(T), [](const Context& world) { return std::any(T(world)); },
+                         [](const std::any& one, const std::any& other) {
+                             return std::any_cast<const T&>(one) == std::any_cast<const T&>(other);
+                         }});
+    }
 
     struct Route {
         Handler handler;
@@ -87,6 +97,12 @@ private:
         Handler work;
     };
 
+    struct Kept {
+        std::type_index type;
+        std::function<std::any(const Context&)> make;
+        std::function<bool(const std::any&, const std::any&)> isSame;
+    };
+
     void add(Port port, int type, Route route);
 
     std::map<std::pair<Port, int>, Route> routes_;
@@ -101,6 +117,7 @@ private:
     std::vector<Handler> login_;
     std::vector<DeedListener> deedListeners_;
     std::vector<CommitListener> commitListeners_;
+    std::vector<Kept> kept_;
 };
 
 } // namespace ironshoal::server
