@@ -43,7 +43,7 @@ public:
     void onBare(Port port, Handler handler);
 
     /// Timed work of each person's commander, online or not. `work` must move `due` on. What fell due while the server
-    /// was off runs first when it is back, all timers in the order of their times.
+    /// was off runs as it starts, before it takes a request, all timers in the order of their times.
     void onTimer(std::function<Due(const Context&)> due, Handler work);
     /// Timed work of the world, in the context of `WORLD`.
     void onWorldTimer(std::function<Due(const Context&)> due, Handler work);
