@@ -60,6 +60,9 @@ Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, 
     // so are the indexes made from the whole world: a request would otherwise wait for all of it, and everyone behind.
     catchUpEveryone();
     asCommitted([&](const Context& world) {
+        for (const auto& hook : rules_.start_) {
+            hook(world);
+        }
         for (const Rules::Kept& kept : rules_.kept_) {
             kept_[kept.type] = kept.make(world);
         }

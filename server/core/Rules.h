@@ -68,6 +68,10 @@ public:
     void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
     /// After every transaction that changed something: to keep what `Context::kept` holds up to date.
     void onCommit(CommitListener listener) { commitListeners_.push_back(std::move(listener)); }
+    /// As the server starts, before it takes any request, on the store as last committed: to make what the first
+    /// request would otherwise make from the whole world, such as a `Context::derived` table or the index of a key of
+    /// `Store::idsWhere`.
+    void onStart(std::function<void(const Context&)> hook) { start_.push_back(std::move(hook)); }
     /// An index of `Context::kept`, made from the whole world as the server starts, before it takes any request, so
     /// that no request waits while it is made. Two made from the same store are equal.
     template <class T>
@@ -117,6 +121,7 @@ private:
     std::vector<Handler> login_;
     std::vector<DeedListener> deedListeners_;
     std::vector<CommitListener> commitListeners_;
+    std::vector<std::function<void(const Context&)>> start_;
     std::vector<Kept> kept_;
 };
 

@@ -205,6 +205,7 @@ std::string firstFreeNumbered(const Context& context, std::string_view stem, int
 }
 
 void keepNamesNumbered(Rules& rules) {
+    rules.onStart([](const Context& world) { world.store().idsWhere<foldedName>(std::string()); });
     rules.keep<NumberedNames>();
     rules.onCommit([](const Context& world, int changed) {
         if (NumberedNames* numbered = world.keptIfMade<NumberedNames>()) {

@@ -48,7 +48,7 @@ std::optional<int> commanderNamed(const Context& context, std::string_view name)
 /// "Cadet21". Its cost does not grow with the names that it passes, which it finds through an index kept as names
 /// change.
 std::string firstFreeNumbered(const Context& context, std::string_view stem, int first);
-/// Makes that index as the server starts and keeps it as names change.
+/// Makes that index, and the store's index of folded names, as the server starts, and keeps it as names change.
 void keepNamesNumbered(Rules& rules);
 
 /// What a commander of the level might field: of the newest kinds that such a camp makes, one for each series.

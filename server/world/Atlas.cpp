@@ -402,6 +402,10 @@ std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end) {
 }
 
 void keepBasesListed(Rules& rules) {
+    rules.onStart([](const Context& world) {
+        world.derived<RivalHomes>();
+        world.store().idsWhere<&Home::cell>(Cell{});
+    });
     rules.keep<ListedBases>();
     rules.onCommit([](const Context& world, int changed) {
         if (ListedBases* listed = world.keptIfMade<ListedBases>(); listed && changed >= FIRST_HUMAN_ID) {
@@ -529,6 +533,10 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
 }
 
 void keepIslandsClaimed(Rules& rules) {
+    rules.onStart([](const Context& world) {
+        world.derived<IslandChart>();
+        world.store().idsWhere<gatheringCells>(Cell{});
+    });
     rules.keep<ClaimedIslands>();
     rules.onCommit([](const Context& world, int changed) {
         if (ClaimedIslands* claimed = world.keptIfMade<ClaimedIslands>()) {

@@ -13,7 +13,8 @@ std::optional<MapNode> nodeAt(const Context& context, Cell cell);
 /// from an index kept as they change, so that its cost does not grow with the world. Only for a request that has
 /// moved no base itself.
 std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end);
-/// Makes that index as the server starts and keeps it as bases change.
+/// Makes that index, and the rivals' homes and the store's index of homes, as the server starts, and keeps it as bases
+/// change.
 void keepBasesListed(Rules& rules);
 /// Of a person or a rival.
 Cell homeOf(const Context& context, int commanderId);
@@ -28,7 +29,8 @@ MapNode nearestPlace(const Context& context, const std::function<bool(const MapN
 /// grow with the world: it looks only at the islands of the kind block by block, and passes those that people's fleets
 /// hold through an index kept as their fleets change.
 MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLevel, int leastDistance);
-/// Makes the index of the islands that people's fleets hold as the server starts, and keeps it as fleets change.
+/// Makes the index of the islands that people's fleets hold, and the chart of islands and the store's index of fleets
+/// by cell, as the server starts, and keeps it as fleets change.
 void keepIslandsClaimed(Rules& rules);
 /// Open sea in the middle of the map, where newcomers have neighbours and weak islands.
 Cell freeHomeCell(Context& context);

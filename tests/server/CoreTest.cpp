@@ -331,6 +331,8 @@ TEST_F(GameTest, AStartDoesTheDueWorkAndMakesTheKeptIndexesBeforeAnyRequest) {
             *kept = LineCount(world);
         }
     });
+    std::vector<std::size_t> linesAtStart;
+    rules.onStart([&](const Context& world) { linesAtStart.push_back(world.store().read<Diary>(WORLD).lines.size()); });
     const TempFolder folder;
     options.database = folder.path() + "/db";
     start();
@@ -343,6 +345,7 @@ TEST_F(GameTest, AStartDoesTheDueWorkAndMakesTheKeptIndexesBeforeAnyRequest) {
     start();
     EXPECT_FALSE(game->hasDueWork());
     EXPECT_EQ(diaryOf(WORLD).lines, (std::vector<std::string>{"founded", "rang", "rang"}));
+    EXPECT_EQ(linesAtStart, (std::vector<std::size_t>{1, 3}));
     const auto* kept = std::any_cast<LineCount>(&game->keptSlot(typeid(LineCount)));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->count, 3);
