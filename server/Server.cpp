@@ -135,4 +135,8 @@ void Server::act(int commanderId, const std::function<void(Context&)>& work) {
     parts_->reception.deliver(parts_->game.run(commanderId, work));
 }
 
+bool Server::keepsTrueIndexes() {
+    return parts_->game.keepsTrueIndexes();
+}
+
 } // namespace ironshoal::server

@@ -1,6 +1,7 @@
 #include "server/alliance/Alliance.h"
 
 #include "app/config/GameTables.h"
+#include "server/core/Rules.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
 #include "server/player/Status.h"
@@ -174,6 +175,8 @@ public:
         return static_cast<int>(stronger) + 1 - (own != powers_.end() && own->second > power ? 1 : 0);
     }
 
+    bool operator==(const AlliancePowers&) const = default;
+
 private:
     static std::pair<int, int> keyOf(int id, int power) { return {-power, id}; }
 
@@ -189,10 +192,13 @@ void rankAlliance(const Context& context, Alliance& alliance) {
     alliance.ranking = context.kept<AlliancePowers>().placeFor(alliance.id, alliance.power);
 }
 
-void keepAlliancesRanked(const Context& world, int changed) {
-    if (AlliancePowers* powers = world.keptIfMade<AlliancePowers>()) {
-        powers->update(world, changed);
-    }
+void keepAlliancesRanked(Rules& rules) {
+    rules.keep<AlliancePowers>();
+    rules.onCommit([](const Context& world, int changed) {
+        if (AlliancePowers* powers = world.keptIfMade<AlliancePowers>()) {
+            powers->update(world, changed);
+        }
+    });
 }
 
 void rankAlliances(Context& context) {

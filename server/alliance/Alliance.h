@@ -5,6 +5,8 @@
 
 namespace ironshoal::server {
 
+class Rules;
+
 enum class Position { Member = 0, Officer = 2, Leader = 3 };
 enum class JoinMode { ByApproval = 1, Open = 2 };
 
@@ -95,8 +97,8 @@ void rankAlliances(Context& context);
 /// Works out the power and place of one alliance among the others as they were last ranked, from an index of their
 /// powers that `keepAlliancesRanked` keeps, so that its cost does not grow with the world.
 void rankAlliance(const Context& context, Alliance& alliance);
-/// Keeps that index, in `Rules::onCommit`.
-void keepAlliancesRanked(const Context& world, int changed);
+/// Makes that index as the server starts and keeps it as alliances change.
+void keepAlliancesRanked(Rules& rules);
 
 /// As the list of alliances shows it.
 void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance);

@@ -197,7 +197,7 @@ void edit(Context& context) {
 } // namespace
 
 void addAllianceRules(Rules& rules) {
-    rules.onCommit(keepAlliancesRanked);
+    keepAlliancesRanked(rules);
     rules.on(Port::Alliance, OWN_SCIENCES, tellOwnSciences);
     rules.on(Port::Alliance, OWN_ALLIANCE, tellOwnAlliance);
     rules.on(Port::Alliance, LIST, tellPage);

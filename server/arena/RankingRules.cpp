@@ -63,6 +63,8 @@ public:
         }
     }
 
+    bool operator==(const Ladder&) const = default;
+
 private:
     static std::pair<int, int> keyOf(int id, int score) { return {-score, id}; }
 
@@ -97,6 +99,8 @@ struct Boards {
             }
         }
     }
+
+    bool operator==(const Boards&) const = default;
 
     std::array<Ladder, BOARDS.size()> ladders;
 };
@@ -147,6 +151,7 @@ void addRankingRules(Rules& rules) {
     for (const Board board : BOARDS) {
         rules.on(Port::Ranking, board, [board](Context& context) { tellPage(context, board); });
     }
+    rules.keep<Boards>();
     rules.onCommit(updateBoards);
 }
 

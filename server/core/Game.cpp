@@ -56,6 +56,42 @@ Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, 
     for (const int id : store_.ids<Today>()) {
         schedule(id);
     }
+    // What fell due while the server was off, such as a new day for everyone, is done before it takes a request, and
+    // so are the indexes made from the whole world: a request would otherwise wait for all of it, and everyone behind.
+    catchUpEveryone();
+    asCommitted([&](const Context& world) {
+        for (const auto& hook : rules_.start_) {
+            hook(world);
+        }
+        for (const Rules::Kept& kept : rules_.kept_) {
+            kept_[kept.type] = kept.make(world);
+        }
+    });
+}
+
+void Game::catchUpEveryone() {
+    // In the order of time, as between turns; nobody is online yet to be pushed anything.
+    while (hasDueWork()) {
+        runDueWork();
+    }
+}
+
+void Game::asCommitted(const std::function<void(const Context&)>& work) {
+    store_.asCommitted([&] {
+        Transaction reading(*this, clock_.now());
+        work(reading.view(WORLD));
+    });
+}
+
+bool Game::keepsTrueIndexes() {
+    bool isTrue = true;
+    asCommitted([&](const Context& world) {
+        for (const Rules::Kept& kept : rules_.kept_) {
+            const auto found = kept_.find(kept.type);
+            isTrue = isTrue && found != kept_.end() && kept.isSame(found->second, kept.make(world));
+        }
+    });
+    return isTrue;
 }
 
 void Game::addMidnightTimers() {

@@ -54,6 +54,8 @@ public:
     std::int64_t seed() const;
     std::any& derivedSlot(std::type_index type) { return derived_[type]; }
     std::any& keptSlot(std::type_index type) { return kept_[type]; }
+    /// Whether each index of `Rules::keep` is what it would be if it were made now from what was committed: for tests.
+    bool keepsTrueIndexes();
 
     /// The commanders who have a session.
     std::set<int> online;
@@ -65,6 +67,10 @@ private:
     };
 
     void foundWorld();
+    /// Does all the timed work that is due.
+    void catchUpEveryone();
+    /// Runs `work` in the context of `WORLD` of a reading transaction, on the store as it was last committed.
+    void asCommitted(const std::function<void(const Context&)>& work);
     void addMidnightTimers();
     using Once = std::function<std::optional<Outcome>(std::set<int>& overdue)>;
     /// May wait, as `answer` does.

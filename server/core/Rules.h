@@ -5,6 +5,7 @@
 #include "server/core/Context.h"
 
 #include <optional>
+#include <typeindex>
 
 namespace ironshoal::server {
 
@@ -42,7 +43,7 @@ public:
     void onBare(Port port, Handler handler);
 
     /// Timed work of each person's commander, online or not. `work` must move `due` on. What fell due while the server
-    /// was off runs first when it is back, all timers in the order of their times.
+    /// was off runs as it starts, before it takes a request, all timers in the order of their times.
     void onTimer(std::function<Due(const Context&)> due, Handler work);
     /// Timed work of the world, in the context of `WORLD`.
     void onWorldTimer(std::function<Due(const Context&)> due, Handler work);
@@ -67,6 +68,19 @@ public:
     void onDeed(DeedListener listener) { deedListeners_.push_back(std::move(listener)); }
     /// After every transaction that changed something: to keep what `Context::kept` holds up to date.
     void onCommit(CommitListener listener) { commitListeners_.push_back(std::move(listener)); }
+    /// As the server starts, before it takes any request, on the store as last committed: to make what the first
+    /// request would otherwise make from the whole world, such as a `Context::derived` table or the index of a key of
+    /// `Store::idsWhere`.
+    void onStart(std::function<void(const Context&)> hook) { start_.push_back(std::move(hook)); }
+    /// An index of `Context::kept`, made from the whole world as the server starts, before it takes any request, so
+    /// that no request waits while it is made. Two made from the same store are equal.
+    template <class T>
+    void keep() {
+        kept_.push_back({typeid(T), [](const Context& world) { return std::any(T(world)); },
+                         [](const std::any& one, const std::any& other) {
+                             return std::any_cast<const T&>(one) == std::any_cast<const T&>(other);
+                         }});
+    }
 
     struct Route {
         Handler handler;
@@ -87,6 +101,12 @@ private:
         Handler work;
     };
 
+    struct Kept {
+        std::type_index type;
+        std::function<std::any(const Context&)> make;
+        std::function<bool(const std::any&, const std::any&)> isSame;
+    };
+
     void add(Port port, int type, Route route);
 
     std::map<std::pair<Port, int>, Route> routes_;
@@ -101,6 +121,8 @@ private:
     std::vector<Handler> login_;
     std::vector<DeedListener> deedListeners_;
     std::vector<CommitListener> commitListeners_;
+    std::vector<std::function<void(const Context&)>> start_;
+    std::vector<Kept> kept_;
 };
 
 } // namespace ironshoal::server

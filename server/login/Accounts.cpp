@@ -151,6 +151,12 @@ std::optional<int> accountOfUser(const Store& store, std::string_view user) {
 }
 
 void addAccountRules(Rules& rules) {
+    // The first login would otherwise make the indexes of every account that it finds its own by.
+    rules.onStart([](const Context& world) {
+        world.store().idsWhere<&Account::visitorDigest>(std::string());
+        world.store().idsWhere<&Account::user>(std::string());
+        world.store().idsWhere<&Account::commanderId>(0);
+    });
     // Binding and changing the password wait for their hashes, in the reception.
     rules.on(Port::Binding, TELL_BINDING, tellBinding);
 }

@@ -4,6 +4,7 @@
 #include "app/config/GameTables.h"
 #include "server/army/Campaign.h"
 #include "server/army/Strength.h"
+#include "server/core/Rules.h"
 #include "server/core/Words.h"
 #include "server/player/Profile.h"
 
@@ -162,6 +163,8 @@ public:
         return found != byStem_.end() ? &found->second : nullptr;
     }
 
+    bool operator==(const NumberedNames&) const = default;
+
 private:
     /// The folded stem and the number, for a name whose number is written as `std::to_string` writes it.
     static std::optional<std::pair<std::string, int>> split(std::string_view name) {
@@ -201,10 +204,14 @@ std::string firstFreeNumbered(const Context& context, std::string_view stem, int
     }
 }
 
-void keepNamesNumbered(const Context& world, int changed) {
-    if (NumberedNames* numbered = world.keptIfMade<NumberedNames>()) {
-        numbered->update(world, changed);
-    }
+void keepNamesNumbered(Rules& rules) {
+    rules.onStart([](const Context& world) { world.store().idsWhere<foldedName>(std::string()); });
+    rules.keep<NumberedNames>();
+    rules.onCommit([](const Context& world, int changed) {
+        if (NumberedNames* numbered = world.keptIfMade<NumberedNames>()) {
+            numbered->update(world, changed);
+        }
+    });
 }
 
 Formation armyAt(const GameTables& tables, int level, Dice& dice) {

@@ -6,6 +6,8 @@
 
 namespace ironshoal::server {
 
+class Rules;
+
 /// The computer's commanders have the ids from 1 to this, in falling order of level.
 inline constexpr int RIVAL_COUNT = 300;
 
@@ -46,8 +48,8 @@ std::optional<int> commanderNamed(const Context& context, std::string_view name)
 /// "Cadet21". Its cost does not grow with the names that it passes, which it finds through an index kept as names
 /// change.
 std::string firstFreeNumbered(const Context& context, std::string_view stem, int first);
-/// Keeps that index, in `Rules::onCommit`.
-void keepNamesNumbered(const Context& world, int changed);
+/// Makes that index, and the store's index of folded names, as the server starts, and keeps it as names change.
+void keepNamesNumbered(Rules& rules);
 
 /// What a commander of the level might field: of the newest kinds that such a camp makes, one for each series.
 Formation armyAt(const GameTables& tables, int level, Dice& dice);

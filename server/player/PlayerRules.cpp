@@ -88,7 +88,7 @@ void addPlayerRules(Rules& rules) {
     rules.onNewDay(emptyDailyPool);
     rules.onNewCommander(equipNewCommander);
     rules.onSample(developSample);
-    rules.onCommit(keepNamesNumbered);
+    keepNamesNumbered(rules);
 }
 
 } // namespace ironshoal::server

@@ -5,6 +5,7 @@
 #include "server/buffs/Buffs.h"
 #include "server/buildings/Output.h"
 #include "server/core/Calendar.h"
+#include "server/core/Rules.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
 
@@ -232,7 +233,11 @@ public:
     void update(const Context& world, int id) {
         if (const auto known = cellsOf_.find(id); known != cellsOf_.end()) {
             for (const Cell cell : known->second) {
+                // Two fleets of one owner bound for one cell: the claims of both went at the first.
                 const auto claims = byCell_.find(keyOf(cell));
+                if (claims == byCell_.end()) {
+                    continue;
+                }
                 std::erase_if(claims->second, [&](const Claim& claim) { return claim.owner == id; });
                 if (claims->second.empty()) {
                     byCell_.erase(claims);
@@ -267,11 +272,26 @@ public:
         return isGathered;
     }
 
+    /// The claims on a cell in any order, since that follows the order in which their owners changed.
+    bool operator==(const ClaimedIslands& other) const {
+        const auto sorted = [](std::vector<Claim> claims) {
+            std::ranges::sort(claims);
+            return claims;
+        };
+        return cellsOf_ == other.cellsOf_ && byCell_.size() == other.byCell_.size() &&
+               std::ranges::all_of(byCell_, [&](const auto& entry) {
+                   const auto found = other.byCell_.find(entry.first);
+                   return found != other.byCell_.end() && sorted(entry.second) == sorted(found->second);
+               });
+    }
+
 private:
     struct Claim {
         int owner = 0;
         bool isGathering = false;
         Timestamp legEnd = 0;
+
+        auto operator<=>(const Claim&) const = default;
     };
 
     /// A walk asks after every island that it passes, so the claims are found by a hash of the cell.
@@ -326,6 +346,8 @@ public:
         return found != byCell_.end() ? &found->second.begin()->second : nullptr;
     }
 
+    bool operator==(const ListedBases&) const = default;
+
     /// The same, for the cells of one row in turn.
     class Row {
     public:
@@ -379,10 +401,17 @@ std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end) {
     return nodes;
 }
 
-void keepBasesListed(const Context& world, int changed) {
-    if (ListedBases* listed = world.keptIfMade<ListedBases>(); listed && changed >= FIRST_HUMAN_ID) {
-        listed->update(world, changed);
-    }
+void keepBasesListed(Rules& rules) {
+    rules.onStart([](const Context& world) {
+        world.derived<RivalHomes>();
+        world.store().idsWhere<&Home::cell>(Cell{});
+    });
+    rules.keep<ListedBases>();
+    rules.onCommit([](const Context& world, int changed) {
+        if (ListedBases* listed = world.keptIfMade<ListedBases>(); listed && changed >= FIRST_HUMAN_ID) {
+            listed->update(world, changed);
+        }
+    });
 }
 
 Cell homeOf(const Context& context, int commanderId) {
@@ -451,12 +480,6 @@ MapNode nearestPlace(const Context& context, const std::function<bool(const MapN
     return found.kind == IslandKind::Base ? nodeAt(context, found.cell).value() : found;
 }
 
-MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits) {
-    return nearestOf(
-        context, [&](Cell cell) { return islandAt(context, cell); },
-        [&](const MapNode& island) { return suits(island) && !residentOf(context, island.cell); });
-}
-
 MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLevel, int leastDistance) {
     constexpr int BLOCK = IslandChart::BLOCK;
     const Cell home = context.peek<Home>().cell;
@@ -509,10 +532,17 @@ MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLe
     refuse(Result::NothingThere);
 }
 
-void keepIslandsClaimed(const Context& world, int changed) {
-    if (ClaimedIslands* claimed = world.keptIfMade<ClaimedIslands>()) {
-        claimed->update(world, changed);
-    }
+void keepIslandsClaimed(Rules& rules) {
+    rules.onStart([](const Context& world) {
+        world.derived<IslandChart>();
+        world.store().idsWhere<gatheringCells>(Cell{});
+    });
+    rules.keep<ClaimedIslands>();
+    rules.onCommit([](const Context& world, int changed) {
+        if (ClaimedIslands* claimed = world.keptIfMade<ClaimedIslands>()) {
+            claimed->update(world, changed);
+        }
+    });
 }
 
 Cell freeHomeCell(Context& context) {

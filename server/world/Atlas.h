@@ -5,14 +5,17 @@
 
 namespace ironshoal::server {
 
+class Rules;
+
 /// Nothing for open sea.
 std::optional<MapNode> nodeAt(const Context& context, Cell cell);
 /// What stands in an area, row by row (the upper bounds exclusive), with people's bases as they were last committed,
 /// from an index kept as they change, so that its cost does not grow with the world. Only for a request that has
 /// moved no base itself.
 std::vector<MapNode> listedArea(const Context& context, Cell first, Cell end);
-/// Keeps that index, in `Rules::onCommit`.
-void keepBasesListed(const Context& world, int changed);
+/// Makes that index, and the rivals' homes and the store's index of homes, as the server starts, and keeps it as bases
+/// change.
+void keepBasesListed(Rules& rules);
 /// Of a person or a rival.
 Cell homeOf(const Context& context, int commanderId);
 MapNode baseOf(const Context& context, int commanderId);
@@ -21,16 +24,14 @@ MapNode baseOf(const Context& context, int commanderId);
 /// through the index that `listedArea` reads, which spares building each of them anew: `suits` sees their kind, level,
 /// cell and owner as they are now, and the place found is looked up afresh.
 MapNode nearestPlace(const Context& context, const std::function<bool(const MapNode&)>& suits);
-/// The same among the islands that no base stands on. It never looks at the bases on the way, so that its cost does
-/// not grow with the world.
-MapNode nearestIsland(const Context& context, const std::function<bool(const MapNode&)>& suits);
 /// The nearest island of a kind, of at most a level and at least so far from home, that no base stands on and whose
 /// guard is its own garrison: nobody's fleet gathers on it and no computer-run commander holds it. Its cost does not
 /// grow with the world: it looks only at the islands of the kind block by block, and passes those that people's fleets
 /// hold through an index kept as their fleets change.
 MapNode nearestFreeIsland(const Context& context, IslandKind kind, int highestLevel, int leastDistance);
-/// Keeps the index of the islands that people's fleets hold, in `Rules::onCommit`.
-void keepIslandsClaimed(const Context& world, int changed);
+/// Makes the index of the islands that people's fleets hold, and the chart of islands and the store's index of fleets
+/// by cell, as the server starts, and keeps it as fleets change.
+void keepIslandsClaimed(Rules& rules);
 /// Open sea in the middle of the map, where newcomers have neighbours and weak islands.
 Cell freeHomeCell(Context& context);
 

@@ -50,6 +50,8 @@ struct MapNode {
     int commanderId = 0;
     bool isShielded = false;
     int allianceId = 0;
+
+    bool operator==(const MapNode&) const = default;
 };
 
 /// In whole cells, rounded down.

@@ -201,7 +201,7 @@ void addMarchRules(Rules& rules) {
     rules.onTimer(nextLegEnd, endDueLeg);
     rules.onSample(postSampleReports);
     rules.onSample(sendSampleFleets);
-    rules.onCommit(keepIslandsClaimed);
+    keepIslandsClaimed(rules);
 }
 
 } // namespace ironshoal::server

@@ -144,7 +144,7 @@ void addWorldRules(Rules& rules) {
     rules.on(Port::Map, LIST_WARNINGS, listWarnings);
     rules.on(Port::Map, LOOK_AT_ATTACKER, lookAtAttacker);
     rules.onNewCommander(settleNewcomer);
-    rules.onCommit(keepBasesListed);
+    keepBasesListed(rules);
 }
 
 } // namespace ironshoal::server

@@ -246,6 +246,8 @@ TEST_F(GameTest, ARefusalUndoesEverythingButWhatWasAskedForIt) {
 struct LineCount {
     explicit LineCount(const Context& world) : count(std::ssize(world.store().read<Diary>(WORLD).lines)) {}
 
+    bool operator==(const LineCount&) const = default;
+
     std::ptrdiff_t count;
 };
 
@@ -308,6 +310,49 @@ TEST_F(GameTest, WorkThatFellDueWhileItWasOffRunsInTheOrderOfTime) {
     catchUp();
     EXPECT_EQ(diaryOf(WORLD).lines, (std::vector<std::string>{"alarm 1 at 1", "alarm 2 at 2", "day 0 at 14",
                                                               "day 1 at 14", "day 2 at 14", "alarm 1 at 20"}));
+}
+
+/// A start on a stored world does what fell due while the server was off and makes the kept indexes before it answers
+/// anything, and each is then kept as what a new one made from the store would be.
+TEST_F(GameTest, AStartDoesTheDueWorkAndMakesTheKeptIndexesBeforeAnyRequest) {
+    rules.onNewWorld([](Context& world) { world.state<Diary>().lines = {"founded"}; });
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [](Context& context) {
+            context.state<Diary>().alarms.pop_back();
+            context.store().edit<Diary>(WORLD).lines.push_back("rang");
+        });
+    rules.keep<LineCount>();
+    rules.onCommit([](const Context& world, int changed) {
+        if (LineCount* kept = world.keptIfMade<LineCount>(); kept && changed == WORLD) {
+            *kept = LineCount(world);
+        }
+    });
+    std::vector<std::size_t> linesAtStart;
+    rules.onStart([&](const Context& world) { linesAtStart.push_back(world.store().read<Diary>(WORLD).lines.size()); });
+    const TempFolder folder;
+    options.database = folder.path() + "/db";
+    start();
+    const int id = addCommander();
+    game->run(id, [&](Context& context) {
+        context.state<Diary>().alarms = {context.now() + 2 * HOUR, context.now() + HOUR};
+    });
+
+    clock.advance(DAY);
+    start();
+    EXPECT_FALSE(game->hasDueWork());
+    EXPECT_EQ(diaryOf(WORLD).lines, (std::vector<std::string>{"founded", "rang", "rang"}));
+    EXPECT_EQ(linesAtStart, (std::vector<std::size_t>{1, 3}));
+    const auto* kept = std::any_cast<LineCount>(&game->keptSlot(typeid(LineCount)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->count, 3);
+    EXPECT_TRUE(game->keepsTrueIndexes());
+    game->run(WORLD, [](Context& world) { world.state<Diary>().lines.push_back("written"); });
+    EXPECT_EQ(kept->count, 4);
+    EXPECT_TRUE(game->keepsTrueIndexes());
 }
 
 /// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "base/TempFolder.h"
 #include "server/alliance/Alliance.h"
 #include "server/buffs/Buffs.h"
 #include "server/player/Profile.h"
@@ -17,6 +18,27 @@ enum Request { AREA = 1, MOVE_BASE = 6, LOOK = 8, SEND = 1, SPEED_UP = 2, RECALL
 
 constexpr int HEAVY = 10005;
 constexpr int HEAVY_LOAD = 18000;
+
+/// The island nearest to home that suits and that no base stands on, found by walking every ring around home in turn:
+/// what the index of claimed islands spares `nearestFreeIsland`.
+MapNode nearestByRings(const Context& context, const std::function<bool(const MapNode&)>& suits) {
+    const Cell home = context.peek<Home>().cell;
+    for (int ring = 1; ring < MAP_SIDE; ++ring) {
+        for (int down = -ring; down <= ring; ++down) {
+            for (int across = -ring; across <= ring; across += std::abs(down) == ring ? 1 : 2 * ring) {
+                const Cell cell{home.x + across, home.y + down};
+                if (std::min(cell.x, cell.y) < 0 || std::max(cell.x, cell.y) >= MAP_SIDE) {
+                    continue;
+                }
+                if (const auto place = nodeAt(context, cell);
+                    place && place->kind != IslandKind::Base && suits(*place)) {
+                    return *place;
+                }
+            }
+        }
+    }
+    throw std::runtime_error("no island suits");
+}
 
 class WorldRulesTest : public ServerFixture {
 protected:
@@ -420,8 +442,8 @@ TEST_F(WorldRulesTest, ASampleOnAFilledWorldSendsItsFleetsToTheNearestFreeIsland
     const RawClient last = enter("Sample3");
     const auto [metal, oil] = inspect(last, [&](const Context& context) {
         const auto nearest = [&](IslandKind kind, int leastDistance) {
-            return nearestIsland(context,
-                                 [&](const MapNode& place) { return isFree(context, place, kind, leastDistance); })
+            return nearestByRings(context,
+                                  [&](const MapNode& place) { return isFree(context, place, kind, leastDistance); })
                 .cell;
         };
         return std::pair(nearest(IslandKind::Metal, 3), nearest(IslandKind::Oil, 120));
@@ -432,6 +454,44 @@ TEST_F(WorldRulesTest, ASampleOnAFilledWorldSendsItsFleetsToTheNearestFreeIsland
     EXPECT_EQ(fleets.at(2).target, oil);
     // The fixture bites: the nearest free island is one that the holder only goes to.
     EXPECT_TRUE(boundFor.contains(metal));
+}
+
+/// The indexes that the server keeps are made as it starts and then kept as what a new one made from the store would
+/// be, also when one owner has two fleets bound for one island, which the rules do not send but a stored world may
+/// hold.
+TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
+    const TempFolder folder;
+    options.database = folder.path() + "/db";
+    RawClient holder = enterSample();
+    enter("Cadet1");
+    enter("Cadet3");
+    const Cell island = inspect(
+        holder, [](const Context& context) { return nearestFreeIsland(context, IslandKind::Metal, 12, 3).cell; });
+    const auto boundFor = [&](Cell cell) {
+        return Fleet{.targetKind = IslandKind::Metal,
+                     .target = cell,
+                     .leg = Leg::Outward,
+                     .legStart = clock.now(),
+                     .legDuration = HOUR,
+                     .stacks = {{HEAVY, 1, 0}}};
+    };
+    arrange(holder, [&](Context& context) {
+        auto& fleets = context.state<Fleets>().byId;
+        fleets[10] = boundFor(island);
+        fleets[11] = boundFor(island);
+    });
+    EXPECT_TRUE(server().keepsTrueIndexes());
+    arrange(holder, [&](Context& context) { context.state<Fleets>().byId.at(11).leg = Leg::Returning; });
+    EXPECT_TRUE(server().keepsTrueIndexes());
+
+    stopServer();
+    EXPECT_TRUE(server().keepsTrueIndexes());
+    holder = enter();
+    arrange(holder, [&](Context& context) { context.state<Fleets>().byId[11] = boundFor(island); });
+    arrange(holder, [&](Context& context) { context.state<Fleets>().byId.erase(10); });
+    arrange(holder, [&](Context& context) { context.state<Home>().cell.x += 1; });
+    enter("Cadet2");
+    EXPECT_TRUE(server().keepsTrueIndexes());
 }
 
 TEST_F(WorldRulesTest, RivalsRaidWithAWarningButSpareBeginners) {
