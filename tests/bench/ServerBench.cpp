@@ -194,6 +194,7 @@ Bytes keepAlive() {
 /// The answers of a crowd that is in, each of whom asks again as soon as it is answered, and the time in which the
 /// server answers one request of each of them, from how many it answers in the run.
 struct CrowdWaits {
+    double p50Ms = 0;
     double p99Ms = 0;
     double worstMs = 0;
     double roundMs = 0;
@@ -228,7 +229,8 @@ CrowdWaits askingCrowd() {
         throw std::runtime_error("no request of the crowd was answered");
     }
     const double runMs = std::chrono::duration<double, std::milli>(CROWD_RUN).count();
-    return {.p99Ms = percentile(all, 99),
+    return {.p50Ms = percentile(all, 50),
+            .p99Ms = percentile(all, 99),
             .worstMs = *std::ranges::max_element(all),
             .roundMs = runMs * CROWD / static_cast<double>(all.size())};
 }
@@ -325,7 +327,8 @@ BENCH(server_world_ratio) {
 /// beside it.
 BENCH(server_p99_ms) {
     const CrowdWaits waits = askingCrowd();
-    fmt::print(stderr, "worst {:.1f} ms, a request of each {:.1f} ms\n", waits.worstMs, waits.roundMs);
+    fmt::print(stderr, "p50 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p50Ms, waits.worstMs,
+               waits.roundMs);
     return waits.p99Ms;
 }
 
@@ -333,8 +336,8 @@ BENCH(server_p99_ms) {
 /// many of the others' requests the slowest answers waited for, in rounds of one each.
 BENCH(server_crowd_rounds_p99) {
     const CrowdWaits waits = askingCrowd();
-    fmt::print(stderr, "p99 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p99Ms, waits.worstMs,
-               waits.roundMs);
+    fmt::print(stderr, "p50 {:.1f} ms, p99 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p50Ms,
+               waits.p99Ms, waits.worstMs, waits.roundMs);
     return waits.p99Ms / waits.roundMs;
 }
 
