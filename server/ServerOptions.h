@@ -20,6 +20,8 @@ struct UpdatePackage {
     Bytes content;
 };
 
+/// How long a turn of requests may hold the game thread, once it has answered one, before the sockets are read again.
+inline constexpr std::chrono::microseconds TURN_TIME{2000};
 /// What a hosted server gives timed work at a turn: a new day for thousands of commanders then holds nobody long.
 inline constexpr std::chrono::microseconds HOSTED_TIMED_WORK_SLICE{2000};
 

@@ -24,8 +24,6 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-/// How long a turn of requests may hold the game thread, once it has answered one, before the sockets are read again.
-constexpr auto TURN_TIME = std::chrono::milliseconds(2);
 
 /// The texts with which a limit turns a login away: what it is, and when to try again.
 constexpr int TEXT_TOO_MANY_TRIES = 604020;
