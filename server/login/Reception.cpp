@@ -211,9 +211,10 @@ std::vector<SessionId> Reception::takeReady() {
 
 bool Reception::answerTurn() {
     // A request at a time from the session that has used the thread least of late, so that one that sends many holds
-    // up one that sends a few by no more than a turn.
+    // up one that sends a few by no more than a turn. What the host does for each between turns counts too.
     const auto start = Turns::Clock::now();
-    while (Turns::Clock::now() - start < TURN_TIME) {
+    int answered = 0;
+    while (Turns::Clock::now() - start + answered * REQUEST_OVERHEAD < TURN_TIME) {
         const std::optional<SessionId> id = turns_.next();
         if (!id) {
             break;
@@ -225,6 +226,7 @@ bool Reception::answerTurn() {
         const auto began = Turns::threadTime();
         const bool hasMore = answer(*id, *session);
         turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
+        ++answered;
     }
     return endPasswordChecks() || turns_.hasQueued();
 }
