@@ -49,9 +49,11 @@ std::chrono::nanoseconds Turns::threadTime() {
 void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore) {
     // Time used counts by when it was used: each use is worth twice as much a half-life later, which leaves the order
     // of the older ones as it was, so that forgetting costs nothing.
-    const double seconds = std::chrono::duration<double>(cost + REQUEST_OVERHEAD).count();
+    const double seconds = std::chrono::duration<double>(cost).count();
     const double age = std::chrono::duration<double>(Clock::now() - epoch_).count();
-    session.recentUse = addLogs(session.recentUse, std::log2(seconds) + age / USE_HALF_LIFE);
+    if (seconds > 0) {
+        session.recentUse = addLogs(session.recentUse, std::log2(seconds) + age / USE_HALF_LIFE);
+    }
     if (!session.isOpen) {
         return;
     }
