@@ -20,6 +20,14 @@ struct UpdatePackage {
     Bytes content;
 };
 
+/// How long a turn of requests may hold the game thread, once it has answered one, before the sockets are read again.
+inline constexpr std::chrono::microseconds TURN_TIME{2000};
+/// What a request costs the game thread besides its answer: the host reads it and writes its reply between turns,
+/// which on loopback takes several times as long as most answers. A turn counts it against its time, so that the
+/// sockets are read again within about that time rather than after as long again for each answer. A session's use of
+/// the thread does not: one who asks every few milliseconds, each time with a read and a write of his own, would then
+/// have used more than his share beside a thousand that pipeline, and wait behind them.
+inline constexpr std::chrono::microseconds REQUEST_OVERHEAD{20};
 /// What a hosted server gives timed work at a turn: a new day for thousands of commanders then holds nobody long.
 inline constexpr std::chrono::microseconds HOSTED_TIMED_WORK_SLICE{2000};
 

@@ -26,12 +26,8 @@ double addLogs(double a, double b) {
 Turns::Turns(std::size_t outputLimit) : outputLimit_(outputLimit) {}
 
 void Turns::arrive(SessionId id, Session& session) {
-    // One that had nothing waiting goes by its own use of late, but no earlier than the place of the last one to have
-    // had the thread, the least of those that waited then: a player who asks now and then comes next. Were
-    // it placed no later than the least used of those that wait, a crowd that each ask one request at a time would
-    // take that place again and again, and one that had been queued behind it would wait for as long as they asked.
     if (session.flow == Flow::Reading) {
-        queue(id, session, std::max(session.recentUse, lastPlace_));
+        queue(id, session);
     }
 }
 
@@ -64,7 +60,7 @@ void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost
     if (session.passwordCheck) {
         session.flow = Flow::Checking;
     } else if (hasMore) {
-        queue(id, session, session.recentUse);
+        queue(id, session);
     } else {
         read(id, session);
     }
@@ -87,7 +83,7 @@ void Turns::release(SessionId id, Session& session) {
         (session.flow == Flow::Checking && session.passwordCheck) || (session.flow == Flow::Held && holds(session))) {
         return;
     }
-    session.unreadSize > 0 ? queue(id, session, session.recentUse) : read(id, session);
+    session.unreadSize > 0 ? queue(id, session) : read(id, session);
 }
 
 void Turns::count(SessionId id, Session& session) {
@@ -119,11 +115,19 @@ std::optional<SessionId> Turns::largestOverLimit() const {
     return heldOutput_ > outputLimit_ && !byOutput_.empty() ? std::optional(byOutput_.rbegin()->second) : std::nullopt;
 }
 
-void Turns::queue(SessionId id, Session& session, double place) {
+void Turns::queue(SessionId id, Session& session) {
+    // It goes by its own use of late, but no earlier than the place of the last one to have had the thread, the least
+    // of those that waited then, and counts from then on as having used at least that much: a player who asks now and
+    // then comes next, and one that has been quiet for long has its next turn after one request. Were it to fall back
+    // to its own small use once served, a crowd that wakes at once would pass one who asks all along again and again,
+    // a request each time, until its own use had caught up with his; and were it placed no later than the least used
+    // of those that wait, a crowd that each ask one request at a time would take that place again and again, and one
+    // that had been queued behind it would wait for as long as they asked.
+    session.recentUse = std::max(session.recentUse, lastPlace_);
     session.flow = Flow::Queued;
-    session.queuedAt = place;
+    session.queuedAt = session.recentUse;
     session.queuedAs = ++lastQueued_;
-    queue_.emplace(place, session.queuedAs, id);
+    queue_.emplace(session.queuedAt, session.queuedAs, id);
 }
 
 void Turns::read(SessionId id, Session& session) {

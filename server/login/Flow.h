@@ -67,8 +67,8 @@ public:
     std::size_t heldOutput() const { return heldOutput_; }
 
 private:
-    /// At that place, in the units of `Session::recentUse`.
-    void queue(SessionId id, Session& session, double place);
+    /// At its place, `Session::recentUse`, raised to the last place served where it is below it.
+    void queue(SessionId id, Session& session);
     void read(SessionId id, Session& session);
 
     const std::size_t outputLimit_;
@@ -76,7 +76,7 @@ private:
     /// By the time used of late, in the units of `Session::recentUse`, and among equals by when they came.
     std::set<std::tuple<double, std::uint64_t, SessionId>> queue_;
     std::uint64_t lastQueued_ = 0;
-    /// The place from which a session last had the thread, where those that had nothing waiting join.
+    /// The place from which a session last had the thread, the earliest at which any joins.
     double lastPlace_ = -std::numeric_limits<double>::infinity();
     /// A set, since a server in the caller's own thread has no sockets and never asks.
     std::set<SessionId> readable_;

@@ -24,8 +24,6 @@ constexpr std::uint8_t WORLD_CHAT_LOG_REQUEST = 5;
 constexpr std::size_t FREE_UNREAD = 16 * 1024;
 /// So that connections which each begin a frame of the greatest size and never end it cannot take all memory.
 constexpr std::size_t LARGE_UNREAD_BUDGET = 8 * Frame::MAX_BODY_SIZE;
-/// How long a turn of requests may hold the game thread, once it has answered one, before the sockets are read again.
-constexpr auto TURN_TIME = std::chrono::milliseconds(2);
 
 /// The texts with which a limit turns a login away: what it is, and when to try again.
 constexpr int TEXT_TOO_MANY_TRIES = 604020;
@@ -215,9 +213,10 @@ std::vector<SessionId> Reception::takeReady() {
 
 bool Reception::answerTurn() {
     // A request at a time from the session that has used the thread least of late, so that one that sends many holds
-    // up one that sends a few by no more than a turn.
+    // up one that sends a few by no more than a turn. What the host does for each between turns counts too.
     const auto start = Turns::Clock::now();
-    while (Turns::Clock::now() - start < TURN_TIME) {
+    int answered = 0;
+    while (Turns::Clock::now() - start + answered * REQUEST_OVERHEAD < TURN_TIME) {
         const std::optional<SessionId> id = turns_.next();
         if (!id) {
             break;
@@ -229,6 +228,7 @@ bool Reception::answerTurn() {
         const auto began = Turns::threadTime();
         const bool hasMore = answer(*id, *session);
         turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
+        ++answered;
     }
     return endPasswordChecks() || turns_.hasQueued();
 }

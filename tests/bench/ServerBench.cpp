@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <latch>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -193,26 +194,16 @@ Bytes keepAlive() {
     return Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
 }
 
-} // namespace
+/// The answers of a crowd that is in, each of whom asks again as soon as it is answered, and the time in which the
+/// server answers one request of each of them, from how many it answers in the run.
+struct CrowdWaits {
+    double p50Ms = 0;
+    double p99Ms = 0;
+    double worstMs = 0;
+    double roundMs = 0;
+};
 
-/// One client, one request after another, on a new world.
-BENCH(server_requests_per_s) {
-    Bench bench;
-    return requestsPerSecond(bench);
-}
-
-/// The same on a world that stores thousands of commanders, over the figure of a new world.
-BENCH(server_world_ratio) {
-    const double fresh = bench::figure("server_requests_per_s");
-    Bench bench;
-    const Moment start = std::chrono::steady_clock::now();
-    storeCommanders(bench, STORED_COMMANDERS);
-    fmt::print(stderr, "{} commanders stored in {:.1f} s\n", STORED_COMMANDERS, secondsSince(start));
-    return requestsPerSecond(bench) / fresh;
-}
-
-/// A crowd that is in, each sending one request after another: the slowest hundredth of the answers.
-BENCH(server_p99_ms) {
+CrowdWaits askingCrowd() {
     Bench bench;
     const auto hosted = bench.host();
     std::vector<std::vector<float>> waits(CROWD);
@@ -237,7 +228,120 @@ BENCH(server_p99_ms) {
     for (const auto& some : waits) {
         all.insert(all.end(), some.begin(), some.end());
     }
-    return percentile(all, 99);
+    if (all.empty()) {
+        throw std::runtime_error("no request of the crowd was answered");
+    }
+    const double runMs = std::chrono::duration<double, std::milli>(CROWD_RUN).count();
+    return {.p50Ms = percentile(all, 50),
+            .p99Ms = percentile(all, 99),
+            .worstMs = *std::ranges::max_element(all),
+            .roundMs = runMs * CROWD / static_cast<double>(all.size())};
+}
+
+/// Another player's worst wait, asking every 10 ms, while a crowd that has been in but idle wakes at once, each sending
+/// many map areas in one go and reading the replies; and the time in which the server answers one of those requests of
+/// each of the crowd, from how long it takes to answer them all.
+struct Burst {
+    double worstMs = 0;
+    double roundMs = 0;
+};
+
+Burst crowdBurst() {
+    constexpr int SLEEPERS = 1000;
+    constexpr int BATCH = 50;
+    constexpr auto IDLE = 5s;
+    constexpr auto PAUSE = 10ms;
+    Bench bench;
+    const auto hosted = bench.host();
+    RawClient other = bench.connect(*hosted);
+    other.enter("Other");
+    const Bytes requests = mapAreaRequests(BATCH);
+    std::latch entered(SLEEPERS + 1);
+    std::latch woken(1);
+    std::atomic<bool> isAsking = true;
+    std::vector<std::pair<Moment, double>> waits;
+    std::jthread asking([&] {
+        while (isAsking) {
+            const Moment sent = std::chrono::steady_clock::now();
+            other.ask(Port::Binding, body(TELL_BINDING));
+            waits.emplace_back(sent, secondsSince(sent) * 1000);
+            std::this_thread::sleep_for(PAUSE);
+        }
+    });
+    std::mutex lastMutex;
+    Moment last{};
+    std::jthread crowd([&] {
+        reportFailures(together(SLEEPERS,
+                                [&](int index) {
+                                    RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
+                                    try {
+                                        client.enter(fmt::format("Sleeper{}", index));
+                                    } catch (...) {
+                                        entered.count_down();
+                                        throw;
+                                    }
+                                    entered.count_down();
+                                    woken.wait();
+                                    client.wire().send(requests);
+                                    readReplies(client, BATCH);
+                                    const std::scoped_lock lock(lastMutex);
+                                    last = std::max(last, std::chrono::steady_clock::now());
+                                }),
+                       "sleepers");
+    });
+    entered.arrive_and_wait();
+    std::this_thread::sleep_for(IDLE);
+    const Moment start = std::chrono::steady_clock::now();
+    woken.count_down();
+    crowd.join();
+    isAsking = false;
+    asking.join();
+    Burst burst{.roundMs = std::chrono::duration<double, std::milli>(last - start).count() / BATCH};
+    for (const auto& [sent, ms] : waits) {
+        if (sent + std::chrono::duration<double, std::milli>(ms) >= start && sent <= last) {
+            burst.worstMs = std::max(burst.worstMs, ms);
+        }
+    }
+    if (burst.roundMs <= 0) {
+        throw std::runtime_error("the sleepers were never answered");
+    }
+    return burst;
+}
+
+} // namespace
+
+/// One client, one request after another, on a new world.
+BENCH(server_requests_per_s) {
+    Bench bench;
+    return requestsPerSecond(bench);
+}
+
+/// The same on a world that stores thousands of commanders, over the figure of a new world.
+BENCH(server_world_ratio) {
+    const double fresh = bench::figure("server_requests_per_s");
+    Bench bench;
+    const Moment start = std::chrono::steady_clock::now();
+    storeCommanders(bench, STORED_COMMANDERS);
+    fmt::print(stderr, "{} commanders stored in {:.1f} s\n", STORED_COMMANDERS, secondsSince(start));
+    return requestsPerSecond(bench) / fresh;
+}
+
+/// A crowd that is in, each sending one request after another: the slowest hundredth of the answers, with their worst
+/// beside it.
+BENCH(server_p99_ms) {
+    const CrowdWaits waits = askingCrowd();
+    fmt::print(stderr, "p50 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p50Ms, waits.worstMs,
+               waits.roundMs);
+    return waits.p99Ms;
+}
+
+/// The same slowest hundredth over the time that answering one request of each of the crowd takes in that run: how
+/// many of the others' requests the slowest answers waited for, in rounds of one each.
+BENCH(server_crowd_rounds_p99) {
+    const CrowdWaits waits = askingCrowd();
+    fmt::print(stderr, "p50 {:.1f} ms, p99 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p50Ms,
+               waits.p99Ms, waits.worstMs, waits.roundMs);
+    return waits.p99Ms / waits.roundMs;
 }
 
 /// A crowd of new visitors at once, each through the whole login: until the last one is in.
@@ -719,6 +823,22 @@ BENCH(server_crowd_pipeline_p99_ms) {
     reportFailures(failures, "pipelining clients");
     asking.join();
     return percentile(waits, 99);
+}
+
+/// Another player's worst wait, asking every 10 ms, while a thousand idle connections that are in each send 50 map
+/// areas at once.
+BENCH(server_crowd_burst_max_ms) {
+    const Burst burst = crowdBurst();
+    fmt::print(stderr, "a request of each {:.1f} ms\n", burst.roundMs);
+    return burst.worstMs;
+}
+
+/// That worst wait over the time that answering one of those requests of each of them takes in the same run: how many
+/// of each one's requests the player waited for.
+BENCH(server_crowd_burst_rounds) {
+    const Burst burst = crowdBurst();
+    fmt::print(stderr, "worst {:.1f} ms, a request of each {:.1f} ms\n", burst.worstMs, burst.roundMs);
+    return burst.worstMs / burst.roundMs;
 }
 
 /// Of connections that fill the cap but never log in, sending keep-alives all along, how many are left after the

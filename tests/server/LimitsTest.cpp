@@ -342,6 +342,46 @@ TEST_F(LimitsTest, OneThatWaitsIsAnsweredWhileACrowdAsksOneAtATimeAfterAQuietOne
     EXPECT_EQ(waited, std::vector{7}) << "answered while the crowd goes on asking";
 }
 
+TEST_F(LimitsTest, ACrowdThatWakesAtOnceHasOneRequestEachBeforeOneWhoHasAskedAllAlong) {
+    constexpr int CROWD = 40;
+    constexpr int PIPELINED = 20;
+    constexpr int BUSY = 400;
+    Server& hub = server();
+    std::vector<RawClient> members;
+    std::vector<SessionId> crowd;
+    for (int index = 0; index < CROWD; ++index) {
+        members.push_back(enter(fmt::format("Sleeper{}", index)));
+        crowd.push_back(sessionOf(members.back()));
+    }
+    // The player has used the thread far more of late than any of them, and last asked for little.
+    RawClient active = enter("Active");
+    const SessionId player = sessionOf(active);
+    hub.feed(player, mapAreaRequests(BUSY));
+    for (bool hasMore = true; hasMore;) {
+        hasMore = hub.takeTurn();
+        hasMore = !hub.take(player).empty() || hasMore;
+    }
+    hub.feed(player, versionRequest(1));
+    hub.poll();
+    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+
+    // The crowd wakes with many requests each, and he asks again.
+    std::ranges::for_each(crowd, [&](SessionId member) { hub.feed(member, mapAreaRequests(PIPELINED)); });
+    hub.feed(player, versionRequest(2));
+    std::vector<std::size_t> before(CROWD);
+    std::vector<int> answered;
+    for (int turn = 0; turn < CROWD * PIPELINED && answered.empty(); ++turn) {
+        hub.takeTurn();
+        answered = serialsIn(hub.take(player));
+        for (int index = 0; index < CROWD; ++index) {
+            before[index] += serialsIn(hub.take(crowd[index])).size();
+        }
+    }
+    EXPECT_EQ(answered, std::vector{2});
+    // One of each before him, and some of them one more in the turn that answers him.
+    EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
+}
+
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
     Server& hub = server();
     const SessionId reader = hub.open();
