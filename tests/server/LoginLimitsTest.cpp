@@ -233,6 +233,11 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     };
     RawClient ann = enter("Ann");
     bind(ann, "ann@sea.org", "secret one");
+    // Its owner has mistyped it as often as the pair has free, and has waited the wait that began.
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(connect("10.0.0.1").check("ann@sea.org|udid:secret two"));
+    }
+    advance(1.1);
     *canCompare = false;
     for (int tries = 0; tries < 8; ++tries) {
         for (const std::string password : {"secret one", "secret two"}) {
@@ -243,7 +248,7 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
         }
     }
     *canCompare = true;
-    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one"));
+    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once, with no wait of its own";
 }
 
 TEST_F(LoginLimitsTest, ATryCountsWhenItStarts) {
