@@ -240,10 +240,12 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     advance(1.1);
     *canCompare = false;
     for (int tries = 0; tries < 8; ++tries) {
-        for (const std::string password : {"secret one", "secret two"}) {
+        // A user that no account has is told the same, or the trouble would tell which accounts there are.
+        for (const std::string credential :
+             {"ann@sea.org|udid:secret one", "ann@sea.org|udid:secret two", "nobody@sea.org|udid:secret one"}) {
             std::vector<RawClient> owner;
             owner.push_back(connect("10.0.0.1"));
-            sendChecks(owner, "ann@sea.org|udid:" + password);
+            sendChecks(owner, credential);
             EXPECT_EQ(turnedAwayWith(owner.front()), SERVER_BUSY) << tries;
         }
     }
