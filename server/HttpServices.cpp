@@ -131,6 +131,17 @@ std::optional<std::size_t> positionOf(std::string_view digits) {
     return error == std::errc::result_out_of_range ? std::numeric_limits<std::size_t>::max() : position;
 }
 
+/// Whether one run of digits stands for a smaller number than another, however long either is: two positions too large
+/// to hold are still in the order that they were written.
+bool isBelow(std::string_view digits, std::string_view other) {
+    const auto significant = [](std::string_view text) {
+        return text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    };
+    digits = significant(digits);
+    other = significant(other);
+    return digits.size() != other.size() ? digits.size() < other.size() : digits < other;
+}
+
 Asked askedOf(std::string_view range, std::size_t size) {
     using enum Asked::Kind;
     constexpr std::string_view UNIT = "bytes";
@@ -157,7 +168,7 @@ Asked askedOf(std::string_view range, std::size_t size) {
         return {.kind = Part, .first = size - std::min(*suffix, size), .last = size - 1};
     }
     const std::optional<std::size_t> last = end.empty() ? std::numeric_limits<std::size_t>::max() : positionOf(end);
-    if (!last || *last < *first) {
+    if (!last || (!end.empty() && isBelow(end, set.substr(0, dash)))) {
         return {};
     }
     if (*first >= size) {

@@ -86,12 +86,20 @@ double TryLimit::waitOf(const std::string& name, double now) const {
 
 void TryLimit::count(const std::string& name, double now) {
     Tries& tries = tries_.touch(name, now);
+    tries.waitBefore = tries.waitUntil;
     tries.waitUntil = now + pace_.waitAfter(++tries.count);
 }
 
 void TryLimit::refund(const std::string& name) {
     if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
         --tries->count;
+    }
+}
+
+void TryLimit::takeBack(const std::string& name) {
+    if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
+        --tries->count;
+        tries->waitUntil = std::min(tries->waitUntil, tries->waitBefore);
     }
 }
 
@@ -160,10 +168,10 @@ void LoginLimiter::passwordNotCompared(const std::string& address, const std::st
         if (int* guessers = guessers_.find(user); guessers && *guessers > 0 && pairTries_.counted(pair) == 1) {
             --*guessers;
         }
-        accountTries_.refund(user);
+        accountTries_.takeBack(user);
     }
-    addressTries_.refund(addressKey(address));
-    pairTries_.refund(pair);
+    addressTries_.takeBack(addressKey(address));
+    pairTries_.takeBack(pair);
 }
 
 double LoginLimiter::signUpWait(const std::string& address, double now) const {

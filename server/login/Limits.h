@@ -102,6 +102,8 @@ public:
     void count(const std::string& name, double now);
     /// Takes back a try that did no harm: it keeps the wait that it began, but not its share of the next.
     void refund(const std::string& name);
+    /// Takes back the latest try as if it had never been made: its wait too, which it began for nothing.
+    void takeBack(const std::string& name);
     void forgive(const std::string& name) { tries_.erase(name); }
     /// The tries under the name that are remembered, and not refunded.
     int counted(const std::string& name) const;
@@ -110,6 +112,8 @@ private:
     struct Tries {
         int count = 0;
         double waitUntil = 0;
+        /// What it was before the latest try.
+        double waitBefore = 0;
     };
 
     Pace pace_;
@@ -129,7 +133,8 @@ public:
     void countPassword(const std::string& address, const std::string& user, double now);
     /// Forgives the account and the pair, and gives the address its try back.
     void passwordMatched(const std::string& address, const std::string& user, double now);
-    /// Takes back a try whose password could not be compared, such as for too little memory: it counts for nobody.
+    /// Takes back a try whose password could not be compared, such as for too little memory: it counts for nobody, and
+    /// the waits that it began are undone.
     void passwordNotCompared(const std::string& address, const std::string& user);
 
     /// New accounts by address.

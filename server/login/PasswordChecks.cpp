@@ -120,17 +120,22 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     bool matches(const std::string& hash, std::string_view password) {
-        if (hash.size() <= LONGEST_HASH && password.size() <= LONGEST_PASSWORD) {
+        // No account can have a longer password. Such a try is compared cut, so that it takes as long as any other and
+        // goes to the worker as any other does, rather than wait its turn in place with anyone's who sends them; and it
+        // differs whatever the compare says.
+        const bool isLonger = password.size() > LONGEST_PASSWORD;
+        const std::string_view tried = password.substr(0, LONGEST_PASSWORD);
+        if (hash.size() <= LONGEST_HASH) {
             std::string request = COMPARE + std::string(1, static_cast<char>(hash.size())) + hash;
-            request.append(password);
+            request.append(tried);
             const std::optional<std::string> reply = ask(request, isAnswerToCompare);
             sodium_memzero(request.data(), request.size());
             if (reply && (*reply)[0] != FAILED) {
-                return (*reply)[0] == MATCHES;
+                return (*reply)[0] == MATCHES && !isLonger;
             }
         }
         const std::scoped_lock lock(inPlace_);
-        return compareInPlace_(hash, password);
+        return compareInPlace_(hash, tried) && !isLonger;
     }
 
     std::string hash(std::string_view password) {

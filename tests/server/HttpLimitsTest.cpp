@@ -376,6 +376,8 @@ TEST_F(HttpLimitsTest, APackageIsAnsweredByRangeAsHttpAsks) {
         // Not served: answered whole.
         {"GET", range("bytes=300-1"), 200, {}},
         {"GET", range("bytes=5-2"), 200, {}},
+        {"GET", range("bytes=99999999999999999999999-18446744073709551616"), 200, {}},
+        {"GET", range("bytes=5-0000000000000000000000000000000003"), 200, {}},
         {"GET", range("bytes=-"), 200, {}},
         {"GET", range("bytes="), 200, {}},
         {"GET", range("bytes=+1-2"), 200, {}},

@@ -233,17 +233,52 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     };
     RawClient ann = enter("Ann");
     bind(ann, "ann@sea.org", "secret one");
+    // Its owner has mistyped it as often as the pair has free, and has waited the wait that began.
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(connect("10.0.0.1").check("ann@sea.org|udid:secret two"));
+    }
+    advance(1.1);
     *canCompare = false;
     for (int tries = 0; tries < 8; ++tries) {
-        for (const std::string password : {"secret one", "secret two"}) {
+        // A user that no account has is told the same, or the trouble would tell which accounts there are.
+        for (const std::string credential :
+             {"ann@sea.org|udid:secret one", "ann@sea.org|udid:secret two", "nobody@sea.org|udid:secret one"}) {
             std::vector<RawClient> owner;
             owner.push_back(connect("10.0.0.1"));
-            sendChecks(owner, "ann@sea.org|udid:" + password);
+            sendChecks(owner, credential);
             EXPECT_EQ(turnedAwayWith(owner.front()), SERVER_BUSY) << tries;
         }
     }
     *canCompare = true;
-    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one"));
+    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once, with no wait of its own";
+}
+
+/// Nor do the addresses that tried while it could not be made count among the account's guessers, who slow every
+/// address that has not logged in to it.
+TEST_F(LoginLimitsTest, TriesThatCouldNotBeComparedMakeNoGuessers) {
+    auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    *canCompare = false;
+    for (int index = 0; index < 3; ++index) {
+        std::vector<RawClient> owner;
+        owner.push_back(connect("10.0.1." + std::to_string(index)));
+        sendChecks(owner, "ann@sea.org|udid:secret one");
+        EXPECT_EQ(turnedAwayWith(owner.front()), SERVER_BUSY);
+    }
+    *canCompare = true;
+    // One guesser, who passes the account's free tries; the pair's wait is his own.
+    for (int tries = 0; tries < 4; ++tries) {
+        EXPECT_FALSE(connect("10.0.2.1").check("ann@sea.org|udid:guess"));
+        advance(1.1);
+    }
+    EXPECT_TRUE(connect("10.0.3.1").check("ann@sea.org|udid:secret one")) << "one guesser does not slow the account";
 }
 
 TEST_F(LoginLimitsTest, ATryCountsWhenItStarts) {

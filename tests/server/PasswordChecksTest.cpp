@@ -4,6 +4,7 @@
 #include "server/login/PasswordChecks.h"
 #include "base/Resources.h"
 #include "server/core/Secrets.h"
+#include "server/login/PasswordWork.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,32 @@ TEST(PasswordChecks, ACompareThatCannotBeMadeIsNoAnswerAboutThePassword) {
     EXPECT_TRUE(done.at(1).matches);
     EXPECT_EQ(inPlace, 1);
     EXPECT_EQ(checks.workerProcesses(), std::vector<int>{worker}) << "a worker that answers is kept";
+}
+
+/// No account can have a password longer than a worker takes. Compared in place, such tries from anyone would queue
+/// every thread on its turn there; each goes to the worker as any other does, and never matches.
+TEST(PasswordChecks, ATryLongerThanAnyPasswordIsComparedByTheWorkerAndDiffers) {
+    startCryptography();
+    const std::string longest(password_work::LONGEST_PASSWORD, 'a');
+    std::atomic<int> inPlace = 0;
+    PasswordChecks checks({.threads = 1,
+                           .cheaply = true,
+                           .bounds = ROOMY,
+                           .compareInPlace = [&](const std::string& hash, std::string_view password) {
+                               ++inPlace;
+                               return matchesPassword(hash, password);
+                           }});
+    const std::string hash = hashPassword(longest, true);
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = hash, .password = longest + 'a'}));
+    ASSERT_EQ(Refusal::None, checks.start(2, "bo", {.hash = hash, .password = longest + std::string(5000, 'b')}));
+    ASSERT_EQ(Refusal::None, checks.start(3, "cy", {.hash = hash, .password = longest}));
+    const std::map<int, Done> done = awaitDone(checks, 3);
+    ASSERT_EQ(done.size(), 3U);
+    EXPECT_FALSE(done.at(1).matches) << "a try that is only as long as the longest before its end";
+    EXPECT_FALSE(done.at(2).matches);
+    EXPECT_TRUE(done.at(3).matches);
+    EXPECT_FALSE(done.at(1).failed || done.at(2).failed);
+    EXPECT_EQ(inPlace, 0);
 }
 
 /// Without workers, each hash in place holds its memory: the threads take turns, so that the server holds one.
