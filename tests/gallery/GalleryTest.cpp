@@ -5,6 +5,8 @@
 #include "engine/Text.h"
 #include "framework/Registry.h"
 #include "support/SceneQuery.h"
+#include "support/StagedFight.h"
+#include "uiscript/scene/fight/baseFightSprite.h"
 
 #include <gmock/gmock.h>
 
@@ -160,7 +162,14 @@ TEST(Gallery, TheSignInPicturesFollowTheSampleBasesOwnDays) {
     EXPECT_EQ(game.textOf("showcase/label_heading"), "Day " + std::to_string(today + 1));
 }
 
-TEST(Gallery, AVictoryHasBeatenEveryEnemyStack) {
+/// The stars that the server gives a victory: one, and one more for each of its losses' limits that it kept within.
+int starsForLosses(int fallen, int fielded) {
+    constexpr int LOSS_LIMITS[] = {45, 15};
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(LOSS_LIMITS, [&](int percent) { return fallen * 100 <= fielded * percent; }));
+}
+
+TEST(Gallery, AVictoryHasBeatenEveryEnemyStackAndWearsTheStarsOfItsLosses) {
     for (const char* entry : {"fighterVictoryView", "fighterVictoryView_noAward"}) {
         SCOPED_TRACE(entry);
         Driver game({.edition = Edition::English, .sample = true});
@@ -168,6 +177,15 @@ TEST(Gallery, AVictoryHasBeatenEveryEnemyStack) {
         EXPECT_TRUE(game.has("fighterVictoryView"));
         EXPECT_EQ(game.findAll("fightRightSprite").size(), 0);
         EXPECT_FALSE(game.shows("Round 1 /"));
+
+        constexpr int STACK = 100;
+        const int fielded = STACK * static_cast<int>(std::ranges::count_if(StagedFight{}.left, std::identity()));
+        int standing = 0;
+        for (const auto& node : game.findAll("fightLeftSprite")) {
+            standing += std::stoi(static_cast<const fighterSprite&>(*node).getCountBadge().count->getString());
+        }
+        EXPECT_EQ(game.findAll("filledStar").size(), starsForLosses(fielded - standing, fielded))
+            << standing << " of " << fielded << " standing";
     }
 }
 

@@ -243,11 +243,15 @@ bool takesTap(Driver& game, Vec2 point) {
 }
 
 // The windows open with an effect, pages are built a moment after their tab is tapped and requests keep taps out
-// until their reply: none of it may eat the tap of a player who is quick on the draw.
+// until their reply: none of it may eat the tap of a player who is quick on the draw, on a quick link or a slow one.
 TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
     constexpr double LONGEST_FIGHT = 90;
-    for (const Edition edition : {Edition::French, Edition::English}) {
-        SCOPED_TRACE(editionCode(edition));
+    // The requests that the course's taps send.
+    constexpr Port ASKED[] = {Port::BUILD,      Port::TASK, Port::PLAYER_PORT,
+                              Port::SKILL_PORT, Port::PROP, Port::FIGHT_ENTER};
+    for (const auto& [edition, replyTime] :
+         {std::pair{Edition::French, 0.0}, {Edition::English, 0.0}, {Edition::French, 0.3}}) {
+        SCOPED_TRACE(fmt::format("{} {}s", editionCode(edition), replyTime));
         Driver game({.edition = edition}, {.guided = true});
         game.login();
         guided::playTo(game, GuideSteps::CAMP.steps[0]);
@@ -266,6 +270,13 @@ TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
                 continue;
             }
             const int shown = guided::step();
+            // Each reply of the next tap's requests comes late, as on a slow link.
+            game.server().forgetPlans();
+            for (const Port port : ASKED) {
+                if (replyTime > 0) {
+                    game.server().delay({port}, replyTime);
+                }
+            }
             for (int taps = 0; !takesTap(game, guided::hole(game).center()); ++taps) {
                 ASSERT_LT(taps, 3) << "stuck at " << shown;
                 deaf.push_back(shown);

@@ -234,19 +234,32 @@ TEST_F(Social, TheTapThatPutsTheKeyboardAwayIsNotLost) {
 
 TEST_F(Social, AMessageToSomeoneAwayBecomesALetter) {
     std::string stranger;
-    arrangeOnServer(game, [&](Context& context) { stranger = cardOf(context, 1).name; });
+    std::string another;
+    arrangeOnServer(game, [&](Context& context) {
+        stranger = cardOf(context, 1).name;
+        another = cardOf(context, 2).name;
+    });
     display::showWindow(windows::ChatWindow, {ChatArguments::Private, stranger});
-    say("50% off");
-    game.tap("pop_confirm");
-    EXPECT_EQ(game.find<TextField>("name_textInput")->getString(), stranger);
-    EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "50% off");
+    // The line leaves the chat's box once it has gone as the letter offered, and only then.
+    for (const bool readdressed : {false, true}) {
+        SCOPED_TRACE(readdressed ? "sent to another" : "sent as offered");
+        say("50% off");
+        game.tap("pop_confirm");
+        EXPECT_EQ(game.find<TextField>("mailSendWindow/name_textInput")->getString(), stranger);
+        EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "50% off");
+        if (readdressed) {
+            game.keyIn("mailSendWindow/name_textInput", another);
+        }
 
-    game.tap("mailSendWindow/btn_send");
-    EXPECT_TRUE(game.shows("##2357"));
-    EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "");
-    game.tap("mailSendWindow/btn_close");
-    EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), "") << "the line has gone as a letter";
-    EXPECT_EQ(game.find<TextField>("name_textInput")->getString(), stranger);
+        game.tap("mailSendWindow/btn_send");
+        EXPECT_TRUE(game.shows("##2357"));
+        EXPECT_EQ(game.find<TextField>("content_textInput")->getString(), "");
+        game.tap("mailSendWindow/btn_close");
+        EXPECT_EQ(game.find<TextField>("message_textInput")->getString(), readdressed ? "50% off" : "");
+        EXPECT_EQ(game.find<TextField>("name_textInput")->getString(), stranger);
+        game.keyIn("message_textInput", "");
+        game.advance(10); // past the pause that the chat keeps between two lines
+    }
 }
 
 TEST_F(Social, TheChatSlidesOverItsHistoryAndHoldsStillForAReader) {

@@ -44,10 +44,12 @@ void finish(Driver& game, const StagedFight& fight) {
 }
 
 /// The rounds of a victory: the enemy strikes first, then a salvo and two cannon shots beat every one of its stacks.
+/// A damaging strike costs a quarter of the mechas, which the server rewards with two stars; a missed one, none.
 std::vector<std::vector<StagedFight::Attack>> beatingEveryEnemy(bool damaging) {
     constexpr int KILL = 100 * 100;
-    const int damage = damaging ? 3720 : 0;
-    const StagedFight::Attack enemyStrikes{StagedFight::RIGHT + Cannon, {{2, damaging ? Hit : Miss, damage}}};
+    const StagedFight::Attack enemyStrikes =
+        damaging ? StagedFight::Attack{StagedFight::RIGHT + Missile, {{2, Hit, 9000}, {3, CriticalHit, 6000}}}
+                 : StagedFight::Attack{StagedFight::RIGHT + Cannon, {{2, Miss, 0}}};
     const StagedFight::Attack salvo{Missile, {{11, Kill, KILL}, {12, Kill, KILL}, {13, Kill, KILL}, {14, Kill, KILL}}};
     return {{enemyStrikes, salvo}, {{Cannon, {{15, CriticalKill, KILL}}}, {Gun, {{16, Kill, KILL}}}}};
 }
@@ -89,8 +91,8 @@ SHOT(fighterVictoryView) {
 }
 
 SHOT(fighterVictoryView_noAward) {
-    // Every victory earns a star at least; this one brought experience and no item.
-    finish(game, {.rounds = beatingEveryEnemy(false), .stars = 1});
+    // A victory without a loss: three stars, and experience with no item.
+    finish(game, {.rounds = beatingEveryEnemy(false), .stars = 3});
 }
 
 SHOT(fighterDefeatedView) {
