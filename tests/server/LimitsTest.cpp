@@ -382,6 +382,54 @@ TEST_F(LimitsTest, ACrowdThatWakesAtOnceHasOneRequestEachBeforeOneWhoHasAskedAll
     EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
 }
 
+TEST_F(LimitsTest, ACrowdLetGoAtOnceByItsReadersHasOneRequestEachBeforeOneWhoHasAskedAllAlong) {
+    constexpr int CROWD = 40;
+    constexpr int PIPELINED = 400;
+    constexpr int BUSY = 400;
+    Server& hub = server();
+    std::vector<RawClient> members;
+    std::vector<SessionId> crowd;
+    for (int index = 0; index < CROWD; ++index) {
+        members.push_back(enter(fmt::format("Reader{}", index)));
+        crowd.push_back(sessionOf(members.back()));
+        hub.feed(crowd.back(), mapAreaRequests(PIPELINED));
+    }
+    // Each holds as much as one session may before its client takes some, after a few answers.
+    hub.poll();
+    for (const SessionId member : crowd) {
+        ASSERT_FALSE(hub.takesInput(member));
+    }
+    // Meanwhile the player uses the thread far more than any of them, and last asks for little.
+    RawClient active = enter("Active");
+    const SessionId player = sessionOf(active);
+    hub.feed(player, mapAreaRequests(BUSY));
+    for (bool hasMore = true; hasMore;) {
+        hasMore = hub.takeTurn();
+        hasMore = !hub.take(player).empty() || hasMore;
+    }
+    hub.feed(player, versionRequest(1));
+    hub.poll();
+    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+
+    // Their clients take what they hold and write it, all at once, and he asks again.
+    std::ranges::for_each(crowd, [&](SessionId member) {
+        hub.take(member);
+        hub.take(member);
+    });
+    hub.feed(player, versionRequest(2));
+    std::vector<std::size_t> before(CROWD);
+    std::vector<int> answered;
+    for (int turn = 0; turn < CROWD * PIPELINED && answered.empty(); ++turn) {
+        hub.takeTurn();
+        answered = serialsIn(hub.take(player));
+        for (int index = 0; index < CROWD; ++index) {
+            before[index] += serialsIn(hub.take(crowd[index])).size();
+        }
+    }
+    EXPECT_EQ(answered, std::vector{2});
+    EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
+}
+
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
     Server& hub = server();
     const SessionId reader = hub.open();
