@@ -2,6 +2,7 @@
 #include "Wires.h"
 #include "base/Strings.h"
 #include "server/HostedServer.h"
+#include "server/ServerOptions.h"
 #include "server/social/Chat.h"
 #include "server/world/Map.h"
 
@@ -181,6 +182,24 @@ Bytes mapAreaRequests(int count) {
 
 SessionId sessionOf(RawClient& client) {
     return dynamic_cast<MemoryWire&>(client.wire()).session();
+}
+
+TEST_F(LimitsTest, ATurnOfCheapAnswersCountsWhatTheHostDoesForEach) {
+    // Each costs the host a read and a write after the turn, so a turn ends after as many as those take, however
+    // quickly the answers themselves are made.
+    constexpr int ASKED = 2000;
+    Server& hub = server();
+    RawClient ann = enter("Ann");
+    Bytes requests;
+    for (int serial = 1; serial <= ASKED; ++serial) {
+        const Bytes request = versionRequest(serial);
+        requests.insert(requests.end(), request.begin(), request.end());
+    }
+    hub.feed(sessionOf(ann), requests);
+    ASSERT_TRUE(hub.takeTurn());
+    const std::size_t answered = serialsIn(hub.take(sessionOf(ann))).size();
+    EXPECT_GT(answered, 0u);
+    EXPECT_LE(answered, static_cast<std::size_t>(TURN_TIME / REQUEST_OVERHEAD)) << "a turn held the host up for long";
 }
 
 TEST_F(LimitsTest, TheThreadGoesFirstToWhoeverHasUsedItLeastOfLate) {
