@@ -26,7 +26,7 @@ enum class Flow {
     Queued,
     /// Its password is being compared or hashed; what it sent after that waits.
     Checking,
-    /// It holds more output than its share: no turns and no reading until its client has taken some.
+    /// It holds at least its share of output: no turns and no reading until its client has taken some.
     Held,
 };
 

@@ -2,6 +2,7 @@
 #include "Wires.h"
 #include "base/Strings.h"
 #include "server/HostedServer.h"
+#include "server/ServerOptions.h"
 #include "server/social/Chat.h"
 #include "server/world/Map.h"
 
@@ -181,6 +182,24 @@ Bytes mapAreaRequests(int count) {
 
 SessionId sessionOf(RawClient& client) {
     return dynamic_cast<MemoryWire&>(client.wire()).session();
+}
+
+TEST_F(LimitsTest, ATurnOfCheapAnswersCountsWhatTheHostDoesForEach) {
+    // Each costs the host a read and a write after the turn, so a turn ends after as many as those take, however
+    // quickly the answers themselves are made.
+    constexpr int ASKED = 2000;
+    Server& hub = server();
+    RawClient ann = enter("Ann");
+    Bytes requests;
+    for (int serial = 1; serial <= ASKED; ++serial) {
+        const Bytes request = versionRequest(serial);
+        requests.insert(requests.end(), request.begin(), request.end());
+    }
+    hub.feed(sessionOf(ann), requests);
+    ASSERT_TRUE(hub.takeTurn());
+    const std::size_t answered = serialsIn(hub.take(sessionOf(ann))).size();
+    EXPECT_GT(answered, 0u);
+    EXPECT_LE(answered, static_cast<std::size_t>(TURN_TIME / REQUEST_OVERHEAD)) << "a turn held the host up for long";
 }
 
 TEST_F(LimitsTest, TheThreadGoesFirstToWhoeverHasUsedItLeastOfLate) {
@@ -379,6 +398,54 @@ TEST_F(LimitsTest, ACrowdThatWakesAtOnceHasOneRequestEachBeforeOneWhoHasAskedAll
     }
     EXPECT_EQ(answered, std::vector{2});
     // One of each before him, and some of them one more in the turn that answers him.
+    EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
+}
+
+TEST_F(LimitsTest, ACrowdLetGoAtOnceByItsReadersHasOneRequestEachBeforeOneWhoHasAskedAllAlong) {
+    constexpr int CROWD = 40;
+    constexpr int PIPELINED = 400;
+    constexpr int BUSY = 400;
+    Server& hub = server();
+    std::vector<RawClient> members;
+    std::vector<SessionId> crowd;
+    for (int index = 0; index < CROWD; ++index) {
+        members.push_back(enter(fmt::format("Reader{}", index)));
+        crowd.push_back(sessionOf(members.back()));
+        hub.feed(crowd.back(), mapAreaRequests(PIPELINED));
+    }
+    // Each holds as much as one session may before its client takes some, after a few answers.
+    hub.poll();
+    for (const SessionId member : crowd) {
+        ASSERT_FALSE(hub.takesInput(member));
+    }
+    // Meanwhile the player uses the thread far more than any of them, and last asks for little.
+    RawClient active = enter("Active");
+    const SessionId player = sessionOf(active);
+    hub.feed(player, mapAreaRequests(BUSY));
+    for (bool hasMore = true; hasMore;) {
+        hasMore = hub.takeTurn();
+        hasMore = !hub.take(player).empty() || hasMore;
+    }
+    hub.feed(player, versionRequest(1));
+    hub.poll();
+    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+
+    // Their clients take what they hold and write it, all at once, and he asks again.
+    std::ranges::for_each(crowd, [&](SessionId member) {
+        hub.take(member);
+        hub.take(member);
+    });
+    hub.feed(player, versionRequest(2));
+    std::vector<std::size_t> before(CROWD);
+    std::vector<int> answered;
+    for (int turn = 0; turn < CROWD * PIPELINED && answered.empty(); ++turn) {
+        hub.takeTurn();
+        answered = serialsIn(hub.take(player));
+        for (int index = 0; index < CROWD; ++index) {
+            before[index] += serialsIn(hub.take(crowd[index])).size();
+        }
+    }
+    EXPECT_EQ(answered, std::vector{2});
     EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
 }
 
