@@ -91,7 +91,12 @@ bool Game::keepsTrueIndexes() {
             isTrue = isTrue && found != kept_.end() && kept.isSame(found->second, kept.make(world));
         }
     });
-    return isTrue;
+    // An index that a request made since, and the start did not, kept that request and everyone behind it waiting.
+    return isTrue && std::ranges::all_of(kept_, [&](const auto& slot) {
+               return !slot.second.has_value() || std::ranges::any_of(rules_.kept_, [&](const Rules::Kept& kept) {
+                   return kept.type == slot.first;
+               });
+           });
 }
 
 void Game::addMidnightTimers() {

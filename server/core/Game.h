@@ -54,7 +54,8 @@ public:
     std::int64_t seed() const;
     std::any& derivedSlot(std::type_index type) { return derived_[type]; }
     std::any& keptSlot(std::type_index type) { return kept_[type]; }
-    /// Whether each index of `Rules::keep` is what it would be if it were made now from what was committed: for tests.
+    /// Whether each index of `Rules::keep` is what it would be if it were made now from what was committed, and no
+    /// other was made since the start: for tests.
     bool keepsTrueIndexes();
 
     /// The commanders who have a session.

@@ -456,9 +456,9 @@ TEST_F(WorldRulesTest, ASampleOnAFilledWorldSendsItsFleetsToTheNearestFreeIsland
     EXPECT_TRUE(boundFor.contains(metal));
 }
 
-/// The indexes that the server keeps are made as it starts and then kept as what a new one made from the store would
-/// be, also when one owner has two fleets bound for one island, which the rules do not send but a stored world may
-/// hold.
+/// The indexes that the server keeps are made as it starts, so that no request makes one, and then kept as what a new
+/// one made from the store would be, also when one owner has two fleets bound for one island, which the rules do not
+/// send but a stored world may hold.
 TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     const TempFolder folder;
     options.database = folder.path() + "/db";
@@ -487,6 +487,14 @@ TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     stopServer();
     EXPECT_TRUE(server().keepsTrueIndexes());
     holder = enter();
+    // The first map area, rankings and list of alliances after the start find every index made.
+    EXPECT_EQ(holder.resultOf(Port::Map, body(AREA).writeShort(280).writeShort(280).writeShort(320).writeShort(320)),
+              Result::Ok);
+    for (const int board : {1, 2, 3}) {
+        EXPECT_EQ(holder.resultOf(Port::Ranking, body(board).writeByte(1).writeByte(10)), Result::Ok);
+    }
+    EXPECT_EQ(holder.resultOf(Port::Alliance, body(3).writeShort(0).writeByte(10)), Result::Ok);
+    EXPECT_TRUE(server().keepsTrueIndexes());
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId[11] = boundFor(island); });
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId.erase(10); });
     arrange(holder, [&](Context& context) { context.state<Home>().cell.x += 1; });
