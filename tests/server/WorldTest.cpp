@@ -3,6 +3,7 @@
 #include "base/TempFolder.h"
 #include "server/alliance/Alliance.h"
 #include "server/buffs/Buffs.h"
+#include "server/player/Directory.h"
 #include "server/player/Profile.h"
 #include "server/world/Assault.h"
 
@@ -463,7 +464,7 @@ TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     const TempFolder folder;
     options.database = folder.path() + "/db";
     RawClient holder = enterSample();
-    enter("Cadet1");
+    RawClient other = enter("Cadet1");
     enter("Cadet3");
     const Cell island = inspect(
         holder, [](const Context& context) { return nearestFreeIsland(context, IslandKind::Metal, 12, 3).cell; });
@@ -484,10 +485,19 @@ TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId.at(11).leg = Leg::Returning; });
     EXPECT_TRUE(server().keepsTrueIndexes());
 
+    // Sample commanders are given names of their own: these two are renamed.
+    arrange(holder, [](Context& context) { context.state<Profile>().name = "Cadet1"; });
+    arrange(other, [](Context& context) { context.state<Profile>().name = "cadet3"; });
     stopServer();
     EXPECT_TRUE(server().keepsTrueIndexes());
     holder = enter();
-    // The first map area, rankings and list of alliances after the start find every index made.
+    const auto firstFree = [&](int first) {
+        return inspect(holder, [&](const Context& context) { return firstFreeNumbered(context, "Cadet", first); });
+    };
+    EXPECT_EQ(firstFree(1), "Cadet2");
+    EXPECT_EQ(firstFree(3), "Cadet4");
+    // The first map area, rankings and list of alliances after the start, like the first free name, find every index
+    // made.
     EXPECT_EQ(holder.resultOf(Port::Map, body(AREA).writeShort(280).writeShort(280).writeShort(320).writeShort(320)),
               Result::Ok);
     for (const int board : {1, 2, 3}) {
