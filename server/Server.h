@@ -97,7 +97,8 @@ public:
     /// Runs `work` as one transaction of a commander, with its pushes. This is how tests arrange a situation.
     void act(int commanderId, const std::function<void(Context&)>& work);
     /// Whether each index that the domains keep is what it would be if it were made now from what was committed, and
-    /// was made as the server started rather than by a request.
+    /// whether it, like every derived table and index of the store, was made as the server started rather than by a
+    /// request.
     bool keepsTrueIndexes();
 
 private:
