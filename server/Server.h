@@ -96,7 +96,9 @@ public:
 
     /// Runs `work` as one transaction of a commander, with its pushes. This is how tests arrange a situation.
     void act(int commanderId, const std::function<void(Context&)>& work);
-    /// Whether each index that the domains keep is what it would be if it were made now from what was committed.
+    /// Whether each index that the domains keep is what it would be if it were made now from what was committed, and
+    /// whether it, like every derived table and index of the store, was made as the server started rather than by a
+    /// request.
     bool keepsTrueIndexes();
 
 private:

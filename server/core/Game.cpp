@@ -67,6 +67,12 @@ Game::Game(const GameTables& tables, const Clock& clock, ServerOptions options, 
             kept_[kept.type] = kept.make(world);
         }
     });
+    madeAtStart_ = madeSoFar();
+}
+
+std::size_t Game::madeSoFar() const {
+    return store_.indexCount() +
+           std::ranges::count_if(derived_, [](const auto& slot) { return slot.second.has_value(); });
 }
 
 void Game::catchUpEveryone() {
@@ -91,7 +97,12 @@ bool Game::keepsTrueIndexes() {
             isTrue = isTrue && found != kept_.end() && kept.isSame(found->second, kept.make(world));
         }
     });
-    return isTrue;
+    // An index that a request made since, and the start did not, kept that request and everyone behind it waiting.
+    return isTrue && madeSoFar() == madeAtStart_ && std::ranges::all_of(kept_, [&](const auto& slot) {
+               return !slot.second.has_value() || std::ranges::any_of(rules_.kept_, [&](const Rules::Kept& kept) {
+                   return kept.type == slot.first;
+               });
+           });
 }
 
 void Game::addMidnightTimers() {

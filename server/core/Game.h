@@ -54,7 +54,8 @@ public:
     std::int64_t seed() const;
     std::any& derivedSlot(std::type_index type) { return derived_[type]; }
     std::any& keptSlot(std::type_index type) { return kept_[type]; }
-    /// Whether each index of `Rules::keep` is what it would be if it were made now from what was committed: for tests.
+    /// Whether each index of `Rules::keep` is what it would be if it were made now from what was committed, and no
+    /// other index, derived table or index of the store was made since the start: for tests.
     bool keepsTrueIndexes();
 
     /// The commanders who have a session.
@@ -67,6 +68,8 @@ private:
     };
 
     void foundWorld();
+    /// The derived tables and the store's indexes made so far.
+    std::size_t madeSoFar() const;
     /// Does all the timed work that is due.
     void catchUpEveryone();
     /// Runs `work` in the context of `WORLD` of a reading transaction, on the store as it was last committed.
@@ -101,6 +104,8 @@ private:
     Store store_;
     TextTable texts_;
     std::map<std::type_index, std::any> derived_;
+    /// The derived tables and the store's indexes that the start made, which a request should not add to.
+    std::size_t madeAtStart_ = 0;
     std::map<std::type_index, std::any> kept_;
     /// What committed timed work left for the clients when the request that did it failed.
     Outcome undelivered_;

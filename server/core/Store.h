@@ -252,6 +252,16 @@ private:
     std::set<Key> touched_;
     /// By kind, then by the key's own tag.
     mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
+
+public:
+    /// How many indexes of `idsWhere` have been made: for tests.
+    std::size_t indexCount() const {
+        std::size_t count = 0;
+        for (const auto& [kind, indexes] : indexes_) {
+            count += std::ranges::count_if(indexes, [](const auto& index) { return index.second != nullptr; });
+        }
+        return count;
+    }
     mutable std::set<int> idsRead_;
 };
 

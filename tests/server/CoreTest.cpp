@@ -353,6 +353,8 @@ TEST_F(GameTest, AStartDoesTheDueWorkAndMakesTheKeptIndexesBeforeAnyRequest) {
     game->run(WORLD, [](Context& world) { world.state<Diary>().lines.push_back("written"); });
     EXPECT_EQ(kept->count, 4);
     EXPECT_TRUE(game->keepsTrueIndexes());
+    std::any_cast<LineCount>(&game->keptSlot(typeid(LineCount)))->count = 0;
+    EXPECT_FALSE(game->keepsTrueIndexes());
 }
 
 /// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells

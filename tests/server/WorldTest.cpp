@@ -3,6 +3,7 @@
 #include "base/TempFolder.h"
 #include "server/alliance/Alliance.h"
 #include "server/buffs/Buffs.h"
+#include "server/player/Directory.h"
 #include "server/player/Profile.h"
 #include "server/world/Assault.h"
 
@@ -456,14 +457,14 @@ TEST_F(WorldRulesTest, ASampleOnAFilledWorldSendsItsFleetsToTheNearestFreeIsland
     EXPECT_TRUE(boundFor.contains(metal));
 }
 
-/// The indexes that the server keeps are made as it starts and then kept as what a new one made from the store would
-/// be, also when one owner has two fleets bound for one island, which the rules do not send but a stored world may
-/// hold.
+/// The indexes that the server keeps are made as it starts, so that no request makes one, and then kept as what a new
+/// one made from the store would be, also when one owner has two fleets bound for one island, which the rules do not
+/// send but a stored world may hold.
 TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     const TempFolder folder;
     options.database = folder.path() + "/db";
     RawClient holder = enterSample();
-    enter("Cadet1");
+    RawClient other = enter("Cadet1");
     enter("Cadet3");
     const Cell island = inspect(
         holder, [](const Context& context) { return nearestFreeIsland(context, IslandKind::Metal, 12, 3).cell; });
@@ -484,9 +485,26 @@ TEST_F(WorldRulesTest, TheKeptIndexesStayWhatTheStoreHoldsThroughARestart) {
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId.at(11).leg = Leg::Returning; });
     EXPECT_TRUE(server().keepsTrueIndexes());
 
+    // Sample commanders are given names of their own: these two are renamed.
+    arrange(holder, [](Context& context) { context.state<Profile>().name = "Cadet1"; });
+    arrange(other, [](Context& context) { context.state<Profile>().name = "cadet3"; });
     stopServer();
     EXPECT_TRUE(server().keepsTrueIndexes());
     holder = enter();
+    const auto firstFree = [&](int first) {
+        return inspect(holder, [&](const Context& context) { return firstFreeNumbered(context, "Cadet", first); });
+    };
+    EXPECT_EQ(firstFree(1), "Cadet2");
+    EXPECT_EQ(firstFree(3), "Cadet4");
+    // The first map area, rankings and list of alliances after the start, like the first free name, find every index
+    // made.
+    EXPECT_EQ(holder.resultOf(Port::Map, body(AREA).writeShort(280).writeShort(280).writeShort(320).writeShort(320)),
+              Result::Ok);
+    for (const int board : {1, 2, 3}) {
+        EXPECT_EQ(holder.resultOf(Port::Ranking, body(board).writeByte(1).writeByte(10)), Result::Ok);
+    }
+    EXPECT_EQ(holder.resultOf(Port::Alliance, body(3).writeShort(0).writeByte(10)), Result::Ok);
+    EXPECT_TRUE(server().keepsTrueIndexes());
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId[11] = boundFor(island); });
     arrange(holder, [&](Context& context) { context.state<Fleets>().byId.erase(10); });
     arrange(holder, [&](Context& context) { context.state<Home>().cell.x += 1; });
