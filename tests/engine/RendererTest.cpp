@@ -385,6 +385,11 @@ TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) 
     const Bitmap wave = screen.capture(engine.director);
     text->setString("👋🏽");
     EXPECT_TRUE(alike(screen.capture(engine.director), wave));
+    // Nor a keycap, whose frame alone would: the key reads as its digit, in the text's colour.
+    text->setString("1 #");
+    const Bitmap digits = screen.capture(engine.director);
+    text->setString("1\uFE0F\u20E3 #\uFE0F\u20E3");
+    EXPECT_TRUE(alike(screen.capture(engine.director), digits));
 
     // A heart, a check mark or a telephone that the fonts have in one colour comes in its own when U+FE0F asks.
     text->setString("♥\uFE0F✔\uFE0F☎\uFE0F");
