@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 namespace ironshoal {
@@ -322,9 +324,9 @@ void GlyphAtlas::beginFrame() {
 
 void GlyphAtlas::keepWhole(Line& line) {
     line.triedWhole = true;
-    // A line is drawn whole in one colour, which an emoji does not take.
-    if (line.glyphs.size() < 2 ||
-        std::ranges::any_of(line.glyphs, [](const Placed& placed) { return placed.glyph.colored; })) {
+    // A whole line takes a single colour, which an emoji does not: its emoji are drawn beside it, each as it was.
+    const auto ofOneColour = [](const Placed& placed) { return !placed.glyph.colored; };
+    if (std::ranges::count_if(line.glyphs, ofOneColour) < 2) {
         return;
     }
     // In the glyphs' pixels from the pen, with y up. Each glyph lies on a whole pixel.
@@ -333,7 +335,7 @@ void GlyphAtlas::keepWhole(Line& line) {
     int top = std::numeric_limits<int>::min();
     int bottom = std::numeric_limits<int>::max();
     for (const auto& [glyph, start] : line.glyphs) {
-        if (glyph.image >= 0) {
+        if (glyph.image >= 0 && !glyph.colored) {
             const GlyphImage& image = images_[glyph.image];
             const auto from = static_cast<int>(std::lround(start));
             left = std::min(left, from);
@@ -348,7 +350,7 @@ void GlyphAtlas::keepWhole(Line& line) {
     GlyphImage whole{left, top, right - left, top - bottom, {}};
     whole.coverage.resize(static_cast<std::size_t>(whole.width) * whole.height);
     for (const auto& [glyph, start] : line.glyphs) {
-        if (glyph.image < 0) {
+        if (glyph.image < 0 || glyph.colored) {
             continue;
         }
         const GlyphImage& image = images_[glyph.image];
@@ -370,8 +372,9 @@ void GlyphAtlas::keepWhole(Line& line) {
     SDL_UpdateTexture(texture_.get(), &into, bordered(whole).data(), into.w * CHANNELS);
     written_.push_back(into);
     line.place = place;
-    line.whole = {{Rect(into.x + 1, into.y + 1, whole.width, whole.height), Vec2(left, top), texture_.get(), SIZE},
-                  static_cast<float>(left)};
+    line.whole = {{{Rect(into.x + 1, into.y + 1, whole.width, whole.height), Vec2(left, top), texture_.get(), SIZE},
+                   static_cast<float>(left)}};
+    std::ranges::copy_if(line.glyphs, std::back_inserter(line.whole), std::not_fn(ofOneColour));
 }
 
 GlyphAtlas::Glyph GlyphAtlas::get(const GlyphKey& key) {
@@ -410,7 +413,7 @@ std::span<const GlyphAtlas::Placed> GlyphAtlas::line(std::string_view text, Font
             line.firstDrawn = picture_;
         }
         line.lastDrawn = picture_;
-        return line.place ? std::span<const Placed>(&line.whole, 1) : std::span<const Placed>(line.glyphs);
+        return line.place ? std::span<const Placed>(line.whole) : std::span<const Placed>(line.glyphs);
     }
     auto& font = Font::getInstance();
     laidOut_.clear();

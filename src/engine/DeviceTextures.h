@@ -167,7 +167,8 @@ private:
         int lastDrawn = 0;             ///< The picture that last drew it.
         int firstDrawn = 0;            ///< The first of the pictures in a row that have drawn it.
         std::optional<SDL_Rect> place; ///< Among the whole lines, once it is kept whole.
-        Placed whole{};                ///< The line as one glyph, once it has a place.
+        /// Once it has a place: its letters as one glyph, then its emoji, which keep their own colours.
+        std::vector<Placed> whole;
         bool triedWhole = false;
     };
     struct LineKey {
@@ -184,7 +185,7 @@ private:
 
     void reset();
     std::optional<Rect> store(const GlyphImage& image);
-    /// Draws a line's glyphs into one image among the whole lines, if there is room.
+    /// Draws a line's glyphs of one colour into one image among the whole lines, if there is room.
     void keepWhole(Line& line);
 
     SDL_Renderer* device_;

@@ -38,9 +38,11 @@ bool isSkinTone(char32_t character) {
     return character >= 0x1F3FB && character <= 0x1F3FF;
 }
 
+constexpr char32_t KEYCAP = 0x20E3;
+
 /// What goes with the emoji before it: a skin tone, and the keycap around a digit.
 bool isEmojiModifier(char32_t character) {
-    return isSkinTone(character) || character == 0x20E3;
+    return isSkinTone(character) || character == KEYCAP;
 }
 
 bool isIdeographic(char32_t character) {
@@ -262,10 +264,14 @@ float Font::advance(char32_t character, FontStyle style, Presentation presentati
 }
 
 Presentation Font::presentationBefore(std::string_view rest) {
-    return rest.starts_with("\uFE0F") ? Presentation::Emoji : Presentation::Text;
+    // The emoji's digits are the grey faces of keys, which are only drawn as keys with ligatures.
+    return rest.starts_with("\uFE0F") && !rest.starts_with("\uFE0F\u20E3") ? Presentation::Emoji : Presentation::Text;
 }
 
 bool Font::vanishesAfter(char32_t before, char32_t character) {
+    if (character == KEYCAP) {
+        return before != 0;
+    }
     return isSkinTone(character) && before != 0 && faces_->find(before, false).face == Faces::Emoji;
 }
 

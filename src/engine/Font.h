@@ -76,8 +76,9 @@ public:
     float advance(char32_t character, FontStyle style, Presentation presentation = Presentation::Text);
     /// What a character asks for, given the text that follows it.
     static Presentation presentationBefore(std::string_view rest);
-    /// Whether `character` shows nothing after `before`: a skin tone after an emoji. Without ligatures the emoji keeps
-    /// its own colour, rather than being followed by a swatch that would look like the box of a missing glyph.
+    /// Whether `character` shows nothing after `before`: a skin tone after an emoji, and a keycap after its digit.
+    /// Without ligatures the emoji keeps its own colour, and the digit reads as itself, rather than being followed by
+    /// a swatch or a frame that would look like the box of a missing glyph.
     bool vanishesAfter(char32_t before, char32_t character);
     /// The width of a text on one line.
     float measure(std::string_view text, FontStyle style);

@@ -1,12 +1,14 @@
 #include "engine/Renderer.h"
 #include "base/Utf8.h"
 #include "engine/ClippingNode.h"
+#include "engine/DeviceTextures.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
 #include "engine/Slider.h"
 #include "engine/StraightClippingNode.h"
 
 #include <SDL.h>
+#include <memory>
 
 namespace ironshoal {
 namespace {
@@ -332,6 +334,11 @@ TEST_F(Drawing, EveryCharacterOfALineWithEmojiHasAGlyphAndNoneIsTheMissingBox) {
                 EXPECT_TRUE(image.coverage.empty() ? font.advance(character, style) == 0
                                                    : image.coverage != boxes[bold])
                     << line << ": U+" << std::hex << static_cast<std::uint32_t>(character);
+                // An emoji is scaled to the line: as wide as it advances, and about as high as the type.
+                if (!image.color.empty()) {
+                    EXPECT_NEAR(image.width, font.advance(character, style), 2) << std::hex << +character;
+                    EXPECT_LE(image.height, style.size * 1.3F) << std::hex << +character;
+                }
             }
         }
     }
@@ -378,12 +385,36 @@ TEST_F(Drawing, EmojiKeepTheirOwnColoursWhateverTheTextsColourAndOnceKeptWhole) 
     const Bitmap wave = screen.capture(engine.director);
     text->setString("👋🏽");
     EXPECT_TRUE(alike(screen.capture(engine.director), wave));
+    // Nor a keycap, whose frame alone would: the key reads as its digit, in the text's colour.
+    text->setString("1 #");
+    const Bitmap digits = screen.capture(engine.director);
+    text->setString("1\uFE0F\u20E3 #\uFE0F\u20E3");
+    EXPECT_TRUE(alike(screen.capture(engine.director), digits));
 
     // A heart, a check mark or a telephone that the fonts have in one colour comes in its own when U+FE0F asks.
     text->setString("♥\uFE0F✔\uFE0F☎\uFE0F");
     const Bitmap emojiInBlue = screen.capture(engine.director);
     text->setColor(RED);
     EXPECT_TRUE(alike(screen.capture(engine.director), emojiInBlue));
+}
+
+TEST_F(Drawing, ALineWithEmojiIsKeptWholeButForItsEmoji) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                        SDL_DestroyRenderer);
+    GlyphAtlas atlas(device.get());
+    std::vector<GlyphAtlas::Placed> parts;
+    for (int picture = 0; picture <= GlyphAtlas::WHOLE_AFTER_PICTURES + 1; ++picture) {
+        atlas.beginFrame();
+        const auto line = atlas.line("Sea 🌊 and sky 🚀 at dawn", {32}, 1, 0);
+        parts.assign(line.begin(), line.end());
+    }
+    // The letters as one, and each emoji in its own colours.
+    ASSERT_EQ(parts.size(), 3U);
+    EXPECT_FALSE(parts[0].glyph.colored);
+    EXPECT_TRUE(parts[1].glyph.colored && parts[2].glyph.colored);
+    EXPECT_LT(parts[1].left, parts[2].left);
 }
 
 /// A map that keeps still parts of its picture while it is dragged.

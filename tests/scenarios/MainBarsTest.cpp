@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace ironshoal {
 namespace {
 
@@ -129,6 +131,15 @@ TEST_F(MainBars, TheTopBarFollowsTheServerAndTheMap) {
     EXPECT_EQ(heightOf("main_dailysign_btn"), columnHeight + 75);
     game.tap("SwitchButton");
     EXPECT_TRUE(game.has("servertime_panel"));
+    // Back, it bounces, but takes taps where it rests, which the captions on the map keep clear of.
+    const Rect rest = game.find("servertime_panel")->getWorldBox();
+    std::set<float> heights;
+    for (int step = 0; step < 30; ++step) {
+        game.advance(0.1);
+        EXPECT_EQ(game.find("servertime_panel")->getWorldBox(), rest);
+        heights.insert(game.find("servertime_panel/face")->getWorldBox().y);
+    }
+    EXPECT_GT(heights.size(), 3U);
 }
 
 TEST_F(MainBars, ButtonsOpenTheirOwnPages) {
