@@ -21,7 +21,7 @@ constexpr double QUANTUM_OVER_TYPICAL = 1.03;
 constexpr double TYPICAL_OVER = 256;
 /// The most that a session may owe, in seconds: whatever more it uses counts at once, so that one whose requests all
 /// cost much has no more than its share of the thread, but for this much.
-constexpr double OWED_LIMIT = 0.02;
+constexpr double OWED_LIMIT = 0.002;
 
 /// log2(2^a + 2^b), which stays exact where the sums themselves would overflow.
 double addLogs(double a, double b) {

@@ -417,10 +417,10 @@ struct TurnsCrowd {
 TEST(TurnsTest, ACostlyRequestMovesASessionBackByAboutOneRoundAtATimeAndOneThatAlwaysCostsHasItsShare) {
     constexpr int CROWD = 100;
     {
-        // Its tenth request costs fifty of the others'.
+        // One of its requests costs thirty of the others'.
         TurnsCrowd crowd(CROWD);
         crowd.serve(CROWD * 40, 0, [](int index, int request) {
-            return index == 0 && request == 10 ? 50 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP;
+            return index == 0 && request == 10 ? 30 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP;
         });
         // The last of them is still waiting.
         const std::vector<int> after(crowd.waited.begin() + 2, crowd.waited.end());
@@ -431,7 +431,7 @@ TEST(TurnsTest, ACostlyRequestMovesASessionBackByAboutOneRoundAtATimeAndOneThatA
         TurnsCrowd crowd(CROWD);
         crowd.serve(CROWD * 400, 0,
                     [](int index, int) { return index == 0 ? 10 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP; });
-        EXPECT_LT(crowd.answered[0], 400 / 10 + 20ms / (9 * TurnsCrowd::CHEAP) + 20);
+        EXPECT_LT(crowd.answered[0], 400 / 10 + 2ms / (9 * TurnsCrowd::CHEAP) + 10);
         EXPECT_GT(crowd.answered[0], 400 / 10 - 10);
     }
     {
