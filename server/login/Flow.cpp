@@ -14,6 +14,14 @@ namespace {
 constexpr std::size_t OUTPUT_PAUSE = 256 * 1024;
 /// How fast the time that a session has used is forgotten: a second of it counts half after this long.
 constexpr double USE_HALF_LIFE = 1.0;
+/// The most that one request counts, over the typical request: one that cost more owes the rest, so that its session
+/// waits for about this many rounds of one request each of the others at a time.
+constexpr double QUANTUM_OVER_TYPICAL = 1.03;
+/// How many requests the typical cost is taken over; each counts there as at most twice the typical one.
+constexpr double TYPICAL_OVER = 256;
+/// The most that a session may owe, in seconds: whatever more it uses counts at once, so that one whose requests all
+/// cost much has no more than its share of the thread, but for this much.
+constexpr double OWED_LIMIT = 0.002;
 
 /// log2(2^a + 2^b), which stays exact where the sums themselves would overflow.
 double addLogs(double a, double b) {
@@ -48,12 +56,23 @@ std::chrono::nanoseconds Turns::threadTime() {
 
 void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore) {
     // Time used counts by when it was used: each use is worth twice as much a half-life later, which leaves the order
-    // of the older ones as it was, so that forgetting costs nothing.
-    const double seconds = std::chrono::duration<double>(cost).count();
-    const double age = std::chrono::duration<double>(Clock::now() - epoch_).count();
-    if (seconds > 0) {
-        session.recentUse = addLogs(session.recentUse, std::log2(seconds) + age / USE_HALF_LIFE);
+    // of the older ones as it was, so that forgetting costs nothing. What it owes is kept the same way, and fades as
+    // fast. A request counts at most a little more than the typical one, so that in a crowd that each ask one at a
+    // time, a request that happened to cost several times the others' (a login, due work for its own commander, a
+    // slow moment of the machine) puts its session back by about one request of each rather than by several; the rest
+    // is paid on its next turns at as much, unless it joined at the front, where the share that it left to the others
+    // pays it, so that a quiet player still comes next.
+    const double age = std::chrono::duration<double>(Clock::now() - epoch_).count() / USE_HALF_LIFE;
+    const double owed = std::exp2(session.owedUse - age);
+    const double seconds = std::max(0.0, std::chrono::duration<double>(cost).count());
+    const double total = owed + seconds;
+    const double due = session.joinedAtFront ? seconds : total;
+    const double counted = std::max(std::min(due, QUANTUM_OVER_TYPICAL * typicalCost_), total - OWED_LIMIT);
+    if (counted > 0) {
+        session.recentUse = addLogs(session.recentUse, std::log2(counted) + age);
     }
+    session.owedUse = total > counted ? std::log2(total - counted) + age : -std::numeric_limits<double>::infinity();
+    typicalCost_ += (std::min(seconds, 2 * typicalCost_) - typicalCost_) / TYPICAL_OVER;
     if (!session.isOpen) {
         return;
     }
@@ -123,7 +142,13 @@ void Turns::queue(SessionId id, Session& session) {
     // a request each time, until its own use had caught up with his; and were it placed no later than the least used
     // of those that wait, a crowd that each ask one request at a time would take that place again and again, and one
     // that had been queued behind it would wait for as long as they asked.
-    session.recentUse = std::max(session.recentUse, lastPlace_);
+    session.joinedAtFront = session.recentUse < lastPlace_;
+    if (session.joinedAtFront) {
+        // What it owes is paid first from the share that it left to the others.
+        const double left = std::exp2(session.owedUse - lastPlace_) - 1 + std::exp2(session.recentUse - lastPlace_);
+        session.owedUse = left > 0 ? lastPlace_ + std::log2(left) : -std::numeric_limits<double>::infinity();
+        session.recentUse = lastPlace_;
+    }
     session.flow = Flow::Queued;
     session.queuedAt = session.recentUse;
     session.queuedAs = ++lastQueued_;

@@ -67,7 +67,8 @@ public:
     std::size_t heldOutput() const { return heldOutput_; }
 
 private:
-    /// At its place, `Session::recentUse`, raised to the last place served where it is below it.
+    /// At its place, `Session::recentUse`, raised to the last place served where it is below it, which pays as much of
+    /// what it owes.
     void queue(SessionId id, Session& session);
     void read(SessionId id, Session& session);
 
@@ -83,6 +84,8 @@ private:
     /// By output held, largest last.
     std::set<std::pair<std::size_t, SessionId>> byOutput_;
     std::size_t heldOutput_ = 0;
+    /// What a request has cost of late, in seconds, from about what a cheap one costs.
+    double typicalCost_ = 20e-6;
 };
 
 } // namespace ironshoal::server

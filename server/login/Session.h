@@ -52,6 +52,10 @@ struct Session {
     Flow flow = Flow::Reading;
     /// The game thread's time that it has used of late, as `Turns` counts it; none at first.
     double recentUse = -std::numeric_limits<double>::infinity();
+    /// What its requests have used beyond what `recentUse` counts yet, in the same units: none at first.
+    double owedUse = -std::numeric_limits<double>::infinity();
+    /// Whether it last joined the queue at the place last served, having used less of late than any that waited then.
+    bool joinedAtFront = false;
     /// Where and when it last joined the queue of those that wait for a turn.
     double queuedAt = 0;
     std::uint64_t queuedAs = 0;

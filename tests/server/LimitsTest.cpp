@@ -3,12 +3,14 @@
 #include "base/Strings.h"
 #include "server/HostedServer.h"
 #include "server/ServerOptions.h"
+#include "server/login/Session.h"
 #include "server/social/Chat.h"
 #include "server/world/Map.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <map>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -447,6 +449,67 @@ TEST_F(LimitsTest, ACrowdLetGoAtOnceByItsReadersHasOneRequestEachBeforeOneWhoHas
     }
     EXPECT_EQ(answered, std::vector{2});
     EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
+}
+
+/// A crowd over `Turns` alone, each asking again as soon as it is answered, with the cost of each request told: the
+/// requests of others that each of the `watched` session's requests waited for.
+struct TurnsCrowd {
+    static constexpr auto CHEAP = 50us;
+    explicit TurnsCrowd(int size) : sessions(size) {
+        for (int index = 0; index < size; ++index) {
+            turns.arrive(SessionId{index}, sessions[index]);
+        }
+    }
+    /// Serves `requests` in all; `costOf` gives each one's cost from its session and the number of its requests so far.
+    template <typename Cost>
+    void serve(int requests, int watched, Cost costOf) {
+        for (int served = 0; served < requests; ++served) {
+            const SessionId id = turns.next().value();
+            const int index = static_cast<int>(id);
+            if (index == watched) {
+                waited.push_back(0);
+            } else {
+                ++waited.back();
+            }
+            turns.served(id, sessions[index], costOf(index, answered[index]++), false);
+            turns.arrive(id, sessions[index]);
+        }
+    }
+    Turns turns{64 << 20};
+    std::vector<Session> sessions;
+    std::map<int, int> answered;
+    std::vector<int> waited{0};
+};
+
+TEST(TurnsTest, ACostlyRequestMovesASessionBackByAboutOneRoundAtATimeAndOneThatAlwaysCostsHasItsShare) {
+    constexpr int CROWD = 100;
+    {
+        // One of its requests costs thirty of the others'.
+        TurnsCrowd crowd(CROWD);
+        crowd.serve(CROWD * 40, 0, [](int index, int request) {
+            return index == 0 && request == 10 ? 30 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP;
+        });
+        // The last of them is still waiting.
+        const std::vector<int> after(crowd.waited.begin() + 2, crowd.waited.end());
+        EXPECT_LE(std::ranges::max(after), CROWD * 3 / 2) << "it waited for dozens of the others' each";
+    }
+    {
+        // Each of its requests costs ten of the others': beyond what it may owe, it waits for ten of theirs each.
+        TurnsCrowd crowd(CROWD);
+        crowd.serve(CROWD * 400, 0,
+                    [](int index, int) { return index == 0 ? 10 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP; });
+        EXPECT_LT(crowd.answered[0], 400 / 10 + 2ms / (9 * TurnsCrowd::CHEAP) + 10);
+        EXPECT_GT(crowd.answered[0], 400 / 10 - 10);
+    }
+    {
+        // Whoever joins after being quiet still comes next, however much the crowd owes.
+        TurnsCrowd crowd(CROWD);
+        crowd.serve(CROWD * 20, -1,
+                    [](int, int request) { return request % 5 == 0 ? 20 * TurnsCrowd::CHEAP : TurnsCrowd::CHEAP; });
+        Session quiet;
+        crowd.turns.arrive(SessionId{CROWD}, quiet);
+        EXPECT_EQ(crowd.turns.next(), SessionId{CROWD});
+    }
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
