@@ -363,6 +363,33 @@ TEST_F(LimitsTest, OneThatWaitsIsAnsweredWhileACrowdAsksOneAtATimeAfterAQuietOne
     EXPECT_EQ(waited, std::vector{7}) << "answered while the crowd goes on asking";
 }
 
+/// Has `player` ask for `count` map areas and take every answer, then ask for the version once and have it.
+void useTheThreadThenAskForLittle(Server& hub, SessionId player, int count) {
+    hub.feed(player, mapAreaRequests(count));
+    for (bool hasMore = true; hasMore;) {
+        hasMore = hub.takeTurn();
+        hasMore = !hub.take(player).empty() || hasMore;
+    }
+    hub.feed(player, versionRequest(1));
+    hub.poll();
+    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+}
+
+/// Takes turns until `player`'s waiting request (serial 2) is answered: how many answers each of `crowd` had first.
+std::vector<std::size_t> answeredBefore(Server& hub, SessionId player, const std::vector<SessionId>& crowd, int turns) {
+    std::vector<std::size_t> before(crowd.size());
+    std::vector<int> answered;
+    for (int turn = 0; turn < turns && answered.empty(); ++turn) {
+        hub.takeTurn();
+        answered = serialsIn(hub.take(player));
+        for (std::size_t index = 0; index < crowd.size(); ++index) {
+            before[index] += serialsIn(hub.take(crowd[index])).size();
+        }
+    }
+    EXPECT_EQ(answered, std::vector{2});
+    return before;
+}
+
 TEST_F(LimitsTest, ACrowdThatWakesAtOnceHasOneRequestEachBeforeOneWhoHasAskedAllAlong) {
     constexpr int CROWD = 40;
     constexpr int PIPELINED = 20;
@@ -377,28 +404,12 @@ TEST_F(LimitsTest, ACrowdThatWakesAtOnceHasOneRequestEachBeforeOneWhoHasAskedAll
     // The player has used the thread far more of late than any of them, and last asked for little.
     RawClient active = enter("Active");
     const SessionId player = sessionOf(active);
-    hub.feed(player, mapAreaRequests(BUSY));
-    for (bool hasMore = true; hasMore;) {
-        hasMore = hub.takeTurn();
-        hasMore = !hub.take(player).empty() || hasMore;
-    }
-    hub.feed(player, versionRequest(1));
-    hub.poll();
-    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+    ASSERT_NO_FATAL_FAILURE(useTheThreadThenAskForLittle(hub, player, BUSY));
 
     // The crowd wakes with many requests each, and he asks again.
     std::ranges::for_each(crowd, [&](SessionId member) { hub.feed(member, mapAreaRequests(PIPELINED)); });
     hub.feed(player, versionRequest(2));
-    std::vector<std::size_t> before(CROWD);
-    std::vector<int> answered;
-    for (int turn = 0; turn < CROWD * PIPELINED && answered.empty(); ++turn) {
-        hub.takeTurn();
-        answered = serialsIn(hub.take(player));
-        for (int index = 0; index < CROWD; ++index) {
-            before[index] += serialsIn(hub.take(crowd[index])).size();
-        }
-    }
-    EXPECT_EQ(answered, std::vector{2});
+    const std::vector<std::size_t> before = answeredBefore(hub, player, crowd, CROWD * PIPELINED);
     // One of each before him, and some of them one more in the turn that answers him.
     EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
 }
@@ -423,14 +434,7 @@ TEST_F(LimitsTest, ACrowdLetGoAtOnceByItsReadersHasOneRequestEachBeforeOneWhoHas
     // Meanwhile the player uses the thread far more than any of them, and last asks for little.
     RawClient active = enter("Active");
     const SessionId player = sessionOf(active);
-    hub.feed(player, mapAreaRequests(BUSY));
-    for (bool hasMore = true; hasMore;) {
-        hasMore = hub.takeTurn();
-        hasMore = !hub.take(player).empty() || hasMore;
-    }
-    hub.feed(player, versionRequest(1));
-    hub.poll();
-    ASSERT_EQ(serialsIn(hub.take(player)), std::vector{1});
+    ASSERT_NO_FATAL_FAILURE(useTheThreadThenAskForLittle(hub, player, BUSY));
 
     // Their clients take what they hold and write it, all at once, and he asks again.
     std::ranges::for_each(crowd, [&](SessionId member) {
@@ -438,16 +442,7 @@ TEST_F(LimitsTest, ACrowdLetGoAtOnceByItsReadersHasOneRequestEachBeforeOneWhoHas
         hub.take(member);
     });
     hub.feed(player, versionRequest(2));
-    std::vector<std::size_t> before(CROWD);
-    std::vector<int> answered;
-    for (int turn = 0; turn < CROWD * PIPELINED && answered.empty(); ++turn) {
-        hub.takeTurn();
-        answered = serialsIn(hub.take(player));
-        for (int index = 0; index < CROWD; ++index) {
-            before[index] += serialsIn(hub.take(crowd[index])).size();
-        }
-    }
-    EXPECT_EQ(answered, std::vector{2});
+    const std::vector<std::size_t> before = answeredBefore(hub, player, crowd, CROWD * PIPELINED);
     EXPECT_LE(std::ranges::max(before), std::size_t{2}) << "the crowd passed him again and again";
 }
 
