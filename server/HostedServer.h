@@ -42,6 +42,11 @@ struct HostOptions {
     /// 503 and closed as soon as they are accepted. A client holds one for a moment, while it asks.
     int maxHttpConnections = 1000;
     int maxHttpPerAddress = 16;
+    /// An HTTP answer's client is cut off once it has taken none of it for this long, or when it takes so little that
+    /// the whole answer has not gone by this time and its size at the second figure, in bytes a second: so slow readers
+    /// hold their connections a bounded time, yet a large package reaches a slow line.
+    std::chrono::milliseconds httpWriteWait = std::chrono::seconds(5);
+    std::size_t minHttpPace = 16 * 1024;
 };
 
 /// How both ports turn a connection away: they say why, shut it for writing and read what its client still sends, for

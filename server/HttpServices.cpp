@@ -30,11 +30,6 @@ using Moment = std::chrono::steady_clock::time_point;
 /// Only whole requests reach these threads, and each only makes the answer, which the thread that holds the sockets
 /// writes as its peer takes it: so a peer that is slow to take it holds no thread.
 constexpr std::size_t HTTP_THREADS = 64;
-/// An answer's peer is cut off once it has taken none of it for this long, or when it takes so little that the whole
-/// answer has not gone by this time and its size at the minimum pace: so slow readers hold their connections a
-/// bounded time, yet a large package reaches a slow line.
-constexpr auto HTTP_WRITE_WAIT = 5s;
-constexpr double HTTP_MIN_PACE = 16 * 1024; // bytes a second
 /// An answered connection is closed as a refused one is, lingering for `REFUSAL_LINGER`, and drains at most this much
 /// meanwhile, so that a client that floods the connection is cut off soon, as while it sent its head.
 constexpr std::size_t MAX_DRAINED = 64 * 1024;
@@ -501,9 +496,9 @@ private:
         answered.isWriting = true;
         answered.lastTaken = std::chrono::steady_clock::now();
         answered.mustEnd =
-            answered.lastTaken + HTTP_WRITE_WAIT +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(static_cast<double>(answered.answer.size()) / HTTP_MIN_PACE));
+            answered.lastTaken + host_.httpWriteWait +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+                static_cast<double>(answered.answer.size()) / static_cast<double>(host_.minHttpPace)));
         watchWriting(serial);
         writeSome(serial);
     }
@@ -542,14 +537,14 @@ private:
     /// Cuts off a peer that takes its answer too slowly.
     void watchWriting(std::uint64_t serial) {
         Answered& answered = answered_.at(serial);
-        answered.timer.expires_at(std::min(answered.lastTaken + HTTP_WRITE_WAIT, answered.mustEnd));
+        answered.timer.expires_at(std::min(answered.lastTaken + host_.httpWriteWait, answered.mustEnd));
         answered.timer.async_wait([this, serial](std::error_code error) {
             const auto found = answered_.find(serial);
             if (error || found == answered_.end() || !found->second.isWriting) {
                 return;
             }
             const Moment now = std::chrono::steady_clock::now();
-            if (now >= found->second.mustEnd || now - found->second.lastTaken >= HTTP_WRITE_WAIT) {
+            if (now >= found->second.mustEnd || now - found->second.lastTaken >= host_.httpWriteWait) {
                 finish(serial);
             } else {
                 watchWriting(serial);

@@ -94,10 +94,11 @@ public:
     }
 
     /// Up to `size` bytes of what has come, waiting at most `patience` for them; none once the connection has ended.
-    std::size_t receive(std::size_t size, std::chrono::milliseconds patience) {
-        std::vector<char> buffer(size);
+    std::string receive(std::size_t size, std::chrono::milliseconds patience) {
+        std::string buffer(size, '\0');
         const ssize_t got = hasBytesWithin(patience) ? recv(socket_, buffer.data(), size, 0) : 0;
-        return static_cast<std::size_t>(std::max(got, ssize_t{0}));
+        buffer.resize(static_cast<std::size_t>(std::max(got, ssize_t{0})));
+        return buffer;
     }
 
 private:
@@ -315,7 +316,7 @@ TEST_F(HttpLimitsTest, StoppingEndsAnAnswerThatAClientIsStillTaking) {
     std::atomic<bool> isStopped = false;
     std::jthread reader([&] {
         while (taken < LARGE_PACKAGE && !isStopped) {
-            const std::size_t got = connection.receive(64 * 1024, 5s);
+            const std::size_t got = connection.receive(64 * 1024, 5s).size();
             if (got == 0) {
                 return;
             }
@@ -434,7 +435,7 @@ TEST_F(HttpLimitsTest, ClientsThatTakeLargeAnswersSlowlyKeepNobodyWaiting) {
         std::vector<bool> hasBytes(readers.size());
         while (!stop.stop_requested()) {
             for (std::size_t index = 0; index < readers.size(); ++index) {
-                if (readers[index]->receive(READ_SIZE, 0ms) > 0 && !hasBytes[index]) {
+                if (!readers[index]->receive(READ_SIZE, 0ms).empty() && !hasBytes[index]) {
                     hasBytes[index] = true;
                     ++answered;
                 }
@@ -452,6 +453,46 @@ TEST_F(HttpLimitsTest, ClientsThatTakeLargeAnswersSlowlyKeepNobodyWaiting) {
     const auto answer = asker.answer(1s);
     ASSERT_TRUE(answer) << "a plain request is answered at once";
     EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ") && answer->ends_with(options.version)) << *answer;
+}
+
+/// A slow line that takes a large package steadily, a little above the least pace, has it whole, however long past the
+/// write wait that takes.
+TEST_F(HttpLimitsTest, AClientThatTakesALargeAnswerSteadilyAboveTheLeastPaceTakesItWhole) {
+    // The write wait and the least pace scaled down, so that the package takes two seconds: twice the write wait, and
+    // far more than both ends' buffers hold.
+    constexpr auto WAIT = 1s;
+    constexpr std::size_t PACE = 6 << 20;
+    constexpr std::size_t SIZE = 16 << 20;
+    std::string content(SIZE, '\0');
+    for (std::size_t index = 0; index < SIZE; ++index) {
+        content[index] = static_cast<char>(index % 251);
+    }
+    options.packages.push_back({.version = "", .content = Bytes(content.begin(), content.end())});
+    const HostedServer hosted(tables, clock, options, {.httpWriteWait = WAIT, .minHttpPace = PACE});
+    HttpConnection connection(servicesPort(hosted), "127.0.0.2");
+    connection.send(LARGE_PACKAGE_REQUEST);
+    // A quarter above the least pace, all along: what it has not taken by now, it takes at once.
+    const Moment begun = std::chrono::steady_clock::now();
+    std::string answer;
+    for (;;) {
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - begun;
+        const auto due = static_cast<std::size_t>(since.count() * PACE * 5 / 4);
+        if (answer.size() >= due) {
+            std::this_thread::sleep_for(2ms);
+            continue;
+        }
+        const std::string got = connection.receive(due - answer.size(), 2s);
+        if (got.empty()) {
+            break;
+        }
+        answer += got;
+    }
+    const auto took = std::chrono::steady_clock::now() - begun;
+    const std::size_t headEnd = answer.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos);
+    EXPECT_EQ(answer.size() - headEnd - 4, SIZE) << "taken in " << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_TRUE(answer.ends_with(content)) << "byte for byte";
+    EXPECT_GT(took, 2 * WAIT) << "long past the write wait";
 }
 
 TEST_F(HttpLimitsTest, AClientThatTakesNoneOfItsAnswerIsCutOffAfterTheWriteWait) {
