@@ -435,6 +435,40 @@ TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
     EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
 }
 
+/// Holds the thread for that long, as a costly rule does.
+void spin(std::chrono::steady_clock::duration duration) {
+    for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
+    }
+}
+
+/// A request that goes on from one commander to the next only once the first one's alarm has rung, so that each run of
+/// it finds one more whose work is due, and that takes a slice to run: each run again counts against its slice, so
+/// that it does one commander's work an attempt, however cheap that work, rather than holding the thread for all.
+class CostlyRunsTest : public DueWorkTest {
+protected:
+    static constexpr int FOLLOW = 3;
+    static constexpr auto SLICE = std::chrono::milliseconds(10);
+
+    void SetUp() override {
+        options.timedWorkSlice = SLICE;
+        rules.on(Port::Item, FOLLOW, [](Context& context) {
+            spin(SLICE);
+            for (int id = context.request().readInt(); id != 0 && !context.as(id).peek<Diary>().lines.empty();) {
+                id = context.request().readInt();
+            }
+        });
+        DueWorkTest::SetUp();
+    }
+};
+
+TEST_F(CostlyRunsTest, EachRunOfAWaitingRequestCountsAgainstItsSlice) {
+    const ByteBuffer chain = body(FOLLOW).writeInt(ids[0]).writeInt(ids[2]).writeInt(ids[3]).writeInt(0);
+    int attempts = 1;
+    for (; !game->answer(ids[1], Port::Item, chain) && attempts < 5; ++attempts) {
+    }
+    EXPECT_EQ(attempts, 3) << "one commander's work at each";
+}
+
 /// Commanders whose timed work, a millisecond long, falls due again every minute, and requests that each see a group
 /// of them: however many others share its turns, each request is answered once its own group's work takes less than
 /// a slice, and is not left to catch up one commander a turn while the rest of its group falls due again.
@@ -449,9 +483,7 @@ TEST_F(GameTest, ARequestAmongManyThatWaitIsAnsweredWhileWorkFallsDueAgain) {
             return alarms.empty() ? Due() : alarms.back();
         },
         [](Context& context) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
-            while (std::chrono::steady_clock::now() < end) {
-            }
+            spin(std::chrono::milliseconds(1));
             context.state<Diary>().alarms = {context.now() + PERIOD};
         });
     rules.on(Port::Item, 1, [](Context& context) {
