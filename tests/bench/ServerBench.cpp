@@ -194,20 +194,29 @@ Bytes keepAlive() {
     return Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
 }
 
-/// The answers of a crowd that is in, each of whom asks again as soon as it is answered, and the time in which the
-/// server answers one request of each of them, from how many it answers in the run.
+/// The answers of a crowd that is in, each of whom asks again as soon as it is answered: their waits, and how many
+/// rounds of one request each of the others each waited for, counted as the others' answers that came meanwhile; and
+/// the time in which the server answers one request of each of them, from how many it answers in the whole run.
 struct CrowdWaits {
     double p50Ms = 0;
     double p99Ms = 0;
     double worstMs = 0;
     double roundMs = 0;
+    double p50Rounds = 0;
+    double p99Rounds = 0;
+    double worstRounds = 0;
 };
 
 CrowdWaits askingCrowd() {
+    struct Answer {
+        double sent = 0;
+        double came = 0;
+    };
     Bench bench;
     const auto hosted = bench.host();
-    std::vector<std::vector<float>> waits(CROWD);
+    std::vector<std::vector<Answer>> answers(CROWD);
     std::latch entered(CROWD);
+    const Moment start = std::chrono::steady_clock::now();
     const int failures = together(CROWD, [&](int index) {
         RawClient client = bench.connect(*hosted, bench::crowdAddress(index));
         try {
@@ -217,25 +226,45 @@ CrowdWaits askingCrowd() {
             throw;
         }
         entered.arrive_and_wait();
-        const Moment start = std::chrono::steady_clock::now();
-        for (Moment sent = start; sent - start < CROWD_RUN; sent = std::chrono::steady_clock::now()) {
+        const double first = secondsSince(start);
+        for (double sent = first; sent - first < std::chrono::duration<double>(CROWD_RUN).count();
+             sent = secondsSince(start)) {
             client.ask(Port::Binding, body(TELL_BINDING));
-            waits[index].push_back(static_cast<float>(secondsSince(sent) * 1000));
+            answers[index].push_back({sent, secondsSince(start)});
         }
     });
     reportFailures(failures, "clients");
-    std::vector<float> all;
-    for (const auto& some : waits) {
-        all.insert(all.end(), some.begin(), some.end());
+    std::vector<float> waits;
+    std::vector<double> came;
+    for (const auto& some : answers) {
+        for (const Answer& answer : some) {
+            waits.push_back(static_cast<float>((answer.came - answer.sent) * 1000));
+            came.push_back(answer.came);
+        }
     }
-    if (all.empty()) {
+    if (waits.empty()) {
         throw std::runtime_error("no request of the crowd was answered");
     }
+    // A server that runs slower for a while, on a busy machine, makes every wait of that while longer, but not the
+    // number of others' requests answered before it: that is what the order of turns decides.
+    std::ranges::sort(came);
+    std::vector<float> rounds;
+    rounds.reserve(came.size());
+    for (const auto& some : answers) {
+        for (const Answer& answer : some) {
+            const auto meanwhile =
+                std::ranges::lower_bound(came, answer.came) - std::ranges::upper_bound(came, answer.sent);
+            rounds.push_back(static_cast<float>(static_cast<double>(meanwhile) / (CROWD - 1)));
+        }
+    }
     const double runMs = std::chrono::duration<double, std::milli>(CROWD_RUN).count();
-    return {.p50Ms = percentile(all, 50),
-            .p99Ms = percentile(all, 99),
-            .worstMs = *std::ranges::max_element(all),
-            .roundMs = runMs * CROWD / static_cast<double>(all.size())};
+    return {.p50Ms = percentile(waits, 50),
+            .p99Ms = percentile(waits, 99),
+            .worstMs = *std::ranges::max_element(waits),
+            .roundMs = runMs * CROWD / static_cast<double>(waits.size()),
+            .p50Rounds = percentile(rounds, 50),
+            .p99Rounds = percentile(rounds, 99),
+            .worstRounds = *std::ranges::max_element(rounds)};
 }
 
 /// Another player's worst wait, asking every 10 ms, while a crowd that has been in but idle wakes at once, each sending
@@ -335,13 +364,14 @@ BENCH(server_p99_ms) {
     return waits.p99Ms;
 }
 
-/// The same slowest hundredth over the time that answering one request of each of the crowd takes in that run: how
-/// many of the others' requests the slowest answers waited for, in rounds of one each.
+/// How many rounds of one request each of the others the slowest hundredth of the same crowd's answers waited for,
+/// with the median and the worst beside it; and, for a machine that stays as fast through the run, the slowest
+/// hundredth's wait over the time in which the server answered one request of each on average.
 BENCH(server_crowd_rounds_p99) {
     const CrowdWaits waits = askingCrowd();
-    fmt::print(stderr, "p50 {:.1f} ms, p99 {:.1f} ms, worst {:.1f} ms, a request of each {:.1f} ms\n", waits.p50Ms,
-               waits.p99Ms, waits.worstMs, waits.roundMs);
-    return waits.p99Ms / waits.roundMs;
+    fmt::print(stderr, "rounds: p50 {:.2f}, worst {:.2f}; p99 {:.1f} ms over a request of each {:.1f} ms: {:.2f}\n",
+               waits.p50Rounds, waits.worstRounds, waits.p99Ms, waits.roundMs, waits.p99Ms / waits.roundMs);
+    return waits.p99Rounds;
 }
 
 /// A crowd of new visitors at once, each through the whole login: until the last one is in.
