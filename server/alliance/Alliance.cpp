@@ -165,6 +165,7 @@ public:
     /// From 1: after every other alliance of more power.
     int placeFor(int id, int power) const {
         const auto stronger = byKey().lower_bound(keyOf(INT_MIN, power)) - byKey().begin();
+        // Its own stored power, where more, is among the stronger.
         const auto* own = keysOf(id);
         return static_cast<int>(stronger) + 1 - (own && -own->front().first > power ? 1 : 0);
     }

@@ -3,6 +3,7 @@
 
 #include "server/core/Context.h"
 
+#include <algorithm>
 #include <concepts>
 #include <unordered_map>
 #include <utility>

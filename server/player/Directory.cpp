@@ -9,7 +9,6 @@
 #include "server/core/Words.h"
 #include "server/player/Profile.h"
 
-#include <unordered_map>
 #include <variant>
 
 namespace ironshoal::server {
@@ -185,11 +184,10 @@ private:
 std::string firstFreeNumbered(const Context& context, std::string_view stem, int first) {
     NumberedNames::Numbers numbers(context.kept<NumberedNames>(), stem, first);
     const std::set<int> touched = context.store().touchedIds();
+    // A committed holder whom this transaction has not touched still has the name, and is passed unread.
+    const auto stillHolds = [&](const auto& holder) { return !touched.contains(holder.first); };
     for (int number = first;; ++number) {
-        // A committed holder whom this transaction has not touched still has the name, and is passed unread.
-        if (const auto* holders = numbers.at(number); holders && std::ranges::any_of(*holders, [&](const auto& holder) {
-                                                          return !touched.contains(holder.first);
-                                                      })) {
+        if (const auto* holders = numbers.at(number); holders && std::ranges::any_of(*holders, stillHolds)) {
             continue;
         }
         if (std::string name = std::string(stem) + std::to_string(number); !commanderNamed(context, name)) {
