@@ -1,6 +1,7 @@
 #include "server/alliance/Alliance.h"
 
 #include "app/config/GameTables.h"
+#include "server/core/EntriesByKey.h"
 #include "server/core/Rules.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
@@ -10,6 +11,7 @@
 
 #include <climits>
 #include <limits>
+#include <variant>
 
 namespace ironshoal::server {
 namespace {
@@ -147,42 +149,29 @@ int powerOfMembers(const Context& context, const Alliance& alliance) {
     return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
 }
 
-/// Every alliance's stored power, strongest first, kept as they are committed.
-class AlliancePowers {
+/// Every alliance's stored power, strongest first, kept as they are committed, in a sorted vector so that a place is
+/// found by halving rather than by counting.
+class AlliancePowers
+    : public EntriesByKey<AlliancePowers, Alliance, SortedMap<std::pair<int, int>, KeyEntries<std::monostate>>> {
 public:
-    explicit AlliancePowers(const Context& world) {
-        for (const int id : world.store().ids<Alliance>()) {
-            update(world, id);
-        }
-    }
+    using EntriesByKey::EntriesByKey;
 
-    void update(const Context& world, int id) {
-        if (const auto known = powers_.find(id); known != powers_.end()) {
-            order_.erase(std::ranges::lower_bound(order_, keyOf(id, known->second)));
-            powers_.erase(known);
-        }
+    static void entriesOf(const Context& world, int id, const auto& put) {
         if (const Alliance* alliance = world.store().find<Alliance>(id)) {
-            const auto key = keyOf(id, alliance->power);
-            order_.insert(std::ranges::lower_bound(order_, key), key);
-            powers_.emplace(id, alliance->power);
+            put(keyOf(id, alliance->power), std::monostate());
         }
     }
 
     /// From 1: after every other alliance of more power.
     int placeFor(int id, int power) const {
-        const auto stronger = std::ranges::lower_bound(order_, keyOf(INT_MIN, power)) - order_.begin();
-        const auto own = powers_.find(id);
-        return static_cast<int>(stronger) + 1 - (own != powers_.end() && own->second > power ? 1 : 0);
+        const auto stronger = byKey().lower_bound(keyOf(INT_MIN, power)) - byKey().begin();
+        // Its own stored power, where more, is among the stronger.
+        const auto* own = keysOf(id);
+        return static_cast<int>(stronger) + 1 - (own && -own->front().first > power ? 1 : 0);
     }
-
-    bool operator==(const AlliancePowers&) const = default;
 
 private:
     static std::pair<int, int> keyOf(int id, int power) { return {-power, id}; }
-
-    /// A sorted vector, so that a place is found by halving rather than by counting.
-    std::vector<std::pair<int, int>> order_;
-    std::unordered_map<int, int> powers_;
 };
 
 } // namespace
@@ -194,11 +183,6 @@ void rankAlliance(const Context& context, Alliance& alliance) {
 
 void keepAlliancesRanked(Rules& rules) {
     rules.keep<AlliancePowers>();
-    rules.onCommit([](const Context& world, int changed) {
-        if (AlliancePowers* powers = world.keptIfMade<AlliancePowers>()) {
-            powers->update(world, changed);
-        }
-    });
 }
 
 void rankAlliances(Context& context) {

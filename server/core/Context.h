@@ -68,8 +68,8 @@ public:
     /// An index that a domain keeps in memory beside the store, for an answer that would otherwise read every
     /// commander. It holds what was committed, never the asking transaction's own changes, which may yet be undone:
     /// it is made as `T(world)`, from the store as it was last committed and with nobody seen, as the server starts
-    /// (`Rules::keep`), or else when first asked for, and kept up to date by the domain's own `onCommit` listener,
-    /// which hears each commit.
+    /// (`Rules::keep`), or else when first asked for, and kept up to date after each commit: an `EntriesByKey` by the
+    /// listener that `Rules::keep` adds, any other by the domain's own `onCommit` listener.
     template <class T>
     T& kept() const {
         std::any& slot = keptSlot(typeid(T));

@@ -3,6 +3,7 @@
 
 #include "server/core/Calendar.h"
 #include "server/core/Context.h"
+#include "server/core/EntriesByKey.h"
 
 #include <optional>
 #include <typeindex>
@@ -73,13 +74,21 @@ public:
     /// `Store::idsWhere`.
     void onStart(std::function<void(const Context&)> hook) { start_.push_back(std::move(hook)); }
     /// An index of `Context::kept`, made from the whole world as the server starts, before it takes any request, so
-    /// that no request waits while it is made. Two made from the same store are equal.
+    /// that no request waits while it is made. Two made from the same store are equal. An `EntriesByKey` is then kept
+    /// up to date here, by id after each commit; any other, by the domain's own `onCommit`.
     template <class T>
     void keep() {
         kept_.push_back({typeid(T), [](const Context& world) { return std::any(T(world)); },
                          [](const std::any& one, const std::any& other) {
                              return std::any_cast<const T&>(one) == std::any_cast<const T&>(other);
                          }});
+        if constexpr (KeptByKey<T>) {
+            onCommit([](const Context& world, int changed) {
+                if (T* index = world.keptIfMade<T>()) {
+                    index->update(world, changed);
+                }
+            });
+        }
     }
 
     struct Route {

@@ -4,11 +4,12 @@
 #include "app/config/GameTables.h"
 #include "server/army/Campaign.h"
 #include "server/army/Strength.h"
+#include "server/core/EntriesByKey.h"
 #include "server/core/Rules.h"
 #include "server/core/Words.h"
 #include "server/player/Profile.h"
 
-#include <unordered_map>
+#include <variant>
 
 namespace ironshoal::server {
 namespace {
@@ -131,39 +132,39 @@ namespace {
 
 /// People's names that end in a number, such as "Cadet7", by their folded stem and number, as last committed: so that
 /// the first free number is found without a lookup of each name before it.
-class NumberedNames {
+class NumberedNames
+    : public EntriesByKey<NumberedNames, Profile, std::map<std::pair<std::string, int>, KeyEntries<std::monostate>>> {
 public:
-    explicit NumberedNames(const Context& world) {
-        for (const int id : world.store().ids<Profile>()) {
-            update(world, id);
-        }
-    }
+    using EntriesByKey::EntriesByKey;
 
-    void update(const Context& world, int id) {
-        if (const auto known = keyOf_.find(id); known != keyOf_.end()) {
-            auto& numbers = byStem_.at(known->second.first);
-            const auto holders = numbers.find(known->second.second);
-            holders->second.erase(id);
-            if (holders->second.empty()) {
-                numbers.erase(holders);
-            }
-            keyOf_.erase(known);
-        }
+    static void entriesOf(const Context& world, int id, const auto& put) {
         if (const Profile* profile = world.store().find<Profile>(id)) {
-            if (auto key = split(profile->name)) {
-                byStem_[key->first][key->second].insert(id);
-                keyOf_.emplace(id, std::move(*key));
+            if (const auto key = split(profile->name)) {
+                put(*key, std::monostate());
             }
         }
     }
 
-    /// The committed holders of each number after the stem; null when nobody's name has the stem and a number.
-    const std::map<int, std::set<int>>* numbersOf(std::string_view stem) const {
-        const auto found = byStem_.find(folded(stem));
-        return found != byStem_.end() ? &found->second : nullptr;
-    }
+    /// The committed holders of the numbers after one stem, asked for from a number on in ascending order.
+    class Numbers {
+    public:
+        Numbers(const NumberedNames& names, std::string_view stem, int from)
+            : stem_(folded(stem)), next_(names.byKey().lower_bound({stem_, from})),
+              end_(names.byKey().upper_bound({stem_, INT_MAX})) {}
 
-    bool operator==(const NumberedNames&) const = default;
+        /// Null when nobody's name is the stem and the number.
+        const KeyEntries<std::monostate>* at(int number) {
+            while (next_ != end_ && next_->first.second < number) {
+                ++next_;
+            }
+            return next_ != end_ && next_->first.second == number ? &next_->second : nullptr;
+        }
+
+    private:
+        std::string stem_;
+        ByKey::const_iterator next_;
+        ByKey::const_iterator end_;
+    };
 
 private:
     /// The folded stem and the number, for a name whose number is written as `std::to_string` writes it.
@@ -176,26 +177,17 @@ private:
         const std::string_view number = name.substr(name.size() - digits);
         return std::pair(folded(name.substr(0, name.size() - digits)), std::stoi(std::string(number)));
     }
-
-    std::map<std::string, std::map<int, std::set<int>>, std::less<>> byStem_;
-    std::unordered_map<int, std::pair<std::string, int>> keyOf_;
 };
 
 } // namespace
 
 std::string firstFreeNumbered(const Context& context, std::string_view stem, int first) {
-    static const std::map<int, std::set<int>> none;
-    const auto* found = context.kept<NumberedNames>().numbersOf(stem);
-    const auto& numbers = found ? *found : none;
+    NumberedNames::Numbers numbers(context.kept<NumberedNames>(), stem, first);
     const std::set<int> touched = context.store().touchedIds();
-    auto next = numbers.lower_bound(first);
+    // A committed holder whom this transaction has not touched still has the name, and is passed unread.
+    const auto stillHolds = [&](const auto& holder) { return !touched.contains(holder.first); };
     for (int number = first;; ++number) {
-        while (next != numbers.end() && next->first < number) {
-            ++next;
-        }
-        // A committed holder whom this transaction has not touched still has the name, and is passed unread.
-        if (next != numbers.end() && next->first == number &&
-            std::ranges::any_of(next->second, [&](int id) { return !touched.contains(id); })) {
+        if (const auto* holders = numbers.at(number); holders && std::ranges::any_of(*holders, stillHolds)) {
             continue;
         }
         if (std::string name = std::string(stem) + std::to_string(number); !commanderNamed(context, name)) {
@@ -207,11 +199,6 @@ std::string firstFreeNumbered(const Context& context, std::string_view stem, int
 void keepNamesNumbered(Rules& rules) {
     rules.onStart([](const Context& world) { world.store().idsWhere<foldedName>(std::string()); });
     rules.keep<NumberedNames>();
-    rules.onCommit([](const Context& world, int changed) {
-        if (NumberedNames* numbered = world.keptIfMade<NumberedNames>()) {
-            numbered->update(world, changed);
-        }
-    });
 }
 
 Formation armyAt(const GameTables& tables, int level, Dice& dice) {

@@ -5,6 +5,7 @@
 #include "server/buffs/Buffs.h"
 #include "server/buildings/Output.h"
 #include "server/core/Calendar.h"
+#include "server/core/EntriesByKey.h"
 #include "server/core/Rules.h"
 #include "server/player/Directory.h"
 #include "server/player/Profile.h"
@@ -220,36 +221,32 @@ std::optional<Guard> gathererAt(const Context& context, Cell cell) {
     return std::nullopt;
 }
 
+/// A walk asks after every island that it passes, so the claims on it are found by a hash of the cell.
+int claimKeyOf(Cell cell) {
+    return cell.y * MAP_SIDE + cell.x;
+}
+
+/// A fleet's claim on the island that it is bound for or gathers on, beside its owner.
+struct Claim {
+    bool isGathering = false;
+    Timestamp legEnd = 0;
+
+    bool operator==(const Claim&) const = default;
+};
+
 /// The islands that people's fleets are bound for or gather on, as last committed, so that a walk in search of a
 /// free one passes those that are held without reading their holders.
-class ClaimedIslands {
+class ClaimedIslands : public EntriesByKey<ClaimedIslands, Fleets, std::unordered_map<int, KeyEntries<Claim>>> {
 public:
-    explicit ClaimedIslands(const Context& world) {
-        for (const int id : world.store().ids<Fleets>()) {
-            update(world, id);
-        }
-    }
+    using EntriesByKey::EntriesByKey;
 
-    void update(const Context& world, int id) {
-        if (const auto known = cellsOf_.find(id); known != cellsOf_.end()) {
-            for (const Cell cell : known->second) {
-                // Two fleets of one owner bound for one cell: the claims of both went at the first.
-                const auto claims = byCell_.find(keyOf(cell));
-                if (claims == byCell_.end()) {
-                    continue;
+    /// One claim for each fleet that is not on its way home.
+    static void entriesOf(const Context& world, int id, const auto& put) {
+        if (const Fleets* fleets = world.store().find<Fleets>(id)) {
+            for (const auto& [fleetId, fleet] : fleets->byId) {
+                if (fleet.leg != Leg::Returning) {
+                    put(claimKeyOf(fleet.target), Claim{fleet.leg == Leg::Gathering, fleet.legEnd()});
                 }
-                std::erase_if(claims->second, [&](const Claim& claim) { return claim.owner == id; });
-                if (claims->second.empty()) {
-                    byCell_.erase(claims);
-                }
-            }
-            cellsOf_.erase(known);
-        }
-        const Fleets* fleets = world.store().find<Fleets>(id);
-        for (const auto& [fleetId, fleet] : fleets ? fleets->byId : std::map<int, Fleet>()) {
-            if (fleet.leg != Leg::Returning) {
-                byCell_[keyOf(fleet.target)].push_back({id, fleet.leg == Leg::Gathering, fleet.legEnd()});
-                cellsOf_[id].push_back(fleet.target);
             }
         }
     }
@@ -258,47 +255,19 @@ public:
     /// transaction has touched none of their owners (`touched` is what `Store::touchedIds` gives): then `guardOf` would
     /// find the island held. Any other island is asked of `guardOf` itself.
     bool isSurelyHeld(const Context& context, const std::set<int>& touched, Cell cell) const {
-        const auto claims = byCell_.find(keyOf(cell));
-        if (claims == byCell_.end()) {
+        const auto claims = byKey().find(claimKeyOf(cell));
+        if (claims == byKey().end()) {
             return false;
         }
         bool isGathered = false;
-        for (const Claim& claim : claims->second) {
-            if (claim.legEnd <= context.now() || touched.contains(claim.owner)) {
+        for (const auto& [owner, claim] : claims->second) {
+            if (claim.legEnd <= context.now() || touched.contains(owner)) {
                 return false;
             }
             isGathered = isGathered || claim.isGathering;
         }
         return isGathered;
     }
-
-    /// The claims on a cell in any order, since that follows the order in which their owners changed.
-    bool operator==(const ClaimedIslands& other) const {
-        const auto sorted = [](std::vector<Claim> claims) {
-            std::ranges::sort(claims);
-            return claims;
-        };
-        return cellsOf_ == other.cellsOf_ && byCell_.size() == other.byCell_.size() &&
-               std::ranges::all_of(byCell_, [&](const auto& entry) {
-                   const auto found = other.byCell_.find(entry.first);
-                   return found != other.byCell_.end() && sorted(entry.second) == sorted(found->second);
-               });
-    }
-
-private:
-    struct Claim {
-        int owner = 0;
-        bool isGathering = false;
-        Timestamp legEnd = 0;
-
-        auto operator<=>(const Claim&) const = default;
-    };
-
-    /// A walk asks after every island that it passes, so the claims are found by a hash of the cell.
-    static int keyOf(Cell cell) { return cell.y * MAP_SIDE + cell.x; }
-
-    std::unordered_map<int, std::vector<Claim>> byCell_;
-    std::unordered_map<int, std::vector<Cell>> cellsOf_;
 };
 
 Guard garrisonOf(const Context& context, const MapNode& island) {
@@ -316,55 +285,37 @@ Guard garrisonOf(const Context& context, const MapNode& island) {
 }
 
 /// People's bases by cell, as an area lists them.
-class ListedBases {
+class ListedBases : public EntriesByKey<ListedBases, Home, ByRow<KeyEntries<MapNode>>> {
 public:
-    explicit ListedBases(const Context& world) {
-        for (const int id : world.store().ids<Home>()) {
-            update(world, id);
-        }
-    }
+    using EntriesByKey::EntriesByKey;
 
-    void update(const Context& world, int id) {
-        if (const auto known = cellOf_.find(id); known != cellOf_.end()) {
-            const auto cell = byCell_.find(known->second);
-            cell->second.erase(id);
-            if (cell->second.empty()) {
-                byCell_.erase(cell);
-            }
-            cellOf_.erase(known);
-        }
+    static void entriesOf(const Context& world, int id, const auto& put) {
         if (world.store().find<Home>(id)) {
             MapNode base = baseOf(world, id);
-            cellOf_.emplace(id, base.cell);
-            byCell_[base.cell].emplace(id, std::move(base));
+            const Cell cell = base.cell;
+            put(cell, std::move(base));
         }
     }
 
     /// Where two share a cell, the first by id, as a lookup in the store gives it. Null for a cell without one.
     const MapNode* at(Cell cell) const {
-        const auto found = byCell_.find(cell);
-        return found != byCell_.end() ? &found->second.begin()->second : nullptr;
+        const auto found = byKey().find(cell);
+        return found != byKey().end() ? &found->second.front().second : nullptr;
     }
-
-    bool operator==(const ListedBases&) const = default;
 
     /// The same, for the cells of one row in turn.
     class Row {
     public:
-        Row(const ListedBases& bases, Cell from) : walk_(bases.byCell_, from) {}
+        Row(const ListedBases& bases, Cell from) : walk_(bases.byKey(), from) {}
 
         const MapNode* at(Cell cell) {
             const auto* here = walk_.at(cell);
-            return here ? &here->begin()->second : nullptr;
+            return here ? &here->front().second : nullptr;
         }
 
     private:
-        RowWalk<std::map<int, MapNode>> walk_;
+        RowWalk<KeyEntries<MapNode>> walk_;
     };
-
-private:
-    ByRow<std::map<int, MapNode>> byCell_;
-    std::unordered_map<int, Cell> cellOf_;
 };
 
 ResourceAmounts takenToday(const Context& rival) {
@@ -407,11 +358,6 @@ void keepBasesListed(Rules& rules) {
         world.store().idsWhere<&Home::cell>(Cell{});
     });
     rules.keep<ListedBases>();
-    rules.onCommit([](const Context& world, int changed) {
-        if (ListedBases* listed = world.keptIfMade<ListedBases>(); listed && changed >= FIRST_HUMAN_ID) {
-            listed->update(world, changed);
-        }
-    });
 }
 
 Cell homeOf(const Context& context, int commanderId) {
@@ -538,11 +484,6 @@ void keepIslandsClaimed(Rules& rules) {
         world.store().idsWhere<gatheringCells>(Cell{});
     });
     rules.keep<ClaimedIslands>();
-    rules.onCommit([](const Context& world, int changed) {
-        if (ClaimedIslands* claimed = world.keptIfMade<ClaimedIslands>()) {
-            claimed->update(world, changed);
-        }
-    });
 }
 
 Cell freeHomeCell(Context& context) {

@@ -3,6 +3,7 @@
 #include "base/TempFolder.h"
 #include "base/TextTable.h"
 #include "server/core/Database.h"
+#include "server/core/EntriesByKey.h"
 #include "server/core/Game.h"
 
 #include <sqlite3.h>
@@ -355,6 +356,67 @@ TEST_F(GameTest, AStartDoesTheDueWorkAndMakesTheKeptIndexesBeforeAnyRequest) {
     EXPECT_TRUE(game->keepsTrueIndexes());
     std::any_cast<LineCount>(&game->keptSlot(typeid(LineCount)))->count = 0;
     EXPECT_FALSE(game->keepsTrueIndexes());
+}
+
+/// Each line of a commander's diary under its text, beside its place in the diary.
+struct LinesWritten : EntriesByKey<LinesWritten, Diary, std::map<std::string, KeyEntries<int>>> {
+    using EntriesByKey::EntriesByKey;
+
+    static void entriesOf(const Context& world, int id, const auto& put) {
+        if (const Diary* diary = world.store().find<Diary>(id)) {
+            for (int place = 0; place < std::ssize(diary->lines); ++place) {
+                put(diary->lines[place], place);
+            }
+        }
+    }
+};
+
+/// After each commit, an index of entries by key that `Rules::keep` alone keeps up to date holds what a new one made
+/// from the store would, which sees the ids in ascending order, whatever it held before and in whichever order the ids
+/// changed.
+TEST_F(GameTest, AnIndexOfEntriesByKeyIsWhatANewOneWouldBeAfterEachCommit) {
+    rules.keep<LinesWritten>();
+    /// The first commander or the second, and the lines written, or none for a diary erased.
+    using Write = std::pair<int, std::optional<std::vector<std::string>>>;
+    /// Each text's entries: the commander, the first or the second, and the place.
+    using Held = std::map<std::string, std::vector<std::pair<int, int>>>;
+    const struct {
+        const char* name;
+        std::vector<Write> writes;
+        Held held;
+    } cases[] = {
+        {"several under one key, then fewer", {{0, {{"a", "b", "a"}}}, {0, {{"a"}}}}, {{"a", {{0, 0}}}}},
+        {"several under a key that another shares, then none",
+         {{0, {{"a", "a"}}}, {1, {{"a"}}}, {0, std::nullopt}},
+         {{"a", {{1, 0}}}}},
+        {"one that moves from a key to another", {{0, {{"a"}}}, {0, {{"b"}}}}, {{"b", {{0, 0}}}}},
+        {"the later id first", {{1, {{"a", "a"}}}, {0, {{"a"}}}}, {{"a", {{0, 0}, {1, 0}, {1, 1}}}}},
+        {"the earlier id again after the later",
+         {{0, {{"a"}}}, {1, {{"a"}}}, {0, {{"b", "a"}}}},
+         {{"a", {{0, 1}, {1, 0}}}, {"b", {{0, 0}}}}},
+    };
+    for (const auto& [name, writes, held] : cases) {
+        SCOPED_TRACE(name);
+        start();
+        const std::array ids{addCommander(), addCommander()};
+        for (const auto& [who, lines] : writes) {
+            game->run(ids.at(who), [&](Context& context) {
+                if (lines) {
+                    context.state<Diary>().lines = *lines;
+                } else {
+                    context.store().erase<Diary>(context.id());
+                }
+            });
+            EXPECT_TRUE(game->keepsTrueIndexes());
+        }
+        std::map<std::string, KeyEntries<int>> expected;
+        for (const auto& [text, entries] : held) {
+            for (const auto& [who, place] : entries) {
+                expected[text].emplace_back(ids.at(who), place);
+            }
+        }
+        EXPECT_EQ(std::any_cast<const LinesWritten&>(game->keptSlot(typeid(LinesWritten))).byKey(), expected);
+    }
 }
 
 /// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells
