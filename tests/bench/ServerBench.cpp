@@ -174,8 +174,8 @@ Bytes mapAreaRequests(int count) {
     return requests;
 }
 
-/// Reads until that many replies have come, or the connection fails.
-void readReplies(RawClient& client, int count) {
+/// Reads until that many replies have come, or the connection fails; with `came`, notes when each came.
+void readReplies(RawClient& client, int count, std::vector<Moment>* came = nullptr) {
     FrameReader reader;
     for (int replies = 0; replies < count;) {
         const Bytes bytes = client.wire().receive();
@@ -184,7 +184,12 @@ void readReplies(RawClient& client, int count) {
         }
         reader.feed(bytes);
         for (std::optional<Frame> frame; (frame = reader.next());) {
-            replies += frame->kind == FrameKind::Reply;
+            if (frame->kind == FrameKind::Reply) {
+                ++replies;
+                if (came) {
+                    came->push_back(std::chrono::steady_clock::now());
+                }
+            }
         }
     }
 }
@@ -268,11 +273,13 @@ CrowdWaits askingCrowd() {
 }
 
 /// Another player's worst wait, asking every 10 ms, while a crowd that has been in but idle wakes at once, each sending
-/// many map areas in one go and reading the replies; and the time in which the server answers one of those requests of
-/// each of the crowd, from how long it takes to answer them all.
+/// many map areas in one go and reading the replies; the time in which the server answers one of those requests of
+/// each of the crowd, from how long it takes to answer them all; and how many of the crowd's answers came during that
+/// worst wait, over the crowd's size.
 struct Burst {
     double worstMs = 0;
     double roundMs = 0;
+    double worstRounds = 0;
 };
 
 Burst crowdBurst() {
@@ -299,6 +306,7 @@ Burst crowdBurst() {
     });
     std::mutex lastMutex;
     Moment last{};
+    std::vector<std::vector<Moment>> came(SLEEPERS);
     std::jthread crowd([&] {
         reportFailures(together(SLEEPERS,
                                 [&](int index) {
@@ -312,7 +320,8 @@ Burst crowdBurst() {
                                     entered.count_down();
                                     woken.wait();
                                     client.wire().send(requests);
-                                    readReplies(client, BATCH);
+                                    came[index].reserve(BATCH);
+                                    readReplies(client, BATCH, &came[index]);
                                     const std::scoped_lock lock(lastMutex);
                                     last = std::max(last, std::chrono::steady_clock::now());
                                 }),
@@ -326,9 +335,19 @@ Burst crowdBurst() {
     isAsking = false;
     asking.join();
     Burst burst{.roundMs = std::chrono::duration<double, std::milli>(last - start).count() / BATCH};
+    std::vector<Moment> answers;
+    for (const auto& some : came) {
+        answers.insert(answers.end(), some.begin(), some.end());
+    }
+    std::ranges::sort(answers);
     for (const auto& [sent, ms] : waits) {
-        if (sent + std::chrono::duration<double, std::milli>(ms) >= start && sent <= last) {
-            burst.worstMs = std::max(burst.worstMs, ms);
+        const Moment answered =
+            sent + std::chrono::duration_cast<Moment::duration>(std::chrono::duration<double, std::milli>(ms));
+        if (answered >= start && sent <= last && ms > burst.worstMs) {
+            burst.worstMs = ms;
+            const auto meanwhile =
+                std::ranges::lower_bound(answers, answered) - std::ranges::upper_bound(answers, sent);
+            burst.worstRounds = static_cast<double>(meanwhile) / SLEEPERS;
         }
     }
     if (burst.roundMs <= 0) {
@@ -867,7 +886,8 @@ BENCH(server_crowd_burst_max_ms) {
 /// of each one's requests the player waited for.
 BENCH(server_crowd_burst_rounds) {
     const Burst burst = crowdBurst();
-    fmt::print(stderr, "worst {:.1f} ms, a request of each {:.1f} ms\n", burst.worstMs, burst.roundMs);
+    fmt::print(stderr, "worst {:.1f} ms, a request of each {:.1f} ms; the crowd's answers meanwhile {:.2f} of each\n",
+               burst.worstMs, burst.roundMs, burst.worstRounds);
     return burst.worstMs / burst.roundMs;
 }
 
