@@ -143,30 +143,43 @@ void Game::runLoginHooks(Context& commander) const {
 }
 
 std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request) {
+    std::optional<Timestamp> firstAsked;
+    return answer(commanderId, port, std::move(request), firstAsked);
+}
+
+std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request,
+                                    std::optional<Timestamp>& firstAsked) {
     const Rules::Route* route = rules_.findRoute(port, request);
-    return route ? attempt(commanderId, *route, request, true) : refusal(commanderId, {}, {});
+    if (!route) {
+        return refusal(commanderId, {}, {});
+    }
+    const Timestamp asked = firstAsked.value_or(clock_.now());
+    std::optional<Outcome> outcome = attempt(commanderId, *route, request, true, asked);
+    firstAsked = outcome ? std::nullopt : std::optional(asked);
+    return outcome;
 }
 
 Outcome Game::attempt(int commanderId, const Handler& work) {
-    return attempt(commanderId, Rules::Route{work}, {}, false).value();
+    return attempt(commanderId, Rules::Route{work}, {}, false, clock_.now()).value();
 }
 
 std::optional<Outcome> Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request,
-                                     bool mayWait) {
+                                     bool mayWait, Timestamp dueBy) {
     return withDueWorkDone(
-        commanderId, [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue); },
+        commanderId, [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue, dueBy); },
         mayWait);
 }
 
 /// Nothing when the work saw someone whose timed work is due, since what it made of them is void.
 std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& route, const ByteBuffer& request,
-                                         std::set<int>& overdue) {
+                                         std::set<int>& overdue, Timestamp dueBy) {
     Refusal failure;
     std::vector<Handler> amends;
     {
         Transaction transaction(*this, reached_ = clock_.now());
         transaction.request = request;
         transaction.overdue = &overdue;
+        transaction.dueBy = std::min(dueBy, transaction.now);
         try {
             if (route.hasResult) {
                 transaction.outcome.reply.writeShort(static_cast<int>(Result::Ok));

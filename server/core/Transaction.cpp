@@ -33,7 +33,7 @@ void Transaction::see(int commanderId) {
     if (Store::notesReads()) {
         seen_.insert(commanderId);
     }
-    if (overdue && commanderId != WORLD && game.isOverdue(commanderId, now)) {
+    if (overdue && commanderId != WORLD && game.isOverdue(commanderId, dueBy)) {
         overdue->insert(commanderId);
     }
 }

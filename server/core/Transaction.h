@@ -49,8 +49,13 @@ public:
     bool pushesLate = false;
     std::vector<Handler> amends;
     std::deque<std::pair<int, Deed>> deeds;
-    /// When set, the commanders seen whose timed work is due: a request must not act on what they were before it.
+    /// When set, the commanders seen whose timed work is due by `dueBy`: a request must not act on what they were
+    /// before it.
     std::set<int>* overdue = nullptr;
+    /// For a request asked again after it waited for such work, when it was first asked: what fell due after that it
+    /// need not wait for, or a read of many that takes long to run would find someone newly due at every run and never
+    /// be answered.
+    Timestamp dueBy = now;
 
 private:
     std::map<int, Context> contexts_;

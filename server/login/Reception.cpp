@@ -325,7 +325,8 @@ void Reception::answerGameRequest(SessionId id, Session& session, const Frame& f
         setPassword(id, session, frame);
         return;
     }
-    const auto outcome = game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body));
+    const auto outcome =
+        game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body), session.firstAsked);
     if (!outcome) {
         session.waitingForTimedWork = frame;
         return;

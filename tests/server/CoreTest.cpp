@@ -580,6 +580,45 @@ TEST_F(GameTest, ARequestAmongManyThatWaitIsAnsweredWhileWorkFallsDueAgain) {
     EXPECT_LE(turns, 2);
 }
 
+/// A read of many that takes a slice to run, while the work of one more of them falls due during each run: it waits
+/// only for what fell due before it was first asked, rather than finding someone newly due at every run, doing that
+/// one's work and running again, for as long as their work falls due.
+TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFirstAsked) {
+    constexpr int MANY = 8;
+    constexpr auto SLICE = std::chrono::milliseconds(10);
+    options.timedWorkSlice = SLICE;
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [](Context& context) { context.state<Diary>().alarms.clear(); });
+    rules.on(Port::Item, 1, [&](Context& context) {
+        spin(SLICE);
+        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+            context.as(id).peek<Diary>();
+        }
+        clock.advance(1);
+    });
+    start();
+    ByteBuffer request = body(1);
+    const Timestamp asked = clock.now();
+    std::vector<int> many;
+    for (int index = 0; index < MANY; ++index) {
+        many.push_back(addCommander());
+        game->run(many.back(), [&](Context& context) { context.state<Diary>().alarms = {asked + index}; });
+        request.writeInt(many.back());
+    }
+    request.writeInt(0);
+    const int asker = addCommander();
+    std::optional<Timestamp> firstAsked;
+    int attempts = 1;
+    for (; !game->answer(asker, Port::Item, request, firstAsked) && attempts < MANY; ++attempts) {
+    }
+    EXPECT_LE(attempts, 2) << "each run found one more whose work fell due while it ran";
+    EXPECT_FALSE(firstAsked.has_value());
+}
+
 /// The timed work that a request does on its way is committed whatever becomes of the request.
 TEST_F(DueWorkTest, ThePushesOfDueWorkGoOutWhenTheRequestThatDidItFails) {
     const ByteBuffer cutShort = body(OTHERS).writeInt(ids[2]);
