@@ -143,31 +143,34 @@ void Game::runLoginHooks(Context& commander) const {
 }
 
 std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request) {
-    std::optional<Timestamp> firstAsked;
-    return answer(commanderId, port, std::move(request), firstAsked);
+    Waiting waiting;
+    return answer(commanderId, port, std::move(request), waiting);
 }
 
-std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request,
-                                    std::optional<Timestamp>& firstAsked) {
+std::optional<Outcome> Game::answer(int commanderId, Port port, ByteBuffer request, Waiting& waiting) {
     const Rules::Route* route = rules_.findRoute(port, request);
     if (!route) {
         return refusal(commanderId, {}, {});
     }
-    const Timestamp asked = firstAsked.value_or(clock_.now());
-    std::optional<Outcome> outcome = attempt(commanderId, *route, request, true, asked);
-    firstAsked = outcome ? std::nullopt : std::optional(asked);
+    waiting.firstAsked = waiting.firstAsked.value_or(clock_.now());
+    std::optional<Outcome> outcome = attempt(commanderId, *route, request, true, waiting);
+    if (outcome) {
+        waiting = {};
+    }
     return outcome;
 }
 
 Outcome Game::attempt(int commanderId, const Handler& work) {
-    return attempt(commanderId, Rules::Route{work}, {}, false, clock_.now()).value();
+    Waiting once;
+    return attempt(commanderId, Rules::Route{work}, {}, false, once).value();
 }
 
 std::optional<Outcome> Game::attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request,
-                                     bool mayWait, Timestamp dueBy) {
+                                     bool mayWait, Waiting& waiting) {
+    const Timestamp dueBy = waiting.firstAsked.value_or(clock_.now());
     return withDueWorkDone(
         commanderId, [&](std::set<int>& overdue) { return attemptOnce(commanderId, route, request, overdue, dueBy); },
-        mayWait);
+        mayWait, &waiting.overdue);
 }
 
 /// Nothing when the work saw someone whose timed work is due, since what it made of them is void.
@@ -213,7 +216,7 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
     return refusal(commanderId, failure, amends);
 }
 
-std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, bool mayWait) {
+std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, bool mayWait, std::set<int>* left) {
     Outcome early;
     try {
         catchUp(commanderId, early);
@@ -229,6 +232,18 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
             work();
             seenWork += std::chrono::steady_clock::now() - start;
         };
+        // The work of those whom its last run found due comes before it runs again: on a read of many, a run costs
+        // far more than a slice, and were each attempt to run it before a slice of that work, it would do a few of
+        // them at a time while holding the thread for a run each time.
+        while (left && !left->empty()) {
+            if (mayWait && slice && hasCaughtUp && seenWork >= *slice) {
+                keepUndelivered(early);
+                return std::nullopt;
+            }
+            const int id = left->extract(left->begin()).value();
+            counted([&] { catchUp(id, early); });
+            hasCaughtUp = true;
+        }
         for (;;) {
             std::set<int> overdue;
             std::optional<Outcome> outcome;
@@ -244,13 +259,16 @@ std::optional<Outcome> Game::withDueWorkDone(int commanderId, const Once& once, 
                 early.afterReply = std::move(outcome->afterReply);
                 return early;
             }
-            for (const int id : overdue) {
+            for (auto id = overdue.begin(); id != overdue.end(); ++id) {
                 // A read of many, such as an area of the map at midnight, holds nobody longer than the timed work.
                 if (mayWait && slice && hasCaughtUp && seenWork >= *slice) {
+                    if (left) {
+                        left->insert(id, overdue.end());
+                    }
                     keepUndelivered(early);
                     return std::nullopt;
                 }
-                counted([&] { catchUp(id, early); });
+                counted([&] { catchUp(*id, early); });
                 hasCaughtUp = true;
             }
         }

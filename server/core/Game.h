@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "server/ServerOptions.h"
 #include "server/core/Transaction.h"
+#include "server/core/Waiting.h"
 
 namespace ironshoal::server {
 
@@ -22,9 +23,9 @@ public:
     /// to be asked again at a later turn, with a slice of its own again. Each does the work of one at least. Its pushes
     /// so far come with the next timed work.
     std::optional<Outcome> answer(int commanderId, Port port, ByteBuffer request);
-    /// The same for a request that may be asked again: `firstAsked` is empty at first, and holds when it was first
-    /// asked while it waits, so that it waits only for the work that fell due before then.
-    std::optional<Outcome> answer(int commanderId, Port port, ByteBuffer request, std::optional<Timestamp>& firstAsked);
+    /// The same for a request that is asked again while it waits, with what it keeps between its attempts, which is
+    /// empty again once it is answered.
+    std::optional<Outcome> answer(int commanderId, Port port, ByteBuffer request, Waiting& waiting);
     /// Runs `work` like the handler of a request: the reply begins with a result code.
     Outcome attempt(int commanderId, const Handler& work);
     /// Runs `work` and lets out whatever it throws, after a rollback. It may run more than once. Neither waits for the
@@ -81,12 +82,13 @@ private:
     using Once = std::function<std::optional<Outcome>(std::set<int>& overdue)>;
     /// May wait, as `answer` does.
     std::optional<Outcome> attempt(int commanderId, const Rules::Route& route, const ByteBuffer& request, bool mayWait,
-                                   Timestamp dueBy);
+                                   Waiting& waiting);
     std::optional<Outcome> attemptOnce(int commanderId, const Rules::Route& route, const ByteBuffer& request,
                                        std::set<int>& overdue, Timestamp dueBy);
     /// Runs `once` until it sees nobody whose timed work is due, doing that work in between. Where it may wait, nothing
-    /// once the work of those it has seen has taken a slice.
-    std::optional<Outcome> withDueWorkDone(int commanderId, const Once& once, bool mayWait);
+    /// once the work of those it has seen has taken a slice, with those whose work it has not done yet left in `left`.
+    std::optional<Outcome> withDueWorkDone(int commanderId, const Once& once, bool mayWait,
+                                           std::set<int>* left = nullptr);
     void keepUndelivered(Outcome& outcome);
     void catchUp(int commanderId, Outcome& early);
     /// With `overdue`, nothing when the work saw someone whose timed work is due.

@@ -326,7 +326,7 @@ void Reception::answerGameRequest(SessionId id, Session& session, const Frame& f
         return;
     }
     const auto outcome =
-        game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body), session.firstAsked);
+        game_.answer(session.commanderId, static_cast<Port>(frame.port), ByteBuffer(frame.body), session.waiting);
     if (!outcome) {
         session.waitingForTimedWork = frame;
         return;

@@ -1,9 +1,9 @@
 /// One client's connection, and how far its login has come.
 #pragma once
 
-#include "base/Clock.h"
 #include "base/Frame.h"
 #include "server/core/Protocol.h"
+#include "server/core/Waiting.h"
 #include "server/login/Flow.h"
 
 #include <limits>
@@ -62,10 +62,10 @@ struct Session {
     std::uint64_t queuedAs = 0;
     /// Its output as the bound of all sessions last counted it.
     std::size_t countedOutput = 0;
-    /// A request that waits for the timed work of those whom it sees, to be answered before any later one, and the
-    /// game's time when it was first asked, up to which it waits for their work.
+    /// A request that waits for the timed work of those whom it sees, to be answered before any later one, and what it
+    /// keeps between its attempts.
     std::optional<Frame> waitingForTimedWork;
-    std::optional<Timestamp> firstAsked;
+    Waiting waiting;
     /// The bytes fed that no whole frame has taken yet, and how many frames have been taken.
     std::size_t unreadSize = 0;
     std::uint64_t framesRead = 0;

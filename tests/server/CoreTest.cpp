@@ -611,12 +611,51 @@ TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFir
     }
     request.writeInt(0);
     const int asker = addCommander();
-    std::optional<Timestamp> firstAsked;
+    Waiting waiting;
     int attempts = 1;
-    for (; !game->answer(asker, Port::Item, request, firstAsked) && attempts < MANY; ++attempts) {
+    for (; !game->answer(asker, Port::Item, request, waiting) && attempts < MANY; ++attempts) {
     }
     EXPECT_LE(attempts, 2) << "each run found one more whose work fell due while it ran";
-    EXPECT_FALSE(firstAsked.has_value());
+    EXPECT_FALSE(waiting.firstAsked.has_value());
+}
+
+/// A read of many that takes a slice to run, and finds many of them with due work: the work that one run found is done
+/// before it runs again, rather than a few of them at each attempt with a run each time.
+TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
+    constexpr int MANY = 24;
+    static constexpr auto SLICE = std::chrono::milliseconds(12);
+    options.timedWorkSlice = SLICE;
+    rules.onTimer(
+        [](const Context& context) {
+            const auto& alarms = context.peek<Diary>().alarms;
+            return alarms.empty() ? Due() : alarms.back();
+        },
+        [](Context& context) {
+            spin(SLICE / 4);
+            context.state<Diary>().alarms.clear();
+        });
+    int runs = 0;
+    rules.on(Port::Item, 1, [&](Context& context) {
+        ++runs;
+        spin(SLICE);
+        for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+            context.as(id).peek<Diary>();
+        }
+    });
+    start();
+    ByteBuffer request = body(1);
+    for (int index = 0; index < MANY; ++index) {
+        const int id = addCommander();
+        game->run(id, [&](Context& context) { context.state<Diary>().alarms = {clock.now()}; });
+        request.writeInt(id);
+    }
+    request.writeInt(0);
+    const int asker = addCommander();
+    Waiting waiting;
+    for (int attempts = 1; !game->answer(asker, Port::Item, request, waiting) && attempts < 2 * MANY; ++attempts) {
+    }
+    EXPECT_TRUE(waiting.overdue.empty());
+    EXPECT_LE(runs, 3) << "it ran again after each few of them";
 }
 
 /// The timed work that a request does on its way is committed whatever becomes of the request.
