@@ -456,43 +456,53 @@ TEST_F(HttpLimitsTest, ClientsThatTakeLargeAnswersSlowlyKeepNobodyWaiting) {
 }
 
 /// A slow line that takes a large package steadily, a little above the least pace, has it whole, however long past the
-/// write wait that takes.
-TEST_F(HttpLimitsTest, AClientThatTakesALargeAnswerSteadilyAboveTheLeastPaceTakesItWhole) {
-    // The write wait and the least pace scaled down, so that the package takes two seconds: twice the write wait, and
-    // far more than both ends' buffers hold.
+/// write wait that takes; one that takes it as steadily below that pace is cut off when the whole was due, though it
+/// never stops taking for a write wait.
+TEST_F(HttpLimitsTest, AClientThatTakesALargeAnswerSteadilyHasItWholeOnlyAboveTheLeastPace) {
+    // The write wait and the least pace scaled down, so that the package takes two seconds above that pace: twice the
+    // write wait. Below it, what the client has taken by the cut-off and what both ends' buffers hold fall far short.
     constexpr auto WAIT = 1s;
-    constexpr std::size_t PACE = 6 << 20;
-    constexpr std::size_t SIZE = 16 << 20;
+    constexpr std::size_t PACE = 12 << 20;
+    constexpr std::size_t SIZE = 32 << 20;
     std::string content(SIZE, '\0');
     for (std::size_t index = 0; index < SIZE; ++index) {
         content[index] = static_cast<char>(index % 251);
     }
     options.packages.push_back({.version = "", .content = Bytes(content.begin(), content.end())});
     const HostedServer hosted(tables, clock, options, {.httpWriteWait = WAIT, .minHttpPace = PACE});
-    HttpConnection connection(servicesPort(hosted), "127.0.0.2");
-    connection.send(LARGE_PACKAGE_REQUEST);
-    // A quarter above the least pace, all along: what it has not taken by now, it takes at once.
-    const Moment begun = std::chrono::steady_clock::now();
-    std::string answer;
-    for (;;) {
-        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - begun;
-        const auto due = static_cast<std::size_t>(since.count() * PACE * 5 / 4);
-        if (answer.size() >= due) {
-            std::this_thread::sleep_for(2ms);
-            continue;
+    // The client's pace over the least one.
+    for (const double share : {1.25, 0.25}) {
+        SCOPED_TRACE(share);
+        HttpConnection connection(servicesPort(hosted), "127.0.0.2");
+        connection.send(LARGE_PACKAGE_REQUEST);
+        // At that pace all along: what it has not taken by now, it takes at once.
+        const Moment begun = std::chrono::steady_clock::now();
+        std::string answer;
+        for (;;) {
+            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - begun;
+            const auto due = static_cast<std::size_t>(since.count() * static_cast<double>(PACE) * share);
+            if (answer.size() >= due) {
+                std::this_thread::sleep_for(2ms);
+                continue;
+            }
+            const std::string got = connection.receive(due - answer.size(), 2s);
+            if (got.empty()) {
+                break;
+            }
+            answer += got;
         }
-        const std::string got = connection.receive(due - answer.size(), 2s);
-        if (got.empty()) {
-            break;
+        const auto took = std::chrono::steady_clock::now() - begun;
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos);
+        if (share > 1) {
+            EXPECT_EQ(answer.size() - headEnd - 4, SIZE)
+                << "taken in " << std::chrono::duration<double>(took).count() << " s";
+            EXPECT_TRUE(answer.ends_with(content)) << "byte for byte";
+            EXPECT_GT(took, 2 * WAIT) << "long past the write wait";
+        } else {
+            EXPECT_LT(answer.size() - headEnd - 4, SIZE * 3 / 4) << "cut off";
         }
-        answer += got;
     }
-    const auto took = std::chrono::steady_clock::now() - begun;
-    const std::size_t headEnd = answer.find("\r\n\r\n");
-    ASSERT_NE(headEnd, std::string::npos);
-    EXPECT_EQ(answer.size() - headEnd - 4, SIZE) << "taken in " << std::chrono::duration<double>(took).count() << " s";
-    EXPECT_TRUE(answer.ends_with(content)) << "byte for byte";
-    EXPECT_GT(took, 2 * WAIT) << "long past the write wait";
 }
 
 TEST_F(HttpLimitsTest, AClientThatTakesNoneOfItsAnswerIsCutOffAfterTheWriteWait) {

@@ -173,11 +173,12 @@ TEST_F(PlayerTest, TheSeedDecidesTheRivals) {
 }
 
 /// The numbered name handed out is the lowest that nobody has, after every committed rename and those of the asking
-/// transaction itself, whatever case the names were written in.
+/// transaction itself, whatever case the names were written in, and whatever numbers a longer stem has.
 TEST_F(PlayerTest, TheFirstFreeNumberedNameFollowsEveryRename) {
     RawClient ann = enter("Ann");
     RawClient bob = enter("Bob");
     RawClient cid = enter("Cid");
+    RawClient dan = enter("Dan");
     const auto rename = [&](RawClient& client, const std::string& name) {
         arrange(client, [&](Context& context) { context.state<Profile>().name = name; });
     };
@@ -187,6 +188,7 @@ TEST_F(PlayerTest, TheFirstFreeNumberedNameFollowsEveryRename) {
     rename(ann, "Cadet20");
     rename(bob, "cadet21");
     rename(cid, "Cadet022");
+    rename(dan, "Cadets22");
     EXPECT_EQ(firstFree(), "Cadet22");
     rename(ann, "Ann");
     EXPECT_EQ(firstFree(), "Cadet20");
