@@ -582,17 +582,21 @@ TEST_F(GameTest, ARequestAmongManyThatWaitIsAnsweredWhileWorkFallsDueAgain) {
 
 /// A read of many that takes a slice to run, while the work of one more of them falls due during each run: it waits
 /// only for what fell due before it was first asked, rather than finding someone newly due at every run, doing that
-/// one's work and running again, for as long as their work falls due.
+/// one's work and running again, for as long as their work falls due. Two are due when it is asked, and the work of
+/// each takes a slice, so that it is asked again, later than it was first asked.
 TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFirstAsked) {
     constexpr int MANY = 8;
-    constexpr auto SLICE = std::chrono::milliseconds(10);
+    static constexpr auto SLICE = std::chrono::milliseconds(10);
     options.timedWorkSlice = SLICE;
     rules.onTimer(
         [](const Context& context) {
             const auto& alarms = context.peek<Diary>().alarms;
             return alarms.empty() ? Due() : alarms.back();
         },
-        [](Context& context) { context.state<Diary>().alarms.clear(); });
+        [](Context& context) {
+            spin(SLICE);
+            context.state<Diary>().alarms.clear();
+        });
     rules.on(Port::Item, 1, [&](Context& context) {
         spin(SLICE);
         for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
@@ -606,7 +610,8 @@ TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFir
     std::vector<int> many;
     for (int index = 0; index < MANY; ++index) {
         many.push_back(addCommander());
-        game->run(many.back(), [&](Context& context) { context.state<Diary>().alarms = {asked + index}; });
+        game->run(many.back(),
+                  [&](Context& context) { context.state<Diary>().alarms = {asked + std::max(0, index - 1)}; });
         request.writeInt(many.back());
     }
     request.writeInt(0);
