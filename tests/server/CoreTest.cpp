@@ -498,6 +498,12 @@ TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
 }
 
 /// Holds the thread for that long, as a costly rule does.
+/// The time of the last alarm in the commander's diary, if any.
+Due lastAlarm(const Context& context) {
+    const auto& alarms = context.peek<Diary>().alarms;
+    return alarms.empty() ? Due() : alarms.back();
+}
+
 void spin(std::chrono::steady_clock::duration duration) {
     for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
     }
@@ -539,15 +545,10 @@ TEST_F(GameTest, ARequestAmongManyThatWaitIsAnsweredWhileWorkFallsDueAgain) {
     constexpr int GROUP = 4;
     constexpr int CROWD = 10;
     options.timedWorkSlice = std::chrono::milliseconds(20);
-    rules.onTimer(
-        [](const Context& context) {
-            const auto& alarms = context.peek<Diary>().alarms;
-            return alarms.empty() ? Due() : alarms.back();
-        },
-        [](Context& context) {
-            spin(std::chrono::milliseconds(1));
-            context.state<Diary>().alarms = {context.now() + PERIOD};
-        });
+    rules.onTimer(lastAlarm, [](Context& context) {
+        spin(std::chrono::milliseconds(1));
+        context.state<Diary>().alarms = {context.now() + PERIOD};
+    });
     rules.on(Port::Item, 1, [](Context& context) {
         for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
             context.reply().writeByte(static_cast<int>(context.as(id).peek<Diary>().alarms.size()));
@@ -588,15 +589,10 @@ TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFir
     constexpr int MANY = 8;
     static constexpr auto SLICE = std::chrono::milliseconds(10);
     options.timedWorkSlice = SLICE;
-    rules.onTimer(
-        [](const Context& context) {
-            const auto& alarms = context.peek<Diary>().alarms;
-            return alarms.empty() ? Due() : alarms.back();
-        },
-        [](Context& context) {
-            spin(SLICE);
-            context.state<Diary>().alarms.clear();
-        });
+    rules.onTimer(lastAlarm, [](Context& context) {
+        spin(SLICE);
+        context.state<Diary>().alarms.clear();
+    });
     rules.on(Port::Item, 1, [&](Context& context) {
         spin(SLICE);
         for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
@@ -630,15 +626,10 @@ TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
     constexpr int MANY = 24;
     static constexpr auto SLICE = std::chrono::milliseconds(12);
     options.timedWorkSlice = SLICE;
-    rules.onTimer(
-        [](const Context& context) {
-            const auto& alarms = context.peek<Diary>().alarms;
-            return alarms.empty() ? Due() : alarms.back();
-        },
-        [](Context& context) {
-            spin(SLICE / 4);
-            context.state<Diary>().alarms.clear();
-        });
+    rules.onTimer(lastAlarm, [](Context& context) {
+        spin(SLICE / 4);
+        context.state<Diary>().alarms.clear();
+    });
     int runs = 0;
     rules.on(Port::Item, 1, [&](Context& context) {
         ++runs;
