@@ -871,6 +871,8 @@ BENCH(server_crowd_pipeline_p99_ms) {
     });
     reportFailures(failures, "pipelining clients");
     asking.join();
+    fmt::print(stderr, "p50 {:.1f} ms, worst {:.1f} ms\n", percentile(waits, 50),
+               waits.empty() ? 0.0 : std::ranges::max(waits));
     return percentile(waits, 99);
 }
 

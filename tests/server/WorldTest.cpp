@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "Wires.h"
 
 #include "base/TempFolder.h"
 #include "server/alliance/Alliance.h"
@@ -177,6 +178,46 @@ TEST_F(WorldRulesTest, AnAreaAtMidnightWaitsForTheDueWorkOfItsBases) {
     const Bytes shown = area(ann, FIRST, END);
     EXPECT_TRUE(stateOf<Buffs>(bo).running.empty());
     EXPECT_EQ(shown, areaByLookingEverywhere(ann, FIRST, END));
+}
+
+/// With the least slice, an area whose bases' shields end three a second, while a second passes between turns: it
+/// waits only for those that had ended when it was first asked, however many end while it waits, since its session
+/// keeps when that was from one attempt to the next. Were each attempt to wait for what was due at its own start, it
+/// would chase the shields to the last of them.
+TEST_F(WorldRulesTest, AnAreaThatWaitsDoesNotChaseWorkThatFallsDueWhileItWaits) {
+    constexpr Cell FIRST{MAP_SIDE / 2 - 24, MAP_SIDE / 2 - 24};
+    constexpr Cell END{MAP_SIDE / 2 + 24, MAP_SIDE / 2 + 24};
+    constexpr int SHIELDED = 30;
+    constexpr int EACH_SECOND = 3;
+    options.timedWorkSlice = std::chrono::microseconds(1);
+    RawClient ann = enter("Ann");
+    for (int index = 0; index < SHIELDED; ++index) {
+        RawClient other = enter(fmt::format("Shielded{}", index));
+        arrange(other, [index](Context& context) { startBuff(context, BUFF_PEACE_SHIELD, 1 + index / EACH_SECOND); });
+    }
+    clock.advance(1);
+    ByteBuffer request = body(AREA);
+    writeCell(writeCell(request, FIRST), END);
+    const SessionId session = dynamic_cast<MemoryWire&>(ann.wire()).session();
+    server().feed(session, Frame{FrameKind::Request, static_cast<int>(Port::Map), 1, request.bytes()}.encode());
+    FrameReader reader;
+    const auto answered = [&] {
+        reader.feed(server().take(session));
+        for (auto frame = reader.next(); frame; frame = reader.next()) {
+            if (frame->kind == FrameKind::Reply) {
+                return true;
+            }
+        }
+        return false;
+    };
+    server().takeTurn();
+    int turns = 1;
+    for (; !answered() && turns < 2 * SHIELDED; ++turns) {
+        clock.advance(1);
+        server().takeTurn();
+    }
+    EXPECT_GT(turns, 1) << "it had nothing to wait for";
+    EXPECT_LE(turns, EACH_SECOND + 1) << "it waited for shields that ended while it waited";
 }
 
 /// An area is walked row by row: bases on its edges, just beyond them, at the ends of rows and two on one cell.
