@@ -17,6 +17,7 @@
 #include "framework/ScreenMask.h"
 #include "framework/api/NoticeCenter.h"
 #include "framework/display.h"
+#include "framework/mComponent/MUIAlter.h"
 #include "framework/mComponent/MUILoading.h"
 #include "framework/window/WindowManager.h"
 
@@ -183,11 +184,12 @@ void GuideManager::showOverlay() {
     } else if (const auto measured = rects_.find(currentStep_->sid); measured != rects_.end()) {
         target = measured->second;
     }
-    // A window's opening or closing, a page being built or a request's busy overlay keeps taps out, unseen. A step
-    // shown meanwhile would take no tap, and the player would find the guide deaf: one that waits for a tap, on its
-    // target or on its last words, shows once a tap can reach it.
+    // A window's opening or closing, a page being built or a request's busy overlay keeps taps out, unseen, and a
+    // dialog, such as the rewards of a claimed task, takes the next tap wherever it falls. A step shown meanwhile would
+    // not take that tap, and the player would find the guide deaf: one that waits for a tap, on its target or on its
+    // last words, shows once a tap can reach it. The step is current all the while.
     const bool waitsForTap = target || currentStep_->savestep == GUIDE_FINISHED_STEP;
-    if (waitsForTap && (ScreenMask::isShown() || MUILoading::isUp())) {
+    if (waitsForTap && (ScreenMask::isShown() || MUILoading::isUp() || MUIAlter::isUp())) {
         launch_ = Scheduler::getInstance().performWithDelay(handler(this, &GuideManager::showOverlay));
         return;
     }

@@ -246,6 +246,7 @@ bool takesTap(Driver& game, Vec2 point) {
 // until their reply: none of it may eat the tap of a player who is quick on the draw, on a quick link or a slow one.
 TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
     constexpr double LONGEST_FIGHT = 90;
+    constexpr double GLANCE = 0.3;
     // The requests that the course's taps send.
     constexpr Port ASKED[] = {Port::BUILD,      Port::TASK, Port::PLAYER_PORT,
                               Port::SKILL_PORT, Port::PROP, Port::FIGHT_ENTER};
@@ -259,15 +260,18 @@ TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
         while (!guide().isover()) {
             game.waitUntil(
                 [&] {
-                    return game.has("guide_target") || game.has("MUIAlter/universalPropControl") ||
+                    return game.has("guide_target") || guided::showsRewards(game) ||
                            (guided::step() == GuideSteps::FAREWELL && game.has("GuideUtils"));
                 },
                 LONGEST_FIGHT);
-            // A task's rewards come over the next step; the player puts them away first.
-            if (game.has("MUIAlter/universalPropControl")) {
-                game.tapAt(game.find("MUIAlter")->getWorldBox().center());
-                game.waitUntil([&] { return !game.has("MUIAlter/universalPropControl"); });
-                continue;
+            // A task's rewards come up after its claim. The player puts them away unless a target is framed by then.
+            if (guided::showsRewards(game)) {
+                game.advance(GLANCE);
+                if (!game.has("guide_target")) {
+                    game.tapAt(game.find("MUIAlter")->getWorldBox().center());
+                    game.waitUntil([&] { return !guided::showsRewards(game); });
+                    continue;
+                }
             }
             const int shown = guided::step();
             // Each reply of the next tap's requests comes late, as on a slow link.
@@ -285,6 +289,28 @@ TEST(Guide, TakesATapAtTheFirstSightOfEachTarget) {
         EXPECT_THAT(deaf, testing::IsEmpty());
         expectCourseDone(game);
     }
+}
+
+// Each claim's rewards come up over the task window. The next step is current at once, but it frames its target only
+// once they are put away, since the tap that puts them away goes to them wherever it falls.
+TEST(Guide, FramesNoTargetUnderTheRewardsOfAClaim) {
+    Driver game({}, {.guided = true});
+    game.login();
+    guided::playTo(game, GuideSteps::TASK_AWARD.steps[0]);
+    EXPECT_TRUE(takesTap(game, guided::hole(game).center()));
+    for (const int next : {GuideSteps::TASK_AWARD.steps[1], GuideSteps::TASKS_CLOSE}) {
+        SCOPED_TRACE(next);
+        game.waitUntil([&] { return guided::showsRewards(game); });
+        EXPECT_TRUE(guide().check(next));
+        game.advance(0.5);
+        EXPECT_FALSE(game.has("guide_target")) << "framed under the rewards";
+        game.tapAt(game.find("MUIAlter")->getWorldBox().center());
+        game.waitFor("guide_target");
+        EXPECT_FALSE(guided::showsRewards(game));
+        EXPECT_TRUE(takesTap(game, guided::hole(game).center()));
+    }
+    EXPECT_EQ(game.topWindow(), "");
+    EXPECT_TRUE(guide().check(GuideSteps::PORTRAIT.steps[0]));
 }
 
 TEST(Guide, GoesOnAsSoonAsACampThatRoseSlowerThanTheWaitStands) {

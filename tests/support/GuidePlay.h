@@ -19,18 +19,26 @@ inline int step() {
     return GUIDE_FINISHED_STEP;
 }
 
-/// Watches stories, fights and unfolding rows until the guide wants a tap.
+/// A task's rewards, shown until any tap.
+inline bool showsRewards(const Driver& game) {
+    return game.has("MUIAlter/universalPropControl");
+}
+
+/// Watches stories, fights and unfolding rows, and puts away the rewards of a claimed task, until the guide wants a
+/// tap.
 inline void awaitTurn(Driver& game) {
     constexpr double LONGEST_FIGHT = 90;
     constexpr double READING_TIME = 0.5;
-    game.waitUntil(
-        [&] { return game.has("guide_target") || (step() == GuideSteps::FAREWELL && game.has("GuideUtils")); },
-        LONGEST_FIGHT);
-    game.advance(READING_TIME);
-    // A task's rewards are shown over the next step, until any tap.
-    if (game.has("MUIAlter/universalPropControl")) {
-        game.tapAt(game.find("guide_target")->getWorldBox().center());
+    const auto wantsTap = [&] {
+        return game.has("guide_target") || (step() == GuideSteps::FAREWELL && game.has("GuideUtils"));
+    };
+    for (;;) {
+        game.waitUntil([&] { return wantsTap() || showsRewards(game); }, LONGEST_FIGHT);
         game.advance(READING_TIME);
+        if (!showsRewards(game) || wantsTap()) {
+            return;
+        }
+        game.tapAt(game.find("MUIAlter")->getWorldBox().center());
     }
 }
 

@@ -81,6 +81,10 @@ void MUIAlter::hideAll() {
     }
 }
 
+bool MUIAlter::isUp() {
+    return !findSceneChildren<MUIAlter>().empty();
+}
+
 MUIAlter::MUIAlter(PopOptions options)
     : Layout(UI_VSIZE(), COLOR_BLACK.withAlpha(VEIL_OPACITY)), options_(std::move(options)) {}
 

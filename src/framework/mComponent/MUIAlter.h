@@ -18,6 +18,8 @@ public:
     static void hide();
     /// Removes every dialog without calling back.
     static void hideAll();
+    /// Whether a dialog is open, which takes the next tap wherever it falls.
+    static bool isUp();
 
     explicit MUIAlter(PopOptions options);
 
