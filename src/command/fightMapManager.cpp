@@ -21,7 +21,8 @@ constexpr BattlefieldPoints SHORT_FIELD{
     .downbgPt1 = {-1240, -559},
     .downbgPt2 = {110, 112},
     .scale = 2,
-    .tankLPostion = {{{108, 381}, {289, 290}, {474, 188}, {82, 212}, {282, 133}, {475, 52}}},
+    // The left side stands high enough that the hulls of its back row, 160 high, are whole above the screen's foot.
+    .tankLPostion = {{{108, 411}, {289, 320}, {474, 218}, {82, 242}, {282, 163}, {475, 82}}},
     .tankRPostion = {{{206, 663}, {370, 572}, {525, 481}, {232, 818}, {399, 732}, {554, 636}}},
 };
 

@@ -30,6 +30,8 @@ constexpr float COLUMN_WIDTH = 270;
 constexpr float LONE_AWARD_X = 260;
 /// The height of an award's control, from its row's foot.
 constexpr float AWARD_SIZE = 108;
+/// What the fight's plates take at the top and at the foot of the screen, and some air.
+constexpr float PLATES_ROOM = 84 + 12;
 
 std::vector<Reward> entriesOf(const FighterAward& award) {
     std::vector<Reward> entries;
@@ -83,11 +85,15 @@ void fighterVictoryView::init() {
     }
     addButtons(*foot);
 
-    // The title stands above the panel, and however long the award, it and the buttons stay on the screen.
+    // The title stands above the panel. However long the award, the two stay between the fight's plates at the top
+    // and at the foot of the screen, in the middle of the room that those leave.
     const float overhang = head->getChild("img_title")->getBoundingBox().top() - HEAD_HEIGHT;
-    parts->setScale(std::min(1.0F, getSize().h / (parts->getSize().h + 2 * overhang)));
+    const float whole = parts->getSize().h + overhang;
+    const float scale = std::min(1.0F, (getSize().h - 2 * PLATES_ROOM) / whole);
+    parts->setScale(scale);
     parts->setAnchorPoint(ANCHOR_CENTER);
-    enclose(parts);
+    parts->setPosition({getSize().w / 2, getSize().h / 2 - overhang * scale / 2});
+    addChild(parts);
 }
 
 float fighterVictoryView::addAwards(Node& panel) const {
