@@ -1,6 +1,20 @@
 #include "uiscript/view/TouchCovers.h"
 
 namespace ironshoal {
+namespace {
+
+/// A button's picture may be larger than the box that takes its touches, as a frame behind an icon is.
+Rect drawnBox(const Node& node) {
+    Rect box = node.getWorldBox();
+    for (const auto& child : node.getChildren()) {
+        if (child->isVisible()) {
+            box = box.united(drawnBox(*child));
+        }
+    }
+    return box;
+}
+
+} // namespace
 
 void addTouchableBoxes(const Node& node, Rect within, std::vector<Rect>& boxes) {
     if (!node.isVisible()) {
@@ -11,7 +25,7 @@ void addTouchableBoxes(const Node& node, Rect within, std::vector<Rect>& boxes) 
         within = within.intersection(box);
     }
     if (node.isTouchEnabled()) {
-        if (const Rect seen = box.intersection(within); !seen.empty()) {
+        if (const Rect seen = drawnBox(node).intersection(within); !seen.empty()) {
             boxes.push_back(seen);
         }
         return;

@@ -5,7 +5,8 @@
 
 namespace ironshoal {
 
-/// Adds the boxes on the screen of what takes touches at or under a shown node, as far as clipping lets it be seen.
+/// Adds the boxes on the screen of what takes touches at or under a shown node, each with all that it draws, as far as
+/// clipping lets it be seen.
 void addTouchableBoxes(const Node& node, Rect within, std::vector<Rect>& boxes);
 
 } // namespace ironshoal

@@ -28,13 +28,14 @@ constexpr int BADGE_ORDER = 16;
 constexpr int PROGRESS_ORDER = 16;
 constexpr int BUBBLE_ORDER = 17;
 
-/// A wider caption would run into those of the neighbours.
+/// A wider caption would run into those of the neighbours. The longest name of a building in any edition fits in the
+/// large one's width, so that no name is set smaller than the others.
 struct Lettering {
     float fontSize;
     float maxWidth;
 };
 
-constexpr Lettering LARGE_CAPTION{26, 170};
+constexpr Lettering LARGE_CAPTION{26, 240};
 constexpr Lettering SMALL_CAPTION{20, 120};
 /// Between the captions of two buildings, on the screen: nearer, they read as a list whose names may be either's.
 constexpr float CAPTION_AIR = 12;
@@ -237,6 +238,10 @@ std::vector<Rect> BuildButton::getCaptionBoxes() const {
 
 std::optional<Rect> BuildButton::getBadgeBox() const {
     return levelicon_ && levelicon_->isVisible() ? std::optional(levelicon_->getWorldBox()) : std::nullopt;
+}
+
+std::optional<Rect> BuildButton::getBubbleBox() const {
+    return productBubble_ && productBubble_->isVisible() ? std::optional(productBubble_->getWorldBox()) : std::nullopt;
 }
 
 // The lock stands beneath its name wherever the name goes.

@@ -22,7 +22,8 @@ struct CaptionRoom {
     float below = 0;
     float above = 0;
     std::vector<Rect> covers;
-    /// The captions of the other buildings and every badge, which a caption keeps clear of but which hide no badge.
+    /// The captions of the other buildings, every badge and every product bubble, which a caption keeps clear of but
+    /// which hide no badge.
     std::vector<Rect> neighbours;
 };
 
@@ -54,6 +55,8 @@ public:
     std::vector<Rect> getCaptionBoxes() const;
     /// Its level's badge's, while shown.
     std::optional<Rect> getBadgeBox() const;
+    /// Its product's bubble's, while shown.
+    std::optional<Rect> getBubbleBox() const;
 
 protected:
     /// How a glow comes and goes, in seconds.

@@ -125,8 +125,8 @@ void IslandView::placeCaptions() {
     for (const auto& [slot, button] : buildbuttons_) {
         button->keepCaptionsWithin(room);
     }
-    // Badges stay on their buildings, its own among them. Then each building in turn, from the back of the map to its
-    // front, places its captions clear of those and of the captions placed before its own.
+    // Badges and product bubbles stay on their buildings, its own among them. Then each building in turn, from the back
+    // of the map to its front, places its captions clear of those and of the captions placed before its own.
     std::vector<BuildButton*> order;
     for (const auto& [slot, button] : buildbuttons_) {
         order.push_back(button.get());
@@ -137,8 +137,10 @@ void IslandView::placeCaptions() {
         CaptionRoom crowded = room;
         crowded.neighbours = placed;
         for (BuildButton* other : order) {
-            if (const auto badge = other->getBadgeBox()) {
-                crowded.neighbours.push_back(*badge);
+            for (const auto& mark : {other->getBadgeBox(), other->getBubbleBox()}) {
+                if (mark) {
+                    crowded.neighbours.push_back(*mark);
+                }
             }
         }
         button->keepCaptionsWithin(std::move(crowded));
