@@ -55,7 +55,7 @@ float drawnSize(const Text& text) {
     return text.getTextSize().h * scale;
 }
 
-TEST(Gallery, CityCaptionsKeepClearOfTheButtonsAndShareTheirSize) {
+TEST(Gallery, CityCaptionsKeepClearOfTheButtonsAndBubblesAndShareTheirSize) {
     // Less than this between a caption and a button reads as one under the other.
     constexpr float MARGIN = 3;
     // A caption may be set one step smaller than the others to fit, but not further.
@@ -67,10 +67,16 @@ TEST(Gallery, CityCaptionsKeepClearOfTheButtonsAndShareTheirSize) {
                 Driver game({.edition = edition, .view = view, .sample = true});
                 gallery::stage(game, entry);
                 const auto city = game.find("CityView");
-                std::vector<Ref<Node>> buttons;
+                std::vector<Ref<Node>> inTheWay;
                 for (const auto& node : query::shownBelow(Director::getInstance().getRunningScene())) {
                     if (std::dynamic_pointer_cast<Button>(node) && !isWithin(*node, *city)) {
-                        buttons.push_back(node);
+                        inTheWay.push_back(node);
+                    }
+                }
+                // What stands on the map over the buildings: a caption lying under a bubble or a bar is cut by it.
+                for (const auto& node : query::shownBelow(city)) {
+                    if (node->getName().ends_with("_product") || node->getName().ends_with("_progress")) {
+                        inTheWay.push_back(node);
                     }
                 }
                 const auto captions = captionsOf(game);
@@ -80,7 +86,7 @@ TEST(Gallery, CityCaptionsKeepClearOfTheButtonsAndShareTheirSize) {
                 std::string sizes;
                 for (const auto& [plate, text] : captions) {
                     const Rect room = plate->getWorldBox().grown(MARGIN);
-                    for (const auto& button : buttons) {
+                    for (const auto& button : inTheWay) {
                         EXPECT_FALSE(room.intersects(pictureOf(button)))
                             << text->getString() << " at " << placeOf(plate->getWorldBox()) << " by "
                             << button->getName() << " at " << placeOf(pictureOf(button));

@@ -236,12 +236,14 @@ std::vector<Rect> BuildButton::getCaptionBoxes() const {
     return boxes;
 }
 
-std::optional<Rect> BuildButton::getBadgeBox() const {
-    return levelicon_ && levelicon_->isVisible() ? std::optional(levelicon_->getWorldBox()) : std::nullopt;
-}
-
-std::optional<Rect> BuildButton::getBubbleBox() const {
-    return productBubble_ && productBubble_->isVisible() ? std::optional(productBubble_->getWorldBox()) : std::nullopt;
+std::vector<Rect> BuildButton::getMarkBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& mark : std::initializer_list<Ref<Node>>{levelicon_, productBubble_, progress_}) {
+        if (mark && mark->isVisible()) {
+            boxes.push_back(mark->getWorldBox());
+        }
+    }
+    return boxes;
 }
 
 // The lock stands beneath its name wherever the name goes.

@@ -22,8 +22,8 @@ struct CaptionRoom {
     float below = 0;
     float above = 0;
     std::vector<Rect> covers;
-    /// The captions of the other buildings, every badge and every product bubble, which a caption keeps clear of but
-    /// which hide no badge.
+    /// The captions of the other buildings and every badge, product bubble and construction bar, which a caption keeps
+    /// clear of but which hide none of them.
     std::vector<Rect> neighbours;
 };
 
@@ -53,10 +53,8 @@ public:
     void keepCaptionsWithin(CaptionRoom room);
     /// Its shown captions' boxes on the screen.
     std::vector<Rect> getCaptionBoxes() const;
-    /// Its level's badge's, while shown.
-    std::optional<Rect> getBadgeBox() const;
-    /// Its product's bubble's, while shown.
-    std::optional<Rect> getBubbleBox() const;
+    /// Those of its level's badge, its product's bubble and its construction bar, while shown.
+    std::vector<Rect> getMarkBoxes() const;
 
 protected:
     /// How a glow comes and goes, in seconds.

@@ -125,8 +125,9 @@ void IslandView::placeCaptions() {
     for (const auto& [slot, button] : buildbuttons_) {
         button->keepCaptionsWithin(room);
     }
-    // Badges and product bubbles stay on their buildings, its own among them. Then each building in turn, from the back
-    // of the map to its front, places its captions clear of those and of the captions placed before its own.
+    // Badges, product bubbles and construction bars stay on their buildings, its own among them. Then each building in
+    // turn, from the back of the map to its front, places its captions clear of those and of the captions placed before
+    // its own.
     std::vector<BuildButton*> order;
     for (const auto& [slot, button] : buildbuttons_) {
         order.push_back(button.get());
@@ -137,11 +138,7 @@ void IslandView::placeCaptions() {
         CaptionRoom crowded = room;
         crowded.neighbours = placed;
         for (BuildButton* other : order) {
-            for (const auto& mark : {other->getBadgeBox(), other->getBubbleBox()}) {
-                if (mark) {
-                    crowded.neighbours.push_back(*mark);
-                }
-            }
+            std::ranges::copy(other->getMarkBoxes(), std::back_inserter(crowded.neighbours));
         }
         button->keepCaptionsWithin(std::move(crowded));
         std::ranges::copy(button->getCaptionBoxes(), std::back_inserter(placed));
