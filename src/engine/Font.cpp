@@ -291,14 +291,23 @@ Font::Line Font::firstLine(std::string_view text, FontStyle style, float maxWidt
     Line inked; // Up to the last character that is no blank.
     float width = 0;
     char32_t before = 0;
+    // A line ends only between characters as a reader sees them: where the one that holds `at` began, and ends.
+    Line whole;
+    std::size_t wholeEnd = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t at = text.size() - rest.size();
+        const bool between = at == wholeEnd;
+        if (between) {
+            whole = {at, at, width};
+            std::string_view next = rest;
+            wholeEnd = at + utf8::takeCluster(next).size();
+        }
         const char32_t character = utf8::take(rest);
         const std::size_t after = text.size() - rest.size();
         if (character == U'\n') {
             return {at, after, width};
         }
-        if (at > 0 && mayBreakBetween(before, character)) {
+        if (at > 0 && between && mayBreakBetween(before, character)) {
             lastBreak = Line{inked.length, at, inked.width};
         }
         const float wider =
@@ -308,7 +317,13 @@ Font::Line Font::firstLine(std::string_view text, FontStyle style, float maxWidt
                 if (lastBreak || longWord == LongWord::Leave) {
                     return lastBreak.value_or(Line{});
                 }
-                return at > 0 ? Line{at, at, width} : Line{after, after, wider};
+                if (whole.length > 0) {
+                    return whole;
+                }
+                // Not even the first character fits: it fills the line alone.
+                const std::string_view first = text.substr(0, wholeEnd);
+                const float firstWidth = measure(first, style);
+                return {wholeEnd, wholeEnd, firstWidth};
             }
             inked = {after, after, wider};
         }

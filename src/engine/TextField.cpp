@@ -97,20 +97,23 @@ void TextField::detachWithIME() {
 void TextField::insertText(std::string_view text) {
     std::u32string accepted = utf8::decode(text);
     std::erase_if(accepted, [this](char32_t character) { return !accepts(character); });
+    std::string joined = string_ + utf8::encode(accepted);
     if (maxLength_ > 0) {
-        const auto limit = static_cast<std::size_t>(maxLength_);
-        accepted.resize(std::min(accepted.size(), limit - std::min(limit, utf8::length(string_))));
+        // What the limit leaves no room for goes whole: a flag or a family is never cut in two, also where its second
+        // half comes in a text of its own.
+        joined = std::string(utf8::cut(joined, static_cast<std::size_t>(maxLength_)));
     }
     composition_.clear();
-    setString(string_ + utf8::encode(accepted));
-    if (!accepted.empty()) {
+    if (joined != string_) {
+        setString(std::move(joined));
         listener_(TextFieldEvent::Insert);
     }
 }
 
 void TextField::deleteBackward() {
     if (!string_.empty() && composition_.empty()) {
-        setString(std::string(utf8::prefix(string_, utf8::length(string_) - 1)));
+        // The last character as the reader sees it: a flag or a thumb with its skin tone goes at one press.
+        setString(std::string(utf8::cut(string_, utf8::length(string_) - 1)));
         listener_(TextFieldEvent::DeleteBackward);
     }
 }

@@ -151,7 +151,7 @@ int mlen(std::string_view text) {
 
 DisplaySplit splitDisplayString(std::string_view text, int width) {
     auto rest = text;
-    for (auto next = rest; !next.empty() && (width -= takeWidth(next)) >= 0;) {
+    for (auto next = rest; !next.empty() && (width -= mlen(utf8::takeCluster(next))) >= 0;) {
         rest = next;
     }
     return {text.substr(0, text.size() - rest.size()), rest};

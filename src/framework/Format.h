@@ -71,7 +71,7 @@ struct DisplaySplit {
     std::string_view rest;
 };
 
-/// Cuts after the last whole character that fits into `width` half-width units.
+/// Cuts after the last whole character, as a reader sees it, that fits into `width` half-width units.
 DisplaySplit splitDisplayString(std::string_view text, int width);
 
 namespace mbit32 {

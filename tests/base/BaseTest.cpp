@@ -92,6 +92,41 @@ TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
     EXPECT_EQ(utf8::decode("\xC0\x80z\xE4\xB8"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
 }
 
+TEST(Utf8, ACutKeepsWhatAReaderSeesAsOneCharacterWholeOrDropsIt) {
+    const struct {
+        const char* text;
+        std::size_t count;
+        const char* kept;
+    } cases[] = {
+        // A flag is two regional indicators; a cut inside it would leave a lone letter.
+        {"Fleet \U0001F1EB\U0001F1F7", 7, "Fleet "},
+        {"Fleet \U0001F1EB\U0001F1F7", 8, "Fleet \U0001F1EB\U0001F1F7"},
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 3, "\U0001F1EB\U0001F1F7"},
+        // England's flag: a black flag and its tags.
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F!", 6, ""},
+        // A family of four: four people and three joiners.
+        {"a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", 6, "a"},
+        {"a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466b", 8,
+         "a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
+        // A thumb with its skin tone, a keycap with its selector, a letter with a combining accent.
+        {"ok\U0001F44D\U0001F3FD", 3, "ok"},
+        {"1\uFE0F\u20E3 2", 2, ""},
+        {"1\uFE0F\u20E3 2", 4, "1\uFE0F\u20E3 "},
+        {"cafe\u0301", 4, "caf"},
+        // A syllable written in jamo, and a line's CR LF.
+        {"\u1100\u1161\u11A8x", 2, ""},
+        {"a\r\nb", 2, "a"},
+        // A joiner between two things that are no pictographs joins nothing after it.
+        {"a\u200Db", 2, "a\u200D"},
+        {"机甲部队", 2, "机甲"},
+        {"ab", 5, "ab"},
+        {"\xC0\x80z", 1, "\xC0"},
+    };
+    for (const auto& [text, count, kept] : cases) {
+        EXPECT_EQ(utf8::cut(text, count), kept) << text << " to " << count;
+    }
+}
+
 TEST(Strings, SplitKeepsEmptyPiecesAndNumbersIgnoreSigns) {
     EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(findnmb("-1.5;8000000000"), ElementsAre(1, 5, 8000000000));

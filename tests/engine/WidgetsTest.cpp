@@ -1,6 +1,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/TextField.h"
 
+#include <fmt/format.h>
+
 namespace ironshoal {
 namespace {
 
@@ -115,6 +117,36 @@ TEST_F(Widgets, ATextFieldCountsCharactersAndReportsOnlyThePlayersEdits) {
     EXPECT_THAT(events, ElementsAre(Attach, Insert, DeleteBackward, Detach));
 }
 
+TEST_F(Widgets, ATextFieldsLimitTakesAFlagOrAFamilyWholeOrNotAtAll) {
+    constexpr std::string_view FLAG = "\U0001F1EB\U0001F1F7";
+    constexpr std::string_view FAMILY = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const struct {
+        std::vector<std::string> typed;
+        std::string kept;
+    } cases[] = {
+        {{"abc", std::string(FLAG)}, "abc"},
+        {{"ab", std::string(FLAG)}, "ab" + std::string(FLAG)},
+        // The second half of a flag that comes by itself takes the first with it when there is no room for both.
+        {{"abc", "\U0001F1EB", "\U0001F1F7"}, "abc"},
+        {{"a", std::string(FAMILY)}, "a"},
+        {{"a\U0001F44D", "\U0001F3FD"}, "a\U0001F44D\U0001F3FD"},
+        {{"abc", "\U0001F44D\U0001F3FD"}, "abc"},
+        {{"1", "\uFE0F\u20E3", "2\uFE0F\u20E3"}, "1\uFE0F\u20E3"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        const auto field = scene->add<TextField>();
+        field->setMaxLength(4);
+        for (const auto& text : typed) {
+            field->insertText(text);
+        }
+        EXPECT_EQ(field->getString(), kept) << fmt::format("{}", fmt::join(typed, " + "));
+    }
+    const auto field = scene->add<TextField>();
+    field->setString("ok" + std::string(FLAG));
+    field->deleteBackward();
+    EXPECT_EQ(field->getString(), "ok");
+}
+
 TEST_F(Widgets, LinesBreakAtWordsAndNeverBeforeClosingPunctuation) {
     const auto firstLine = [this](std::string_view text, std::string_view room) {
         return text.substr(0, engine.font.firstLine(text, {}, engine.font.measure(room, {})).length);
@@ -127,6 +159,10 @@ TEST_F(Widgets, LinesBreakAtWordsAndNeverBeforeClosingPunctuation) {
     // The parts of a joined emoji and a skin tone stay with the emoji.
     EXPECT_EQ(firstLine("go 👨\u200D👩", "go 👨"), "go");
     EXPECT_EQ(firstLine("go 👋🏽\uFE0F!", "go 👋!"), "go 👋🏽\uFE0F!");
+    // Nor are a flag's two halves parted, at a break or in a word too long for the line.
+    EXPECT_EQ(firstLine("🇫🇷🇩🇪", "🇫🇷🇩"), "🇫🇷");
+    EXPECT_EQ(firstLine("a🇫🇷", "a🇫"), "a");
+    EXPECT_EQ(firstLine("🇫🇷", ""), "🇫🇷");
 }
 
 TEST_F(Widgets, ATextShrinksToFitAndKnowsWhenItCannot) {

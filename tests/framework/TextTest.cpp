@@ -94,6 +94,9 @@ TEST(Format, WideCharactersAreNeverCutInHalf) {
     EXPECT_EQ(splitDisplayString("a机甲", 4).head, "a机");
     EXPECT_EQ(splitDisplayString("a机甲", 3).rest, "甲");
     EXPECT_EQ(splitDisplayString("a机甲", 0).head, "");
+    // A flag is two characters as the wire counts them and one as a reader sees it.
+    EXPECT_EQ(splitDisplayString("a\U0001F1EB\U0001F1F7b", 3).head, "a");
+    EXPECT_EQ(splitDisplayString("a\U0001F1EB\U0001F1F7b", 5).rest, "b");
 }
 
 struct Device : testing::Test {

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace ironshoal {
 namespace {
 
@@ -47,6 +49,10 @@ TEST_P(Entry, ShowsItsSubjectAndItsTextsFit) {
         EXPECT_THAT(query::overflowingTexts(), testing::IsEmpty());
         EXPECT_THAT(gallery::placeholderTexts(game), testing::IsEmpty());
         EXPECT_THAT(query::partlyHiddenTexts(), testing::IsEmpty());
+        // A toast lies over whatever stands in the middle of the screen: a picture waits for it to fade.
+        if (subjectOf(GetParam()) != "ScrollScreenMsg") {
+            EXPECT_FALSE(game.has("ScrollScreenMsg"));
+        }
         // The debug console shows the log, words of no edition.
         if (edition == Edition::French && subjectOf(GetParam()) != "DebugUI") {
             EXPECT_THAT(gallery::unspacedPunctuation(game), testing::IsEmpty());
@@ -160,6 +166,71 @@ TEST(Gallery, TheSignInPicturesFollowTheSampleBasesOwnDays) {
     Driver game({.edition = Edition::English, .sample = true});
     gallery::stage(game, "DailySignActivityWindow_signed");
     EXPECT_EQ(game.textOf("showcase/label_heading"), "Day " + std::to_string(today + 1));
+}
+
+/// What one picture says of a thing of the sample base.
+using Reading = std::function<std::string(const Driver&)>;
+
+Reading textAt(std::string target) {
+    return [target](const Driver& game) { return game.textOf(target); };
+}
+
+/// Some fields of the row that names a thing, joined by blanks.
+Reading rowNaming(std::string row, std::string name, std::vector<std::string> fields) {
+    return [=](const Driver& game) {
+        for (const auto& node : game.findAll(row)) {
+            if (std::ranges::count(query::textsBelow(node), name) == 0) {
+                continue;
+            }
+            std::vector<std::string> said;
+            for (const auto& field : fields) {
+                for (const auto& match : query::matching(node, field)) {
+                    std::ranges::copy(query::textsBelow(match), std::back_inserter(said));
+                }
+            }
+            return fmt::format("{}", fmt::join(said, " "));
+        }
+        return "no " + row + " names " + name;
+    };
+}
+
+/// The highest "VIP n" that the texts on screen name.
+std::string highestVip(const Driver& game) {
+    static const std::regex VIP{"VIP ([0-9]+)"};
+    int highest = -1;
+    for (const auto& text : game.texts()) {
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), VIP); found != std::sregex_iterator();
+             ++found) {
+            highest = std::max(highest, std::stoi((*found)[1]));
+        }
+    }
+    return "VIP " + std::to_string(highest);
+}
+
+TEST(Gallery, EveryPictureSaysAlikeWhatItShowsOfTheSampleBase) {
+    const Reading level = textAt("TopbarView/level_label");
+    const Reading vipLevel = textAt("TopbarView/vip_label");
+    const Reading dawnFleet = rowNaming("teamJoinListItem", "Dawn Fleet", {"label_members", "label_power"});
+    const std::pair<const char*, std::vector<std::pair<const char*, Reading>>> facts[] = {
+        {"the commander's level", {{"MainScene", level}, {"CityView", level}, {"OpenSystemPopwindow", level}}},
+        {"the VIP level", {{"MainScene", vipLevel}, {"VipWindow", textAt("head/btn_vip")}}},
+        {"the last VIP level", {{"HelpsystemWindow", highestVip}, {"VipWindow_top", textAt("head/btn_vip")}}},
+        {"an alliance's members and power", {{"teamJoinWindow", dawnFleet}, {"teamJoinWindow_search", dawnFleet}}},
+        {"a price before and in the sale",
+         {{"DiscountsActivityWindow", rowNaming("BonusGainRow", "Medium Supplies", {"label_before", "label_after"})},
+          {"propMainWindow_discount",
+           rowNaming("propShopItem", "Medium Supplies", {"label_price", "discount/label_real"})}}},
+    };
+    for (const auto& [fact, sayings] : facts) {
+        std::optional<std::string> first;
+        for (const auto& [entry, read] : sayings) {
+            Driver game({.edition = Edition::English, .sample = true});
+            gallery::stage(game, entry);
+            const std::string said = read(game);
+            EXPECT_EQ(said, first.value_or(said)) << fact << " in " << entry << " and " << sayings.front().first;
+            first = said;
+        }
+    }
 }
 
 /// The stars that the server gives a victory: one, and one more for each of its losses' limits that it kept within.

@@ -15,7 +15,7 @@
 #include "support/ArmyStage.h"
 #include "support/Driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace ironshoal {
 namespace {
@@ -299,9 +299,19 @@ TEST_F(Buildings, TheDaysBestBuyerGetsTheSpecialBuff) {
     arrangeOnServer(game, [](server::Context& context) { context.announce({server::DeedKind::Recharged, 1, 5000}); });
     display::showWindow(windows::BuffShowWindow);
     game.tap("btn_rank");
-    EXPECT_EQ(game.textOf("own"), "Your place: 1 5000 diamonds");
+    EXPECT_EQ(game.textOf("own"), "Your place: 1 5,000 diamonds");
     pass(24 * 60 * 60);
     EXPECT_TRUE(game.shows("Battle Spirit III"));
+}
+
+TEST_F(Buildings, TheChargeRankingCountsWholeDiamonds) {
+    display::showWindow(windows::BuffShowWindow);
+    game.tap("btn_rank");
+    for (const char* strip : {"own", "rank_1", "rank_2", "rank_3"}) {
+        EXPECT_THAT(game.textOf(std::string(strip) + "/label_cash"), testing::MatchesRegex("[0-9,]+ diamonds"))
+            << strip;
+    }
+    EXPECT_EQ(game.textOf("own"), "You are not ranked yet 0 diamonds");
 }
 
 TEST_F(Buildings, TheCountSliderKeepsToItsBounds) {

@@ -105,6 +105,22 @@ TEST_F(Social, MailIsClaimedAnsweredAndDeleted) {
     EXPECT_TRUE(std::ranges::all_of(mailbox.mailList, [](const auto& letter) { return letter->award.has_value(); }));
 }
 
+TEST_F(Social, ASubjectCutToItsLengthKeepsAFlagWholeOrLeavesItOut) {
+    const auto& mailbox = player().mailContainer();
+    game.tap("btn_icon_email");
+    game.tap("##617152");
+    game.tap("btn_back");
+    // Nineteen letters: the limit of twenty has room for half of the flag only.
+    game.type("title_textInput", "Greetings from Lyon\U0001F1EB\U0001F1F7");
+    EXPECT_EQ(game.find<TextField>("title_textInput")->getString(), "Greetings from Lyon");
+    game.type("content_textInput", "See you at sea.");
+    game.tap("btn_send");
+    const auto sent =
+        std::ranges::find(mailbox.mailSendList, "See you at sea.", [](const auto& letter) { return letter->text; });
+    ASSERT_NE(sent, mailbox.mailSendList.end());
+    EXPECT_EQ((*sent)->name, "Greetings from Lyon");
+}
+
 TEST_F(Social, TheUnreadCountFollowsTheLettersRead) {
     const auto& mailbox = player().mailContainer();
     const int unread = mailbox.getNotReadCount(MailList::Received);

@@ -245,8 +245,9 @@ void Driver::keyIn(std::string_view field, std::string_view text) {
     for (auto characters = utf8::length(input->getString()); characters > 0; --characters) {
         input->deleteBackward();
     }
-    for (const char32_t character : utf8::decode(text)) {
-        input->insertText(utf8::encode({&character, 1}));
+    // A key, or a pick from the emoji board, gives one character as a reader sees it: a flag comes whole.
+    for (std::string_view rest = text; !rest.empty();) {
+        input->insertText(utf8::takeCluster(rest));
     }
 }
 

@@ -90,6 +90,8 @@ SHOT(CollectActivityWindow) {
 SHOT(GrowActivityWindow_claimed) {
     visit(game, LevelRace);
     game.tap("btn_claim");
+    // The toast of the claim fades from over the rows.
+    game.waitUntil([&] { return !game.has("ScrollScreenMsg"); });
 }
 
 SHOT(NormalSignActivityWindow_signed) {

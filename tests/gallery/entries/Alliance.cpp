@@ -15,22 +15,32 @@ void open(Driver& game, auto window, std::initializer_list<const char*> taps = {
     }
 }
 
+/// The joining window is the alliance window of a player outside any, so each of its pictures shows the sample base
+/// without its alliance, which then counts one member fewer.
+void openAsOutsider(Driver& game, std::initializer_list<const char*> taps) {
+    loginAsOutsider(game);
+    display::showWindow(windows::teamJoinWindow);
+    for (const char* target : taps) {
+        game.tap(target);
+        game.advance(0.4);
+    }
+}
+
 } // namespace
 
 SHOT(teamJoinWindow) {
-    loginAsOutsider(game);
-    display::showWindow(windows::teamJoinWindow);
+    openAsOutsider(game, {});
     // The first row's, so that no other row is scrolled into view on the way.
     game.waitFor("##2265");
     game.tapBeside(teamListManager::getInstance().datas.front()->name, "##2265");
 }
 
 SHOT(teamJoinWindow_create) {
-    open(game, windows::teamJoinWindow, {"button_page_2"});
+    openAsOutsider(game, {"button_page_2"});
 }
 
 SHOT(teamJoinWindow_search) {
-    open(game, windows::teamJoinWindow, {"btn_find"});
+    openAsOutsider(game, {"btn_find"});
 }
 
 SHOT(teamManageWindow) {

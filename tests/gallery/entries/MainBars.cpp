@@ -81,10 +81,11 @@ SHOT(OlineAwardView_ready) {
     game.tap("main_left_secretaward");
 }
 
+/// The sample base on a device that has not yet told it of the arena: the city announces it as it comes up.
 SHOT(OpenSystemPopwindow) {
     enterCity(game);
-    stageAnnounced("");
-    arrangeOnServer(game, [](server::Context& context) { gainExperience(context, 10'000'000); });
+    stageAnnounced(",1,2,3,4,6,8,9");
+    display::enterScene(scenes::MainScene);
     game.waitFor("OpenSystemPopwindow");
 }
 

@@ -28,8 +28,9 @@ SHOT(propMainWindow_shop) {
     game.tap("second_4");
 }
 
+/// The sample base's own sale, which `DiscountsActivityWindow` shows.
 SHOT(propMainWindow_discount) {
-    loginDuring(game, DISCOUNT_ACTIVITY);
+    game.login();
     display::showWindow(windows::propMainWindow, {PropArguments::Shop});
     game.tap("second_2");
 }
@@ -88,9 +89,13 @@ SHOT(VipWindow) {
     display::showWindow(windows::VipWindow);
 }
 
+/// The last VIP level, with its bar full.
 SHOT(VipWindow_top) {
     game.login();
-    arrangeOnServer(game, [](server::Context& context) { server::addCharge(context, 600'000); });
+    arrangeOnServer(game, [](server::Context& context) {
+        const VipRow& top = context.tables().vip_config.rows().back();
+        server::addCharge(context, top.diamond + top.diamondup - context.peek<server::Profile>().charge);
+    });
     display::showWindow(windows::VipWindow);
 }
 

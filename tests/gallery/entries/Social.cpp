@@ -44,6 +44,8 @@ SHOT(mailMainWindow_reports) {
 SHOT(mailMainWindow_empty) {
     open(game, windows::mailMainWindow, {MailArguments::Sent});
     game.tap("btn_delete");
+    // The toast that says so fades from over the list.
+    game.waitUntil([&] { return !game.has("ScrollScreenMsg"); });
 }
 
 SHOT(mailMainWindow_sent) {

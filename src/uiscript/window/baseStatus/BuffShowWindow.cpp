@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace ironshoal {
 namespace {
 
@@ -42,10 +44,10 @@ Ref<Buff> specialBuff() {
     return held != SPECIAL_ATTACK_BUFFS.end() ? runningBuff(*held) : nullptr;
 }
 
+/// The diamonds bought, which come in hundredths but are whole: "0 diamonds" for none.
 void fillStrip(const Node& strip, std::string_view name, double cash) {
     strip.getChild<Text>("label_name")->setString(name);
-    strip.getChild<Text>("label_cash")
-        ->setString(display::trans(CHARGED, cash > 0 ? TextArgument(cash) : NumberStyle::running().fixed(0, 1)));
+    strip.getChild<Text>("label_cash")->setString(display::trans(CHARGED, thousandsFormat(std::llround(cash))));
 }
 
 void showRanking(const DailyChargeActivity& ranking) {
