@@ -106,19 +106,22 @@ TEST(Gallery, CityCaptionsKeepClearOfTheButtonsAndBubblesAndShareTheirSize) {
     }
 }
 
-TEST(Gallery, AVictoryStandsBetweenTheFightsPlatesOverFightersWholeOnTheScreen) {
-    for (const char* entry : {"fighterVictoryView", "fighterVictoryView_noAward"}) {
+TEST(Gallery, AFightsResultStandsBetweenTheFightsPlatesOverFightersWholeOnTheScreen) {
+    for (const auto& [entry, shown] : {std::pair{"fighterVictoryView", "fighterVictoryView"},
+                                       {"fighterVictoryView_noAward", "fighterVictoryView"},
+                                       {"fighterDefeatedView", "fighterDefeatedView"}}) {
         for (const Edition edition : {Edition::English, Edition::French}) {
             for (const Size view : {SHORT_DESIGN, TALL_DESIGN}) {
                 SCOPED_TRACE(fmt::format("{} {} {}", entry, editionCode(edition), view.h));
                 Driver game({.edition = edition, .view = view, .sample = true});
                 gallery::stage(game, entry);
-                const auto victory = game.find("fighterVictoryView");
-                const Rect parts[] = {victory->findDescendant("img_title")->getWorldBox(),
-                                      victory->findDescendant("plate")->getWorldBox()};
+                const auto result = game.find(shown);
+                // The title and the panel under it.
+                const Rect parts[] = {result->findDescendant("img_title")->getWorldBox(),
+                                      result->findDescendant("plate")->getWorldBox()};
                 for (const char* plate : {"round", "right", "left", "btn_quickOver"}) {
                     for (const auto& node : game.findAll(plate)) {
-                        if (isWithin(*node, *victory)) {
+                        if (isWithin(*node, *result)) {
                             continue;
                         }
                         for (const Rect& part : parts) {

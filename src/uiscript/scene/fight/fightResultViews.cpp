@@ -19,6 +19,8 @@ namespace {
 
 constexpr int MAX_STARS = 3;
 constexpr double STAR_INTERVAL = 0.3;
+/// What the fight's plates take at the top and at the foot of the screen, and some air.
+constexpr float PLATES_ROOM = 84 + 12;
 
 // The victory panel grows by a row for every two awards.
 constexpr int COLUMNS = 2;
@@ -30,8 +32,6 @@ constexpr float COLUMN_WIDTH = 270;
 constexpr float LONE_AWARD_X = 260;
 /// The height of an award's control, from its row's foot.
 constexpr float AWARD_SIZE = 108;
-/// What the fight's plates take at the top and at the foot of the screen, and some air.
-constexpr float PLATES_ROOM = 84 + 12;
 
 std::vector<Reward> entriesOf(const FighterAward& award) {
     std::vector<Reward> entries;
@@ -54,6 +54,15 @@ void showRepairPage() {
 }
 
 } // namespace
+
+void fightResultView::standBetweenPlates(const Ref<Node>& parts, float overhang) {
+    const float whole = parts->getSize().h + overhang;
+    const float scale = std::min(1.0F, (getSize().h - 2 * PLATES_ROOM) / whole);
+    parts->setScale(scale);
+    parts->setAnchorPoint(ANCHOR_CENTER);
+    parts->setPosition({getSize().w / 2, getSize().h / 2 - overhang * scale / 2});
+    addChild(parts);
+}
 
 bool fightResultView::leave() {
     close();
@@ -85,15 +94,8 @@ void fighterVictoryView::init() {
     }
     addButtons(*foot);
 
-    // The title stands above the panel. However long the award, the two stay between the fight's plates at the top
-    // and at the foot of the screen, in the middle of the room that those leave.
-    const float overhang = head->getChild("img_title")->getBoundingBox().top() - HEAD_HEIGHT;
-    const float whole = parts->getSize().h + overhang;
-    const float scale = std::min(1.0F, (getSize().h - 2 * PLATES_ROOM) / whole);
-    parts->setScale(scale);
-    parts->setAnchorPoint(ANCHOR_CENTER);
-    parts->setPosition({getSize().w / 2, getSize().h / 2 - overhang * scale / 2});
-    addChild(parts);
+    // The title stands above the panel, and however long the award, the two stay between the fight's plates.
+    standBetweenPlates(parts, head->getChild("img_title")->getBoundingBox().top() - HEAD_HEIGHT);
 }
 
 float fighterVictoryView::addAwards(Node& panel) const {
@@ -151,8 +153,8 @@ void fighterVictoryView::goToRepair() {
 
 void fighterDefeatedView::init() {
     const auto panel = Command::createNodeByjsonName("fightDefeated");
-    panel->setAnchorPoint(ANCHOR_CENTER);
-    enclose(panel);
+    // Its title stands within it, at its top.
+    standBetweenPlates(panel, 0);
     panel->getChild<Sprite>("img_title")->loadTexture(imageLanguageurl() + "font_fightDefeated.png");
 
     const auto link = [&](std::string_view button, void (*open)()) {

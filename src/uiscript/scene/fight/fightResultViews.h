@@ -9,6 +9,9 @@ class FightScene;
 
 class fightResultView : public baseShowView {
 protected:
+    /// Adds the view's parts in the middle of the room that the fight's plates leave at the top and at the foot of the
+    /// screen, shrunk where they would not fit in it. Their title may stand `overhang` above their box.
+    void standBetweenPlates(const Ref<Node>& parts, float overhang);
     /// Ends the fight. True when the guide was waiting for that, and has taken the player back to the main screen.
     bool leave();
 };
