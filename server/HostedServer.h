@@ -28,7 +28,8 @@ struct HostOptions {
     int maxConnections = 3000;
     int maxPerAddress = 16;
     /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),
-    /// when a frame that it has begun is not whole within the second limit, when it has not logged in within the third
+    /// when a frame that it has begun is not whole within the second limit (a whole request that waits for its turn
+    /// counts for nothing there, however long it waits), when it has not logged in within the third
     /// (which leaves time to choose a commander's name), or when it has taken none of its output for the fourth (the
     /// client gives up on a silent server far sooner).
     std::chrono::milliseconds silenceLimit = std::chrono::minutes(2);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -143,6 +144,77 @@ TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
 
     RawClient later(std::make_unique<TcpWire>(hosted.gameAddress()), hosted.publicKey());
     EXPECT_TRUE(later.check(visitor("Later"))) << "closed connections make room";
+}
+
+/// The test's clock, which can be made to take long to read, so that every turn and every request of the server on it
+/// does: a slow moment of the game thread, as a world of thousands makes it.
+class StallingClock final : public Clock {
+public:
+    explicit StallingClock(const Clock& clock) : clock_(clock) {}
+
+    double seconds() const override {
+        std::this_thread::sleep_for(stall.load());
+        return clock_.seconds();
+    }
+    int zoneOffset() const override { return clock_.zoneOffset(); }
+
+    std::atomic<std::chrono::milliseconds> stall{0ms};
+
+private:
+    const Clock& clock_;
+};
+
+/// Sends the requests in one go and counts the replies that come for them before the server closes or stops.
+int repliesTo(RawClient& client, int requests) {
+    Bytes sent;
+    for (int serial = 1; serial <= requests; ++serial) {
+        const Bytes request = requestFrame(Port::Binding, 1000 + serial, body(2));
+        sent.insert(sent.end(), request.begin(), request.end());
+    }
+    client.wire().send(sent);
+    FrameReader reader;
+    int replies = 0;
+    while (replies < requests) {
+        const Bytes bytes = client.wire().receive();
+        if (bytes.empty()) {
+            break;
+        }
+        reader.feed(bytes);
+        for (std::optional<Frame> frame; (frame = reader.next());) {
+            replies += frame->kind == FrameKind::Reply && frame->serial > 1000 ? 1 : 0;
+        }
+    }
+    return replies;
+}
+
+TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNeverEndsIs) {
+    StallingClock slow(clock);
+    const HostedServer hosted(tables, slow, options, {.frameLimit = 100ms});
+    std::vector<RawClient> players;
+    for (const std::string name : {"Ann", "Bo", "Cy"}) {
+        players.emplace_back(std::make_unique<TcpWire>(hosted.gameAddress(), 20s), hosted.publicKey()).enter(name);
+    }
+    // Each turn and each request now holds the thread for far longer than the limit of a frame, and each request of
+    // theirs waits for a turn of each of the others.
+    slow.stall = 30ms;
+    constexpr int PIPELINED = 4;
+    std::vector<int> replies(players.size());
+    {
+        std::vector<std::jthread> askers;
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], PIPELINED); });
+        }
+        TcpWire unfinished(hosted.gameAddress(), 20s);
+        const Bytes frame = versionRequest(1);
+        unfinished.send(Bytes(frame.begin(), frame.end() - 1));
+        EXPECT_TRUE(unfinished.receive().empty());
+        EXPECT_TRUE(unfinished.wasClosed()) << "a frame that never ends is still cut off, whoever else waits";
+    }
+    slow.stall = 0ms;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        EXPECT_EQ(replies[index], PIPELINED) << index;
+        EXPECT_TRUE(players[index].wire().isOpen()) << index;
+    }
 }
 
 TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
