@@ -45,7 +45,8 @@ struct HostOptions {
     int maxHttpPerAddress = 16;
     /// An HTTP answer's client is cut off once it has taken none of it for this long, or when it takes so little that
     /// the whole answer has not gone by this time and its size at the second figure, in bytes a second: so slow readers
-    /// hold their connections a bounded time, yet a large package reaches a slow line.
+    /// hold their connections a bounded time, yet a large package reaches a slow line. A pace of 0 bounds no answer's
+    /// whole time, only the wait for the client to take some.
     std::chrono::milliseconds httpWriteWait = std::chrono::seconds(5);
     std::size_t minHttpPace = 16 * 1024;
 };
