@@ -196,6 +196,11 @@ void Reception::setUnreadSize(Session& session, std::size_t size) {
 
 void Reception::close(SessionId id) {
     if (Session* session = find(id)) {
+        // Its answer will reach nobody: the try counts as it stands.
+        if (const auto& check = session->passwordCheck;
+            check && check->request.port == static_cast<int>(Port::UserCheck)) {
+            limits_.passwordDiffered(session->address, check->user);
+        }
         session->isOpen = false;
         setUnreadSize(*session, 0);
         note(id, *session);
@@ -369,7 +374,13 @@ void Reception::checkPassword(SessionId id, Session& session, const Frame& reque
     const double now = game_.seconds();
     const std::string& address = session.address;
     if (const double wait = limits_.passwordWait(address, credential.user, now); wait > 0) {
-        turnAwayForLimit(session, request, TEXT_TOO_MANY_TRIES, wait);
+        // A wait that only tries still under way have begun may yet be taken back, should their passwords not be
+        // compared: it says nothing of the passwords yet.
+        if (limits_.settledPasswordWait(address, credential.user, now) > 0) {
+            turnAwayForLimit(session, request, TEXT_TOO_MANY_TRIES, wait);
+        } else {
+            turnAwayWith(session, request, game_.text(TEXT_ADDRESS_BUSY));
+        }
         return;
     }
     const auto accountId = accountOfUser(game_.store(), credential.user);
@@ -425,6 +436,8 @@ bool Reception::endPasswordChecks() {
         if (isUserCheck && one.failed) {
             // Nothing is known of the password: the server's own trouble costs its owner no try.
             limits_.passwordNotCompared(session->address, check.user);
+        } else if (isUserCheck && !session->isOpen) {
+            limits_.passwordDiffered(session->address, check.user);
         }
         if (session->isOpen && one.failed) {
             if (isUserCheck) {
@@ -448,6 +461,7 @@ void Reception::endPasswordCheck(Session& session, const Session::PasswordCheck&
     const auto accountId = accountOfUser(game_.store(), check.user);
     if (!matches || accountId != check.accountId ||
         game_.store().read<Account>(*accountId).passwordHash != check.hash) {
+        limits_.passwordDiffered(session.address, check.user);
         turnAway(session, check.request);
         return;
     }

@@ -5,6 +5,7 @@
 #include "server/login/Limits.h"
 
 #include <atomic>
+#include <set>
 
 #include <thread>
 
@@ -251,6 +252,53 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     }
     *canCompare = true;
     EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once, with no wait of its own";
+}
+
+/// A try under way begins the wait it would cost, so that tries sent together cannot pass the limit; but until its
+/// password has been compared, a try that only that wait holds up is told the network is busy, not that there were too
+/// many tries: the first may yet not be compared at all.
+TEST_F(LoginLimitsTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
+    auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(connect("10.0.0.1").check("ann@sea.org|udid:secret two"));
+    }
+    advance(1.1);
+    *canCompare = false;
+    std::vector<RawClient> owner;
+    owner.push_back(connect("10.0.0.1"));
+    owner.push_back(connect("10.0.0.1"));
+    sendChecks(owner, "ann@sea.org|udid:secret one");
+    // Whichever has its turn first.
+    EXPECT_EQ((std::multiset{turnedAwayWith(owner[0]), turnedAwayWith(owner[1])}),
+              (std::multiset{SERVER_BUSY, ADDRESS_BUSY}));
+    *canCompare = true;
+    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once";
+
+    // Once their passwords have been compared, tries that were under way hold up the next for what they were.
+    std::vector<RawClient> guessers;
+    for (int index = 0; index < 2; ++index) {
+        guessers.push_back(connect("10.0.0.2"));
+    }
+    for (int tries = 0; tries < 2; ++tries) {
+        EXPECT_FALSE(connect("10.0.0.2").check("ann@sea.org|udid:guess"));
+    }
+    advance(1.1);
+    sendChecks(guessers, "ann@sea.org|udid:guess");
+    EXPECT_EQ((std::multiset{turnedAwayWith(guessers[0]), turnedAwayWith(guessers[1])}),
+              (std::multiset{WRONG, ADDRESS_BUSY}))
+        << "the second while the first was under way";
+    std::vector<RawClient> later;
+    later.push_back(connect("10.0.0.2"));
+    sendChecks(later, "ann@sea.org|udid:secret one");
+    EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
 }
 
 /// Nor do the addresses that tried while it could not be made count among the account's guessers, who slow every
