@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -577,6 +578,86 @@ TEST(TurnsTest, ACostlyRequestMovesASessionBackByAboutOneRoundAtATimeAndOneThatA
         crowd.turns.arrive(SessionId{CROWD}, quiet);
         EXPECT_EQ(crowd.turns.next(), SessionId{CROWD});
     }
+}
+
+/// One who owes much, from a costly request, and then asks cheaply, one request at a time: each time it joins at the
+/// front it pays what it owes from the share that it left to the others, and only so, and comes next; what is still
+/// owed when it becomes busy it pays then, at most one request's worth at a time.
+TEST(TurnsTest, OneWhoJoinsAtTheFrontPaysWhatItOwesOnceFromTheShareItLeft) {
+    constexpr int CROWD = 100;
+    const struct {
+        const char* what;
+        /// How many of the others' requests come between one of its answers and its next request: first over a round
+        /// of them, so that it joins at the front, then as often as it asks again.
+        int gap;
+        int asks;
+        /// The least and the most of its requests answered in a round of the others' once it pipelines them.
+        int leastBusy;
+        int mostBusy;
+    } cases[] = {
+        {"often, for long enough to pay it all", CROWD / 2, 2 * CROWD, CROWD / 5, CROWD},
+        {"once, too soon to pay much", 0, 0, 0, 5},
+    };
+    for (const auto& [what, gap, asks, leastBusy, mostBusy] : cases) {
+        SCOPED_TRACE(what);
+        TurnsCrowd crowd(CROWD);
+        crowd.serve(CROWD * 5, -1, [](int, int) { return TurnsCrowd::CHEAP; });
+        Session asker;
+        const SessionId askerId{CROWD};
+        /// One request of whoever is next: true when it was the asker's.
+        const auto serveOne = [&](std::chrono::microseconds askerCost, bool hasMore) {
+            const SessionId id = crowd.turns.next().value();
+            if (id == askerId) {
+                crowd.turns.served(id, asker, askerCost, hasMore);
+                return true;
+            }
+            crowd.turns.served(id, crowd.sessions[static_cast<int>(id)], TurnsCrowd::CHEAP, false);
+            crowd.turns.arrive(id, crowd.sessions[static_cast<int>(id)]);
+            return false;
+        };
+        /// How many of the others' requests its own waited for.
+        const auto ask = [&](int after) {
+            for (int other = 0; other < after; ++other) {
+                EXPECT_FALSE(serveOne({}, false));
+            }
+            crowd.turns.arrive(askerId, asker);
+            int waited = 0;
+            for (; !serveOne(1us, false); ++waited) {
+            }
+            return waited;
+        };
+        // Its first request costs forty of the others', as a login may: it owes nearly all of that.
+        crowd.turns.arrive(askerId, asker);
+        while (!serveOne(40 * TurnsCrowd::CHEAP, false)) {
+        }
+        EXPECT_EQ(ask(CROWD * 3 / 2), 0);
+        for (int index = 0; index < asks; ++index) {
+            ASSERT_EQ(ask(gap), 0) << "it came next each time, paying part of what it owes: " << index;
+        }
+        crowd.turns.arrive(askerId, asker);
+        int busy = 0;
+        for (int served = 0; served < CROWD; ++served) {
+            busy += serveOne(1us, true) ? 1 : 0;
+        }
+        EXPECT_GE(busy, leastBusy);
+        EXPECT_LE(busy, mostBusy);
+    }
+}
+
+/// A request that held the thread for a second, as a slow moment of the machine may make one, moves the typical cost
+/// by no more than any other that costs over twice as much: the next costly request of another still puts it back by
+/// about one round.
+TEST(TurnsTest, OneRequestThatCostsASecondLeavesTheTypicalCostAsItWas) {
+    constexpr int CROWD = 100;
+    TurnsCrowd crowd(CROWD);
+    crowd.serve(CROWD * 40, 1, [](int index, int request) {
+        const bool isTenth = request == 10;
+        return index == 0 && isTenth   ? std::chrono::microseconds(1s)
+               : index == 1 && isTenth ? 30 * TurnsCrowd::CHEAP
+                                       : TurnsCrowd::CHEAP;
+    });
+    const std::vector<int> after(crowd.waited.begin() + 11, crowd.waited.end());
+    EXPECT_LE(std::ranges::max(after), CROWD * 3 / 2) << "it waited for dozens of the others' each";
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
