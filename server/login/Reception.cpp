@@ -230,9 +230,11 @@ bool Reception::answerTurn() {
         if (!session || !session->isOpen || session->flow != Flow::Queued || turns_.holds(*session)) {
             continue;
         }
+        // A turn that finds no whole frame, nor a request that waits, answers nothing.
+        const bool hasRequest = session->waitingForTimedWork || session->incoming.holdsFrame();
         const auto began = Turns::threadTime();
         const bool hasMore = answer(*id, *session);
-        turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
+        turns_.served(*id, *session, Turns::threadTime() - began, hasMore, hasRequest);
         ++answered;
     }
     return endPasswordChecks() || turns_.hasQueued();

@@ -277,6 +277,34 @@ TEST_F(LimitsTest, ATurnOfCheapAnswersCountsWhatTheHostDoesForEach) {
     EXPECT_LE(answered, static_cast<std::size_t>(TURN_TIME / REQUEST_OVERHEAD)) << "a turn held the host up for long";
 }
 
+/// The 20 µs that the host spends on each request counts against the turn, not against its session's use: one whose
+/// requests cost next to nothing has many of them answered for each costly one of another, as many as their costs
+/// differ by, and not only as many as their costs with the host's time each.
+TEST_F(LimitsTest, ASessionsUseOfTheThreadIsWhatItsAnswersCost) {
+    constexpr int COSTLY = 40;
+    constexpr int CHEAP = 20000;
+    Server& hub = server();
+    RawClient mapper = enter("Mapper");
+    RawClient pinger = enter("Pinger");
+    const Bytes keepAlive =
+        Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
+    Bytes pings;
+    for (int index = 0; index < CHEAP; ++index) {
+        pings.insert(pings.end(), keepAlive.begin(), keepAlive.end());
+    }
+    hub.feed(sessionOf(mapper), mapAreaRequests(COSTLY));
+    hub.feed(sessionOf(pinger), pings);
+    std::size_t areas = 0;
+    std::size_t echoes = 0;
+    while (areas < COSTLY && echoes < CHEAP && hub.takeTurn()) {
+        areas += serialsIn(hub.take(sessionOf(mapper))).size();
+        echoes += serialsIn(hub.take(sessionOf(pinger))).size();
+    }
+    // An area of this size costs some five hundred echoes; were the host's time counted for each, some 150.
+    ASSERT_GT(areas, 0u);
+    EXPECT_GT(echoes / areas, 250u);
+}
+
 TEST_F(LimitsTest, TheThreadGoesFirstToWhoeverHasUsedItLeastOfLate) {
     constexpr int HEAVY = 200;
     constexpr int PIPELINED = 20;
@@ -658,6 +686,31 @@ TEST(TurnsTest, OneRequestThatCostsASecondLeavesTheTypicalCostAsItWas) {
     });
     const std::vector<int> after(crowd.waited.begin() + 11, crowd.waited.end());
     EXPECT_LE(std::ranges::max(after), CROWD * 3 / 2) << "it waited for dozens of the others' each";
+}
+
+/// A turn of a session whose bytes hold no whole frame answers nothing, however many such turns there are: the crowd's
+/// requests still count as what they cost, one round each in turn, rather than as next to nothing until each owes its
+/// most and the rest at once, a run of them at a time.
+TEST(TurnsTest, TurnsThatFindNoWholeFrameLeaveTheTypicalCostAsItWas) {
+    constexpr int CROWD = 100;
+    TurnsCrowd crowd(CROWD);
+    crowd.serve(CROWD * 5, -1, [](int, int) { return TurnsCrowd::CHEAP; });
+    Session trickler;
+    const SessionId tricklerId{CROWD};
+    // Its bytes come one at a time, each at a turn of its own, beside the crowd's requests.
+    crowd.turns.arrive(tricklerId, trickler);
+    for (int turns = 0; turns < 5000;) {
+        const SessionId id = crowd.turns.next().value();
+        Session& session = id == tricklerId ? trickler : crowd.sessions[static_cast<int>(id)];
+        crowd.turns.served(id, session, id == tricklerId ? 1us : TurnsCrowd::CHEAP, false, id != tricklerId);
+        turns += id == tricklerId ? 1 : 0;
+        if (id != tricklerId || turns < 5000) {
+            crowd.turns.arrive(id, session);
+        }
+    }
+    crowd.serve(CROWD * 20, 0, [](int, int) { return TurnsCrowd::CHEAP; });
+    const std::vector<int> after(crowd.waited.begin() + 2, crowd.waited.end());
+    EXPECT_GE(std::ranges::min(after), CROWD / 2) << "served in runs";
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {
