@@ -4,6 +4,8 @@
 #include "server/core/Secrets.h"
 #include "server/login/Limits.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <set>
 
@@ -299,6 +301,57 @@ TEST_F(LoginLimitsTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
     later.push_back(connect("10.0.0.2"));
     sendChecks(later, "ann@sea.org|udid:secret one");
     EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
+}
+
+/// A try whose password could not be compared takes back its own count and the wait it began, and nothing of those of
+/// the real failures before it: by address, by an address and an account, and by an account from many addresses, the
+/// next real failure still begins the wait that follows theirs.
+TEST_F(LoginLimitsTest, ATryThatCouldNotBeComparedTakesBackOnlyItsOwn) {
+    auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    const struct {
+        const char* what;
+        /// The real failures that come first, then the try that cannot be compared, then one more real failure.
+        int failures;
+        std::function<std::string(int)> addressOf;
+        std::function<std::string(int)> credentialOf;
+    } cases[] = {
+        {"by address", 10, [](int) { return std::string("10.1.0.1"); },
+         [](int index) { return fmt::format("nobody{}@sea.org|udid:guess", index); }},
+        {"by address and account", 3, [](int) { return std::string("10.2.0.1"); },
+         [](int) { return std::string("ann@sea.org|udid:guess"); }},
+        {"by account", 3, [](int index) { return fmt::format("10.3.{}.1", index); },
+         [](int) { return std::string("ann@sea.org|udid:guess"); }},
+    };
+    for (const auto& [what, failures, addressOf, credentialOf] : cases) {
+        SCOPED_TRACE(what);
+        int index = 0;
+        for (; index < failures; ++index) {
+            EXPECT_FALSE(connect(addressOf(index)).check(credentialOf(index))) << index;
+        }
+        advance(1.1);
+        *canCompare = false;
+        std::vector<RawClient> busy;
+        busy.push_back(connect(addressOf(index)));
+        sendChecks(busy, credentialOf(index));
+        EXPECT_EQ(turnedAwayWith(busy.front()), SERVER_BUSY);
+        *canCompare = true;
+        ++index;
+        EXPECT_FALSE(connect(addressOf(index)).check(credentialOf(index)));
+        ++index;
+        std::vector<RawClient> next;
+        next.push_back(connect(addressOf(index)));
+        sendChecks(next, credentialOf(index));
+        EXPECT_TRUE(turnedAwayWith(next.front()).starts_with(TOO_MANY_TRIES));
+        advance(HOUR);
+    }
 }
 
 /// Nor do the addresses that tried while it could not be made count among the account's guessers, who slow every
