@@ -129,7 +129,8 @@ Reception::Reception(Game& game)
     : game_(game), turns_(game.options().heldOutputLimit), checks_(checkSettings(game.options())),
       limits_(game.options().loginLimits) {
     startCryptography();
-    // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
+    // Straight on the store, at no time of the game's: the keys and the operators are the server's own, no rule's,
+    // and nobody's timed work is done for them.
     Transaction opening(game_, 0);
     auto& keys = game_.store().edit<ServerKeys>();
     if (keys.sealingKey.empty()) {

@@ -535,13 +535,13 @@ TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
     EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
 }
 
-/// Holds the thread for that long, as a costly rule does.
 /// The time of the last alarm in the commander's diary, if any.
 Due lastAlarm(const Context& context) {
     const auto& alarms = context.peek<Diary>().alarms;
     return alarms.empty() ? Due() : alarms.back();
 }
 
+/// Holds the thread for that long, as a costly rule does.
 void spin(std::chrono::steady_clock::duration duration) {
     for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
     }
