@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <set>
 
 #include <thread>
 
@@ -256,53 +255,6 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once, with no wait of its own";
 }
 
-/// A try under way begins the wait it would cost, so that tries sent together cannot pass the limit; but until its
-/// password has been compared, a try that only that wait holds up is told the network is busy, not that there were too
-/// many tries: the first may yet not be compared at all.
-TEST_F(LoginLimitsTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
-    auto canCompare = std::make_shared<std::atomic<bool>>(true);
-    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
-        if (!*canCompare) {
-            throw std::runtime_error("out of memory");
-        }
-        return matchesPassword(hash, password);
-    };
-    RawClient ann = enter("Ann");
-    bind(ann, "ann@sea.org", "secret one");
-    for (int tries = 0; tries < 3; ++tries) {
-        EXPECT_FALSE(connect("10.0.0.1").check("ann@sea.org|udid:secret two"));
-    }
-    advance(1.1);
-    *canCompare = false;
-    std::vector<RawClient> owner;
-    owner.push_back(connect("10.0.0.1"));
-    owner.push_back(connect("10.0.0.1"));
-    sendChecks(owner, "ann@sea.org|udid:secret one");
-    // Whichever has its turn first.
-    EXPECT_EQ((std::multiset{turnedAwayWith(owner[0]), turnedAwayWith(owner[1])}),
-              (std::multiset{SERVER_BUSY, ADDRESS_BUSY}));
-    *canCompare = true;
-    EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once";
-
-    // Once their passwords have been compared, tries that were under way hold up the next for what they were.
-    std::vector<RawClient> guessers;
-    for (int index = 0; index < 2; ++index) {
-        guessers.push_back(connect("10.0.0.2"));
-    }
-    for (int tries = 0; tries < 2; ++tries) {
-        EXPECT_FALSE(connect("10.0.0.2").check("ann@sea.org|udid:guess"));
-    }
-    advance(1.1);
-    sendChecks(guessers, "ann@sea.org|udid:guess");
-    EXPECT_EQ((std::multiset{turnedAwayWith(guessers[0]), turnedAwayWith(guessers[1])}),
-              (std::multiset{WRONG, ADDRESS_BUSY}))
-        << "the second while the first was under way";
-    std::vector<RawClient> later;
-    later.push_back(connect("10.0.0.2"));
-    sendChecks(later, "ann@sea.org|udid:secret one");
-    EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
-}
-
 /// A try whose password could not be compared takes back its own count and the wait it began, and nothing of those of
 /// the real failures before it: by address, by an address and an account, and by an account from many addresses, the
 /// next real failure still begins the wait that follows theirs.
@@ -474,6 +426,70 @@ TEST_F(HostedLoginTest, AFloodOfChecksIsTurnedAwayAtOnce) {
         }
         EXPECT_GE(busy, fromOne ? 6 : 4) << fromOne;
     }
+}
+
+/// A try under way begins the wait it would cost, so that tries sent together cannot pass the limit; but until its
+/// password has been compared, a try that only that wait holds up is told the network is busy, not that there were too
+/// many tries: the first may yet not be compared at all.
+TEST_F(HostedLoginTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
+    // Compares in place, each held until the test lets it go on.
+    struct Gate {
+        std::atomic<int> entered = 0;
+        std::atomic<bool> isOpen = true;
+        std::atomic<bool> canCompare = true;
+    };
+    const auto gate = std::make_shared<Gate>();
+    options.cheapHashing = true;
+    options.passwordWorker = "/nonexistent/ironshoal-password-worker";
+    options.compareInPlace = [gate](const std::string& hash, std::string_view password) {
+        ++gate->entered;
+        while (!gate->isOpen) {
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!gate->canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    const HostedServer hosted(tables, clock, options);
+    RawClient ann = connectTo(hosted);
+    ann.enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    /// The text that the try which is held gets, and the one that a try sent meanwhile gets at once.
+    const auto whileUnderWay = [&](const std::string& from, const std::string& credential) {
+        std::vector<RawClient> held;
+        held.push_back(connectTo(hosted, from));
+        gate->isOpen = false;
+        const int entered = gate->entered;
+        sendChecks(held, credential);
+        while (gate->entered == entered) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::vector<RawClient> meanwhile;
+        meanwhile.push_back(connectTo(hosted, from));
+        sendChecks(meanwhile, credential);
+        const std::string second = turnedAwayWith(meanwhile.front());
+        gate->isOpen = true;
+        return std::pair(turnedAwayWith(held.front()), second);
+    };
+    // The owner has mistyped it twice, one try short of a wait, and then sends it right while it cannot be compared.
+    for (int tries = 0; tries < 2; ++tries) {
+        EXPECT_FALSE(connectTo(hosted, "127.0.4.1").check("ann@sea.org|udid:secret two"));
+    }
+    gate->canCompare = false;
+    EXPECT_EQ(whileUnderWay("127.0.4.1", "ann@sea.org|udid:secret one"), std::pair(SERVER_BUSY, ADDRESS_BUSY));
+    gate->canCompare = true;
+    EXPECT_TRUE(connectTo(hosted, "127.0.4.1").check("ann@sea.org|udid:secret one")) << "let in at once";
+
+    // Once its password has been compared, a try that was under way holds up the next for what it was.
+    for (int tries = 0; tries < 2; ++tries) {
+        EXPECT_FALSE(connectTo(hosted, "127.0.5.1").check("ann@sea.org|udid:guess"));
+    }
+    EXPECT_EQ(whileUnderWay("127.0.5.1", "ann@sea.org|udid:guess"), std::pair(WRONG, ADDRESS_BUSY));
+    std::vector<RawClient> later;
+    later.push_back(connectTo(hosted, "127.0.5.1"));
+    sendChecks(later, "ann@sea.org|udid:secret one");
+    EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
 }
 
 /// The desktop game's player dials its embedded server on loopback, and may make commanders in every edition.
