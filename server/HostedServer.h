@@ -28,7 +28,8 @@ struct HostOptions {
     int maxConnections = 3000;
     int maxPerAddress = 16;
     /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),
-    /// when a frame that it has begun is not whole within the second limit, when it has not logged in within the third
+    /// when a frame that it has begun is not whole within the second limit (a whole request that waits for its turn
+    /// counts for nothing there, however long it waits), when it has not logged in within the third
     /// (which leaves time to choose a commander's name), or when it has taken none of its output for the fourth (the
     /// client gives up on a silent server far sooner).
     std::chrono::milliseconds silenceLimit = std::chrono::minutes(2);
@@ -44,7 +45,8 @@ struct HostOptions {
     int maxHttpPerAddress = 16;
     /// An HTTP answer's client is cut off once it has taken none of it for this long, or when it takes so little that
     /// the whole answer has not gone by this time and its size at the second figure, in bytes a second: so slow readers
-    /// hold their connections a bounded time, yet a large package reaches a slow line.
+    /// hold their connections a bounded time, yet a large package reaches a slow line. A pace of 0 bounds no answer's
+    /// whole time, only the wait for the client to take some.
     std::chrono::milliseconds httpWriteWait = std::chrono::seconds(5);
     std::size_t minHttpPace = 16 * 1024;
 };

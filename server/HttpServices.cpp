@@ -68,6 +68,8 @@ struct Head {
     /// The value of the one Range field; nothing for none or several, or with an If-Range, which cannot name this
     /// server's answer since it gives no validators: such a request is answered whole.
     std::optional<std::string> range;
+    /// The header lines that came, those taken out among them.
+    std::size_t fields = 0;
 };
 
 bool isNamed(std::string_view line, std::string_view name) {
@@ -89,8 +91,9 @@ Head takeRange(std::string received) {
     std::size_t headEnd = received.find(HEAD_END);
     std::vector<std::string> ranges;
     bool hasIfRange = false;
+    std::size_t fields = 0;
     // Past the request line; each field's line ends at a line feed up to the one that ends the last of them.
-    for (std::size_t line = received.find('\n') + 1; line <= headEnd;) {
+    for (std::size_t line = received.find('\n') + 1; line <= headEnd; ++fields) {
         const std::size_t next = received.find('\n', line) + 1;
         const std::string_view text(received.data() + line, next - line);
         hasIfRange = hasIfRange || isNamed(text, "if-range");
@@ -103,7 +106,7 @@ Head takeRange(std::string received) {
         headEnd -= next - line;
     }
     const bool isOne = ranges.size() == 1 && !hasIfRange;
-    return {std::move(received), isOne ? std::optional(std::move(ranges.front())) : std::nullopt};
+    return {std::move(received), isOne ? std::optional(std::move(ranges.front())) : std::nullopt, fields};
 }
 
 /// What a Range asks of a body, as HTTP reads it: one part, clipped to the body, or none that it has. Anything else is
@@ -208,9 +211,11 @@ Answer keptAnswer(const httplib::Request& request, const std::optional<std::stri
 class RequestStream final : public httplib::Stream {
 public:
     RequestStream(socket_t socket, Head head)
-        : socket_(socket), received_(std::move(head.received)), range_(std::move(head.range)) {}
+        : socket_(socket), received_(std::move(head.received)), range_(std::move(head.range)), fields_(head.fields) {}
 
     const std::optional<std::string>& range() const { return range_; }
+    /// The header lines of the request as it came, before any was taken out.
+    std::size_t fields() const { return fields_; }
 
     bool is_readable() const override { return next_ < received_.size(); }
     /// The answer is only stored here.
@@ -266,6 +271,7 @@ private:
     socket_t socket_;
     std::string received_;
     std::optional<std::string> range_;
+    std::size_t fields_ = 0;
     std::size_t next_ = 0;
     bool isMade_ = false;
     Answer answer_;
@@ -277,9 +283,10 @@ class Routes final : public httplib::Server {
 public:
     explicit Routes(const server::Server& server) {
         set_payload_max_length(0);
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
             using enum httplib::Server::HandlerResponse;
-            if (request.headers.size() > MAX_HTTP_HEADERS) {
+            // Counted as they came: the library never sees the Range lines.
+            if (answering->fields() > MAX_HTTP_HEADERS) {
                 response.status = HEADERS_TOO_LARGE;
             }
             return response.status == -1 ? Unhandled : Handled;
@@ -495,10 +502,13 @@ private:
         answered.unsent = {asio::buffer(answered.answer.own), asio::buffer(answered.answer.kept)};
         answered.isWriting = true;
         answered.lastTaken = std::chrono::steady_clock::now();
+        // A least pace of none holds the answer to no end of its own, only to the write wait.
         answered.mustEnd =
-            answered.lastTaken + host_.httpWriteWait +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
-                static_cast<double>(answered.answer.size()) / static_cast<double>(host_.minHttpPace)));
+            host_.minHttpPace == 0
+                ? Moment::max()
+                : answered.lastTaken + host_.httpWriteWait +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+                          static_cast<double>(answered.answer.size()) / static_cast<double>(host_.minHttpPace)));
         watchWriting(serial);
         writeSome(serial);
     }

@@ -98,7 +98,13 @@ std::vector<SessionId> Server::takeReady() {
 
 std::pair<std::size_t, std::uint64_t> Server::progress(SessionId id) const {
     const Session* session = parts_->reception.find(id);
-    return session ? std::pair(session->unreadSize, session->framesRead) : std::pair<std::size_t, std::uint64_t>();
+    if (!session) {
+        return {};
+    }
+    // A whole request that waits, for its turn, for the timed work that it sees or for its password work, is the
+    // server's to answer, and the socket is not read meanwhile, so nothing behind it is the client's to finish yet.
+    const bool holdsRequest = session->incoming.holdsFrame() || session->waitingForTimedWork || session->passwordCheck;
+    return {holdsRequest ? 0 : session->unreadSize, session->framesRead};
 }
 
 std::size_t Server::heldFrameBytes() const {

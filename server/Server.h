@@ -73,7 +73,8 @@ public:
     /// The sessions that may have bytes to take, or may have ended, since the last call.
     std::vector<SessionId> takeReady();
     /// How far a session's reading has come, for deadlines: the bytes of a frame that has begun but not ended, and how
-    /// many frames have been read in all.
+    /// many frames have been read in all. None are unfinished while a whole request of the session waits, however
+    /// long: for its turn, for the timed work that it sees or for its password work.
     std::pair<std::size_t, std::uint64_t> progress(SessionId session) const;
     /// The bytes that unfinished frames hold, but for the small part of each session.
     std::size_t heldFrameBytes() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +17,16 @@ namespace ironshoal::server {
 /// first.
 template <class Entry>
 using KeyEntries = std::vector<std::pair<int, Entry>>;
+
+/// The first of the entries that an index holds under a key, which has some as long as the key stands there: a key
+/// without any is a fault of the index, said as such rather than read past the end.
+template <class Entry>
+const Entry& firstEntry(const KeyEntries<Entry>& entries) {
+    if (entries.empty()) {
+        throw std::logic_error("an index of entries by key holds a key without entries");
+    }
+    return entries.front().second;
+}
 
 /// A map kept as a vector in the order of its keys, for an index that counts what stands before a key by halving.
 template <class Key, class Value>
@@ -82,28 +93,27 @@ public:
         }
     }
 
+    /// Should `entriesOf` throw, the id is left with no entries, as if it had none, rather than with those it put in
+    /// before, which no later update would know to take out.
     void update(const Context& world, int id) {
         if (const auto known = keysOf_.find(id); known != keysOf_.end()) {
-            // The id has entries under each of its keys, which it holds once however many entries stand there.
-            for (const Key& key : known->second) {
-                const auto entries = byKey_.find(key);
-                const auto [first, last] = std::ranges::equal_range(entries->second, id, {}, &Holder::first);
-                entries->second.erase(first, last);
-                if (entries->second.empty()) {
-                    byKey_.erase(entries);
-                }
-            }
+            takeOut(id, known->second);
             keysOf_.erase(known);
         }
         std::vector<Key> keys;
-        Self::entriesOf(world, id, [&](const Key& key, Entry entry) {
-            auto& entries = byKey_[key];
-            const auto after = std::ranges::upper_bound(entries, id, {}, &Holder::first);
-            if (after == entries.begin() || std::prev(after)->first != id) {
-                keys.push_back(key);
-            }
-            entries.insert(after, {id, std::move(entry)});
-        });
+        try {
+            Self::entriesOf(world, id, [&](const Key& key, Entry entry) {
+                auto& entries = byKey_[key];
+                const auto after = std::ranges::upper_bound(entries, id, {}, &Holder::first);
+                if (after == entries.begin() || std::prev(after)->first != id) {
+                    keys.push_back(key);
+                }
+                entries.insert(after, {id, std::move(entry)});
+            });
+        } catch (...) {
+            takeOut(id, keys);
+            throw;
+        }
         if (!keys.empty()) {
             keysOf_.emplace(id, std::move(keys));
         }
@@ -121,6 +131,21 @@ public:
 
 private:
     using Holder = typename ByKey::mapped_type::value_type;
+
+    /// The id has entries under each of the keys, which it holds once however many entries stand there.
+    void takeOut(int id, const std::vector<Key>& keys) {
+        for (const Key& key : keys) {
+            const auto entries = byKey_.find(key);
+            if (entries == byKey_.end()) {
+                throw std::logic_error("an index of entries by key has lost a key under which an id put entries");
+            }
+            const auto [first, last] = std::ranges::equal_range(entries->second, id, {}, &Holder::first);
+            entries->second.erase(first, last);
+            if (entries->second.empty()) {
+                byKey_.erase(entries);
+            }
+        }
+    }
 
     ByKey byKey_;
     std::unordered_map<int, std::vector<Key>> keysOf_;

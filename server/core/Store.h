@@ -252,6 +252,7 @@ private:
     std::set<Key> touched_;
     /// By kind, then by the key's own tag.
     mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
+    mutable std::set<int> idsRead_;
 
 public:
     /// How many indexes of `idsWhere` have been made: for tests.
@@ -262,7 +263,6 @@ public:
         }
         return count;
     }
-    mutable std::set<int> idsRead_;
 };
 
 } // namespace ironshoal::server

@@ -54,7 +54,7 @@ std::chrono::nanoseconds Turns::threadTime() {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore) {
+void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore, bool wasRequest) {
     // Time used counts by when it was used: each use is worth twice as much a half-life later, which leaves the order
     // of the older ones as it was, so that forgetting costs nothing. What it owes is kept the same way, and fades as
     // fast. A request counts at most a little more than the typical one, so that in a crowd that each ask one at a
@@ -72,7 +72,9 @@ void Turns::served(SessionId id, Session& session, std::chrono::nanoseconds cost
         session.recentUse = addLogs(session.recentUse, std::log2(counted) + age);
     }
     session.owedUse = total > counted ? std::log2(total - counted) + age : -std::numeric_limits<double>::infinity();
-    typicalCost_ += (std::min(seconds, 2 * typicalCost_) - typicalCost_) / TYPICAL_OVER;
+    if (wasRequest) {
+        typicalCost_ += (std::min(seconds, 2 * typicalCost_) - typicalCost_) / TYPICAL_OVER;
+    }
     if (!session.isOpen) {
         return;
     }

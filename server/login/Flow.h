@@ -47,9 +47,10 @@ public:
     /// The processor time that the calling thread has used: what a request costs, which the thread's waits for the
     /// processor, on a busy machine, do not swell.
     static std::chrono::nanoseconds threadTime();
-    /// It has had a request answered at that cost, or found none whole: it waits again while it has bytes left, and
-    /// otherwise is read, unless it now waits for password work.
-    void served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore);
+    /// It has had a request answered at that cost, or found none whole, which is no request and leaves the typical
+    /// cost as it was: it waits again while it has bytes left, and otherwise is read, unless it now waits for password
+    /// work.
+    void served(SessionId id, Session& session, std::chrono::nanoseconds cost, bool hasMore, bool wasRequest = true);
     /// Whether it holds so much output that it should have no turn now; if so, Queued to Held.
     bool holds(Session& session);
     /// Its client has taken output, or its password work is done: back to Queued or Reading when it may go on.

@@ -84,19 +84,35 @@ double TryLimit::waitOf(const std::string& name, double now) const {
     return tries ? std::max(0.0, tries->waitUntil - now) : 0;
 }
 
+double TryLimit::settledWaitOf(const std::string& name, double now) const {
+    const Tries* tries = tries_.find(name);
+    return tries ? std::max(0.0, (tries->underWay > 0 ? tries->settledWaitUntil : tries->waitUntil) - now) : 0;
+}
+
 void TryLimit::count(const std::string& name, double now) {
     Tries& tries = tries_.touch(name, now);
+    if (tries.underWay++ == 0) {
+        tries.settledWaitUntil = tries.waitUntil;
+    }
     tries.waitBefore = tries.waitUntil;
     tries.waitUntil = now + pace_.waitAfter(++tries.count);
 }
 
+void TryLimit::settle(const std::string& name) {
+    if (Tries* tries = tries_.find(name); tries && tries->underWay > 0) {
+        --tries->underWay;
+    }
+}
+
 void TryLimit::refund(const std::string& name) {
+    settle(name);
     if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
         --tries->count;
     }
 }
 
 void TryLimit::takeBack(const std::string& name) {
+    settle(name);
     if (Tries* tries = tries_.find(name); tries && tries->count > 0) {
         --tries->count;
         tries->waitUntil = std::min(tries->waitUntil, tries->waitBefore);
@@ -118,15 +134,27 @@ LoginLimiter::LoginLimiter(const LoginLimits& limits)
       loggedIn_(LOGIN_MEMORY) {}
 
 double LoginLimiter::passwordWait(const std::string& address, const std::string& user, double now) const {
+    return passwordWait(address, user, now, false);
+}
+
+double LoginLimiter::settledPasswordWait(const std::string& address, const std::string& user, double now) const {
+    return passwordWait(address, user, now, true);
+}
+
+double LoginLimiter::passwordWait(const std::string& address, const std::string& user, double now,
+                                  bool isSettled) const {
     if (address.empty()) {
         return 0;
     }
+    const auto waitOf = [&](const TryLimit& limit, const std::string& name) {
+        return isSettled ? limit.settledWaitOf(name, now) : limit.waitOf(name, now);
+    };
     const std::string pair = pairOf(address, user);
-    double wait = std::max(addressTries_.waitOf(addressKey(address), now), pairTries_.waitOf(pair, now));
+    double wait = std::max(waitOf(addressTries_, addressKey(address)), waitOf(pairTries_, pair));
     // Each address that has not logged in to the account is one more that may be guessing, however fresh it is.
     const int* guessers = guessers_.find(user);
     if (!loggedIn_.find(pair) && guessers && *guessers >= GUESSERS_BEFORE_ACCOUNT_WAITS) {
-        wait = std::max(wait, accountTries_.waitOf(user, now));
+        wait = std::max(wait, waitOf(accountTries_, user));
     }
     return wait;
 }
@@ -144,6 +172,18 @@ void LoginLimiter::countPassword(const std::string& address, const std::string& 
     }
     addressTries_.count(addressKey(address), now);
     pairTries_.count(pair, now);
+}
+
+void LoginLimiter::passwordDiffered(const std::string& address, const std::string& user) {
+    if (address.empty()) {
+        return;
+    }
+    const std::string pair = pairOf(address, user);
+    if (!loggedIn_.find(pair)) {
+        accountTries_.settle(user);
+    }
+    addressTries_.settle(addressKey(address));
+    pairTries_.settle(pair);
 }
 
 void LoginLimiter::passwordMatched(const std::string& address, const std::string& user, double now) {

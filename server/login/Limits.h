@@ -99,8 +99,13 @@ public:
 
     /// How long the name must still wait before its next try; 0 when it may try now.
     double waitOf(const std::string& name, double now) const;
+    /// The same, but for the waits that tries still under way have begun: those whose answers are known.
+    double settledWaitOf(const std::string& name, double now) const;
+    /// A try has started; it is under way until it is settled or taken back.
     void count(const std::string& name, double now);
-    /// Takes back a try that did no harm: it keeps the wait that it began, but not its share of the next.
+    /// A try that was under way has had its answer, and counts as it stands.
+    void settle(const std::string& name);
+    /// Settles a try that did no harm: it keeps the wait that it began, but not its share of the next.
     void refund(const std::string& name);
     /// Takes back the latest try as if it had never been made: its wait too, which it began for nothing.
     void takeBack(const std::string& name);
@@ -114,6 +119,9 @@ private:
         double waitUntil = 0;
         /// What it was before the latest try.
         double waitBefore = 0;
+        /// The tries under way, and what the wait was before the first of them began.
+        int underWay = 0;
+        double settledWaitUntil = 0;
     };
 
     Pace pace_;
@@ -130,7 +138,13 @@ public:
     /// Passwords tried from an address, by an address for an account, and for an account from addresses that have not
     /// logged in to it, once several such addresses have guessed at it.
     double passwordWait(const std::string& address, const std::string& user, double now) const;
+    /// The same, but for the waits that tries still under way have begun: 0 when only those hold the try up, whose
+    /// passwords may yet match or not be compared at all.
+    double settledPasswordWait(const std::string& address, const std::string& user, double now) const;
+    /// The try is under way until one of the three calls below settles it.
     void countPassword(const std::string& address, const std::string& user, double now);
+    /// The password was compared and differs, or nobody will hear whether it matched: the try counts as it stands.
+    void passwordDiffered(const std::string& address, const std::string& user);
     /// Forgives the account and the pair, and gives the address its try back.
     void passwordMatched(const std::string& address, const std::string& user, double now);
     /// Takes back a try whose password could not be compared, such as for too little memory: it counts for nobody, and
@@ -146,6 +160,8 @@ public:
     void countChange(int accountId, double now);
 
 private:
+    double passwordWait(const std::string& address, const std::string& user, double now, bool isSettled) const;
+
     TryLimit addressTries_;
     TryLimit pairTries_;
     TryLimit accountTries_;

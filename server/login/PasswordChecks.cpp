@@ -32,8 +32,10 @@ using namespace password_work;
 
 /// A worker that has not answered by then is taken for stuck: a hash takes a tenth of a second on a quiet machine.
 constexpr auto PATIENCE = 10s;
-/// How long a thread whose worker could not be started works in place before it tries again.
-constexpr auto RETRY_PAUSE = 10s;
+/// How long a thread whose worker could not be started works in place before it tries again, when work comes: a program
+/// that ends as soon as it starts is then started once a second at most, while logins have their workers again within
+/// about a second of the program's return.
+constexpr auto RETRY_PAUSE = 1s;
 /// How long a thread waits before it watches its descriptors again when it cannot, such as for too little memory.
 constexpr auto WATCH_PAUSE = 100ms;
 

@@ -129,7 +129,8 @@ Reception::Reception(Game& game)
     : game_(game), turns_(game.options().heldOutputLimit), checks_(checkSettings(game.options())),
       limits_(game.options().loginLimits) {
     startCryptography();
-    // Straight on the store: a transaction would move the game's time past the work that is still to catch up.
+    // Straight on the store, at no time of the game's: the keys and the operators are the server's own, no rule's,
+    // and nobody's timed work is done for them.
     Transaction opening(game_, 0);
     auto& keys = game_.store().edit<ServerKeys>();
     if (keys.sealingKey.empty()) {
@@ -196,6 +197,11 @@ void Reception::setUnreadSize(Session& session, std::size_t size) {
 
 void Reception::close(SessionId id) {
     if (Session* session = find(id)) {
+        // Its answer will reach nobody: the try counts as it stands.
+        if (const auto& check = session->passwordCheck;
+            check && check->request.port == static_cast<int>(Port::UserCheck)) {
+            limits_.passwordDiffered(session->address, check->user);
+        }
         session->isOpen = false;
         setUnreadSize(*session, 0);
         note(id, *session);
@@ -225,9 +231,11 @@ bool Reception::answerTurn() {
         if (!session || !session->isOpen || session->flow != Flow::Queued || turns_.holds(*session)) {
             continue;
         }
+        // A turn that finds no whole frame, nor a request that waits, answers nothing.
+        const bool hasRequest = session->waitingForTimedWork || session->incoming.holdsFrame();
         const auto began = Turns::threadTime();
         const bool hasMore = answer(*id, *session);
-        turns_.served(*id, *session, Turns::threadTime() - began, hasMore);
+        turns_.served(*id, *session, Turns::threadTime() - began, hasMore, hasRequest);
         ++answered;
     }
     return endPasswordChecks() || turns_.hasQueued();
@@ -369,7 +377,13 @@ void Reception::checkPassword(SessionId id, Session& session, const Frame& reque
     const double now = game_.seconds();
     const std::string& address = session.address;
     if (const double wait = limits_.passwordWait(address, credential.user, now); wait > 0) {
-        turnAwayForLimit(session, request, TEXT_TOO_MANY_TRIES, wait);
+        // A wait that only tries still under way have begun may yet be taken back, should their passwords not be
+        // compared: it says nothing of the passwords yet.
+        if (limits_.settledPasswordWait(address, credential.user, now) > 0) {
+            turnAwayForLimit(session, request, TEXT_TOO_MANY_TRIES, wait);
+        } else {
+            turnAwayWith(session, request, game_.text(TEXT_ADDRESS_BUSY));
+        }
         return;
     }
     const auto accountId = accountOfUser(game_.store(), credential.user);
@@ -425,6 +439,8 @@ bool Reception::endPasswordChecks() {
         if (isUserCheck && one.failed) {
             // Nothing is known of the password: the server's own trouble costs its owner no try.
             limits_.passwordNotCompared(session->address, check.user);
+        } else if (isUserCheck && !session->isOpen) {
+            limits_.passwordDiffered(session->address, check.user);
         }
         if (session->isOpen && one.failed) {
             if (isUserCheck) {
@@ -448,6 +464,7 @@ void Reception::endPasswordCheck(Session& session, const Session::PasswordCheck&
     const auto accountId = accountOfUser(game_.store(), check.user);
     if (!matches || accountId != check.accountId ||
         game_.store().read<Account>(*accountId).passwordHash != check.hash) {
+        limits_.passwordDiffered(session.address, check.user);
         turnAway(session, check.request);
         return;
     }

@@ -300,7 +300,7 @@ public:
     /// Where two share a cell, the first by id, as a lookup in the store gives it. Null for a cell without one.
     const MapNode* at(Cell cell) const {
         const auto found = byKey().find(cell);
-        return found != byKey().end() ? &found->second.front().second : nullptr;
+        return found != byKey().end() ? &firstEntry(found->second) : nullptr;
     }
 
     /// The same, for the cells of one row in turn.
@@ -310,7 +310,7 @@ public:
 
         const MapNode* at(Cell cell) {
             const auto* here = walk_.at(cell);
-            return here ? &here->front().second : nullptr;
+            return here ? &firstEntry(*here) : nullptr;
         }
 
     private:

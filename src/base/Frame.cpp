@@ -55,4 +55,14 @@ std::optional<Frame> FrameReader::next() {
     return frame;
 }
 
+bool FrameReader::holdsFrame() const {
+    const auto unread = std::span(pending_).subspan(consumed_);
+    if (unread.size() < Frame::HEADER_SIZE) {
+        return false;
+    }
+    const std::size_t bodySize =
+        static_cast<std::uint32_t>(ByteBuffer(Bytes(unread.begin(), unread.begin() + Frame::HEADER_SIZE)).readInt());
+    return bodySize > Frame::MAX_BODY_SIZE || unread.size() >= Frame::HEADER_SIZE + bodySize;
+}
+
 } // namespace ironshoal

@@ -37,6 +37,9 @@ public:
 
     /// The next whole frame, if one has arrived. Throws `WireError` as soon as a header is impossible.
     std::optional<Frame> next();
+    /// Whether a whole frame has arrived that `next` has not taken yet, or the header of one too large, which it
+    /// refuses.
+    bool holdsFrame() const;
 
 private:
     Bytes pending_;

@@ -419,6 +419,44 @@ TEST_F(GameTest, AnIndexOfEntriesByKeyIsWhatANewOneWouldBeAfterEachCommit) {
     }
 }
 
+/// The same, but a line "!" cannot be indexed: `entriesOf` throws there, having put in the lines before it.
+struct LinesUpToAFault : EntriesByKey<LinesUpToAFault, Diary, std::map<std::string, KeyEntries<int>>> {
+    using EntriesByKey::EntriesByKey;
+
+    static void entriesOf(const Context& world, int id, const auto& put) {
+        if (const Diary* diary = world.store().find<Diary>(id)) {
+            for (int place = 0; place < std::ssize(diary->lines); ++place) {
+                if (diary->lines[place] == "!") {
+                    throw std::runtime_error("cannot be indexed");
+                }
+                put(diary->lines[place], place);
+            }
+        }
+    }
+};
+
+/// An update that throws leaves the id with none of its entries, rather than with some that no later update takes out.
+TEST_F(GameTest, AnIndexOfEntriesByKeyKeepsNothingOfAnUpdateThatThrows) {
+    start();
+    const int id = addCommander();
+    using Held = std::map<std::string, KeyEntries<int>>;
+    game->run(id, [&](Context& commander) {
+        commander.state<Diary>().lines = {"a"};
+        LinesUpToAFault index(commander);
+        EXPECT_EQ(index.byKey().at("a"), (KeyEntries<int>{{id, 0}}));
+        commander.state<Diary>().lines = {"b", "c", "!"};
+        EXPECT_THROW(index.update(commander, id), std::runtime_error);
+        EXPECT_FALSE(index.byKey().contains("a") || index.byKey().contains("b") || index.byKey().contains("c"));
+        commander.state<Diary>().lines = {"d"};
+        index.update(commander, id);
+        Held expected{{"d", {{id, 0}}}};
+        if (const auto world = index.byKey().find("founded"); world != index.byKey().end()) {
+            expected.insert(*world);
+        }
+        EXPECT_EQ(index.byKey(), expected);
+    });
+}
+
 /// Four commanders, each with an alarm that rang an hour ago and pushes when its work is done. A request of OWN tells
 /// how often the asker's rang, and one of OTHERS the same for each commander that it names, up to a 0.
 class DueWorkTest : public GameTest {
@@ -497,13 +535,13 @@ TEST_F(SlicedDueWorkTest, ARequestThatSeesMoreDueWorkThanASliceWaitsForIt) {
     EXPECT_EQ(addressees(answered->beforeReply).size(), 1u);
 }
 
-/// Holds the thread for that long, as a costly rule does.
 /// The time of the last alarm in the commander's diary, if any.
 Due lastAlarm(const Context& context) {
     const auto& alarms = context.peek<Diary>().alarms;
     return alarms.empty() ? Due() : alarms.back();
 }
 
+/// Holds the thread for that long, as a costly rule does.
 void spin(std::chrono::steady_clock::duration duration) {
     for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
     }

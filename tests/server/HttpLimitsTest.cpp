@@ -171,21 +171,33 @@ TEST_F(HttpLimitsTest, WhatComesBeforeTheBlankLineIsBoundedAsItComes) {
         }
         return lines;
     };
+    // Each comes after the Host line.
+    const auto shortLines = [](int count, const char* name) {
+        std::string lines;
+        for (int index = 0; index < count; ++index) {
+            lines += fmt::format("{}: bytes=0-{}\r\n", name, index);
+        }
+        return lines;
+    };
     struct Case {
         const char* what;
         std::string headers;
-        bool isAnswered;
+        int status;
     };
     const std::vector<Case> cases{
-        {"a few long headers", longLines(15), true},
-        {"as few, but beyond the bound in all", longLines(17), false},
+        {"a few long headers", longLines(15), 200},
+        {"as few, but beyond the bound in all", longLines(17), 431},
+        {"as many headers as are allowed", shortLines(63, "X-Short"), 200},
+        {"one more", shortLines(64, "X-Short"), 431},
+        {"as many, the last of them a Range", shortLines(63, "X-Short") + shortLines(1, "Range"), 431},
+        {"many Range lines", shortLines(70, "Range"), 431},
     };
     for (const Case& test : cases) {
         HttpConnection connection(port, "127.0.0.2");
         connection.send(versionRequest(test.headers));
         const auto answer = connection.answer(5s);
         ASSERT_TRUE(answer) << test.what;
-        EXPECT_EQ(answer->starts_with("HTTP/1.1 200 "), test.isAnswered) << test.what << ": " << *answer;
+        EXPECT_TRUE(answer->starts_with(fmt::format("HTTP/1.1 {} ", test.status))) << test.what << ": " << *answer;
     }
 
     // Lines that never end in a blank one, far more than the server would keep: it stops taking them soon, once what
@@ -503,6 +515,22 @@ TEST_F(HttpLimitsTest, AClientThatTakesALargeAnswerSteadilyHasItWholeOnlyAboveTh
             EXPECT_LT(answer.size() - headEnd - 4, SIZE * 3 / 4) << "cut off";
         }
     }
+}
+
+/// A least pace of none bounds only the write wait: a client that keeps taking has the answer whole, however long it
+/// takes.
+TEST_F(HttpLimitsTest, WithNoLeastPaceAClientThatKeepsTakingHasTheWholeAnswer) {
+    offerLargePackage(options);
+    const HostedServer hosted(tables, clock, options, {.httpWriteWait = 1s, .minHttpPace = 0});
+    HttpConnection connection(servicesPort(hosted), "127.0.0.2");
+    connection.send(LARGE_PACKAGE_REQUEST);
+    const Moment begun = std::chrono::steady_clock::now();
+    std::size_t taken = 0;
+    for (std::string got; !(got = connection.receive(64 * 1024, 2s)).empty(); taken += got.size()) {
+        std::this_thread::sleep_for(4ms);
+    }
+    EXPECT_GT(taken, LARGE_PACKAGE);
+    EXPECT_GT(std::chrono::steady_clock::now() - begun, 1s) << "taken for longer than the write wait";
 }
 
 TEST_F(HttpLimitsTest, AClientThatTakesNoneOfItsAnswerIsCutOffAfterTheWriteWait) {

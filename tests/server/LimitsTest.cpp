@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -145,6 +147,77 @@ TEST_F(LimitsTest, TheHostClosesConnectionsBeyondItsCapAndThoseThatStall) {
     EXPECT_TRUE(later.check(visitor("Later"))) << "closed connections make room";
 }
 
+/// The test's clock, which can be made to take long to read, so that every turn and every request of the server on it
+/// does: a slow moment of the game thread, as a world of thousands makes it.
+class StallingClock final : public Clock {
+public:
+    explicit StallingClock(const Clock& clock) : clock_(clock) {}
+
+    double seconds() const override {
+        std::this_thread::sleep_for(stall.load());
+        return clock_.seconds();
+    }
+    int zoneOffset() const override { return clock_.zoneOffset(); }
+
+    std::atomic<std::chrono::milliseconds> stall{0ms};
+
+private:
+    const Clock& clock_;
+};
+
+/// Sends the requests in one go and counts the replies that come for them before the server closes or stops.
+int repliesTo(RawClient& client, int requests) {
+    Bytes sent;
+    for (int serial = 1; serial <= requests; ++serial) {
+        const Bytes request = requestFrame(Port::Binding, 1000 + serial, body(2));
+        sent.insert(sent.end(), request.begin(), request.end());
+    }
+    client.wire().send(sent);
+    FrameReader reader;
+    int replies = 0;
+    while (replies < requests) {
+        const Bytes bytes = client.wire().receive();
+        if (bytes.empty()) {
+            break;
+        }
+        reader.feed(bytes);
+        for (std::optional<Frame> frame; (frame = reader.next());) {
+            replies += frame->kind == FrameKind::Reply && frame->serial > 1000 ? 1 : 0;
+        }
+    }
+    return replies;
+}
+
+TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNeverEndsIs) {
+    StallingClock slow(clock);
+    const HostedServer hosted(tables, slow, options, {.frameLimit = 100ms});
+    std::vector<RawClient> players;
+    for (const std::string name : {"Ann", "Bo", "Cy"}) {
+        players.emplace_back(std::make_unique<TcpWire>(hosted.gameAddress(), 20s), hosted.publicKey()).enter(name);
+    }
+    // Each turn and each request now holds the thread for far longer than the limit of a frame, and each request of
+    // theirs waits for a turn of each of the others.
+    slow.stall = 30ms;
+    constexpr int PIPELINED = 4;
+    std::vector<int> replies(players.size());
+    {
+        std::vector<std::jthread> askers;
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], PIPELINED); });
+        }
+        TcpWire unfinished(hosted.gameAddress(), 20s);
+        const Bytes frame = versionRequest(1);
+        unfinished.send(Bytes(frame.begin(), frame.end() - 1));
+        EXPECT_TRUE(unfinished.receive().empty());
+        EXPECT_TRUE(unfinished.wasClosed()) << "a frame that never ends is still cut off, whoever else waits";
+    }
+    slow.stall = 0ms;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        EXPECT_EQ(replies[index], PIPELINED) << index;
+        EXPECT_TRUE(players[index].wire().isOpen()) << index;
+    }
+}
+
 TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
     options.passwordThreads = 1;
     const HostedServer hosted(tables, clock, options);
@@ -202,6 +275,34 @@ TEST_F(LimitsTest, ATurnOfCheapAnswersCountsWhatTheHostDoesForEach) {
     const std::size_t answered = serialsIn(hub.take(sessionOf(ann))).size();
     EXPECT_GT(answered, 0u);
     EXPECT_LE(answered, static_cast<std::size_t>(TURN_TIME / REQUEST_OVERHEAD)) << "a turn held the host up for long";
+}
+
+/// The 20 µs that the host spends on each request counts against the turn, not against its session's use: one whose
+/// requests cost next to nothing has many of them answered for each costly one of another, as many as their costs
+/// differ by, and not only as many as their costs with the host's time each.
+TEST_F(LimitsTest, ASessionsUseOfTheThreadIsWhatItsAnswersCost) {
+    constexpr int COSTLY = 40;
+    constexpr int CHEAP = 20000;
+    Server& hub = server();
+    RawClient mapper = enter("Mapper");
+    RawClient pinger = enter("Pinger");
+    const Bytes keepAlive =
+        Frame{FrameKind::KeepAlive, 0, 0, ByteBuffer().writeInt(0).writeInt(0).writeInt(1).bytes()}.encode();
+    Bytes pings;
+    for (int index = 0; index < CHEAP; ++index) {
+        pings.insert(pings.end(), keepAlive.begin(), keepAlive.end());
+    }
+    hub.feed(sessionOf(mapper), mapAreaRequests(COSTLY));
+    hub.feed(sessionOf(pinger), pings);
+    std::size_t areas = 0;
+    std::size_t echoes = 0;
+    while (areas < COSTLY && echoes < CHEAP && hub.takeTurn()) {
+        areas += serialsIn(hub.take(sessionOf(mapper))).size();
+        echoes += serialsIn(hub.take(sessionOf(pinger))).size();
+    }
+    // An area of this size costs some five hundred echoes; were the host's time counted for each, some 150.
+    ASSERT_GT(areas, 0u);
+    EXPECT_GT(echoes / areas, 250u);
 }
 
 TEST_F(LimitsTest, TheThreadGoesFirstToWhoeverHasUsedItLeastOfLate) {
@@ -505,6 +606,111 @@ TEST(TurnsTest, ACostlyRequestMovesASessionBackByAboutOneRoundAtATimeAndOneThatA
         crowd.turns.arrive(SessionId{CROWD}, quiet);
         EXPECT_EQ(crowd.turns.next(), SessionId{CROWD});
     }
+}
+
+/// One who owes much, from a costly request, and then asks cheaply, one request at a time: each time it joins at the
+/// front it pays what it owes from the share that it left to the others, and only so, and comes next; what is still
+/// owed when it becomes busy it pays then, at most one request's worth at a time.
+TEST(TurnsTest, OneWhoJoinsAtTheFrontPaysWhatItOwesOnceFromTheShareItLeft) {
+    constexpr int CROWD = 100;
+    const struct {
+        const char* what;
+        /// How many of the others' requests come between one of its answers and its next request: first over a round
+        /// of them, so that it joins at the front, then as often as it asks again.
+        int gap;
+        int asks;
+        /// The least and the most of its requests answered in a round of the others' once it pipelines them.
+        int leastBusy;
+        int mostBusy;
+    } cases[] = {
+        {"often, for long enough to pay it all", CROWD / 2, 2 * CROWD, CROWD / 5, CROWD},
+        {"once, too soon to pay much", 0, 0, 0, 5},
+    };
+    for (const auto& [what, gap, asks, leastBusy, mostBusy] : cases) {
+        SCOPED_TRACE(what);
+        TurnsCrowd crowd(CROWD);
+        crowd.serve(CROWD * 5, -1, [](int, int) { return TurnsCrowd::CHEAP; });
+        Session asker;
+        const SessionId askerId{CROWD};
+        /// One request of whoever is next: true when it was the asker's.
+        const auto serveOne = [&](std::chrono::microseconds askerCost, bool hasMore) {
+            const SessionId id = crowd.turns.next().value();
+            if (id == askerId) {
+                crowd.turns.served(id, asker, askerCost, hasMore);
+                return true;
+            }
+            crowd.turns.served(id, crowd.sessions[static_cast<int>(id)], TurnsCrowd::CHEAP, false);
+            crowd.turns.arrive(id, crowd.sessions[static_cast<int>(id)]);
+            return false;
+        };
+        /// How many of the others' requests its own waited for.
+        const auto ask = [&](int after) {
+            for (int other = 0; other < after; ++other) {
+                EXPECT_FALSE(serveOne({}, false));
+            }
+            crowd.turns.arrive(askerId, asker);
+            int waited = 0;
+            for (; !serveOne(1us, false); ++waited) {
+            }
+            return waited;
+        };
+        // Its first request costs forty of the others', as a login may: it owes nearly all of that.
+        crowd.turns.arrive(askerId, asker);
+        while (!serveOne(40 * TurnsCrowd::CHEAP, false)) {
+        }
+        EXPECT_EQ(ask(CROWD * 3 / 2), 0);
+        for (int index = 0; index < asks; ++index) {
+            ASSERT_EQ(ask(gap), 0) << "it came next each time, paying part of what it owes: " << index;
+        }
+        crowd.turns.arrive(askerId, asker);
+        int busy = 0;
+        for (int served = 0; served < CROWD; ++served) {
+            busy += serveOne(1us, true) ? 1 : 0;
+        }
+        EXPECT_GE(busy, leastBusy);
+        EXPECT_LE(busy, mostBusy);
+    }
+}
+
+/// A request that held the thread for a second, as a slow moment of the machine may make one, moves the typical cost
+/// by no more than any other that costs over twice as much: the next costly request of another still puts it back by
+/// about one round.
+TEST(TurnsTest, OneRequestThatCostsASecondLeavesTheTypicalCostAsItWas) {
+    constexpr int CROWD = 100;
+    TurnsCrowd crowd(CROWD);
+    crowd.serve(CROWD * 40, 1, [](int index, int request) {
+        const bool isTenth = request == 10;
+        return index == 0 && isTenth   ? std::chrono::microseconds(1s)
+               : index == 1 && isTenth ? 30 * TurnsCrowd::CHEAP
+                                       : TurnsCrowd::CHEAP;
+    });
+    const std::vector<int> after(crowd.waited.begin() + 11, crowd.waited.end());
+    EXPECT_LE(std::ranges::max(after), CROWD * 3 / 2) << "it waited for dozens of the others' each";
+}
+
+/// A turn of a session whose bytes hold no whole frame answers nothing, however many such turns there are: the crowd's
+/// requests still count as what they cost, one round each in turn, rather than as next to nothing until each owes its
+/// most and the rest at once, a run of them at a time.
+TEST(TurnsTest, TurnsThatFindNoWholeFrameLeaveTheTypicalCostAsItWas) {
+    constexpr int CROWD = 100;
+    TurnsCrowd crowd(CROWD);
+    crowd.serve(CROWD * 5, -1, [](int, int) { return TurnsCrowd::CHEAP; });
+    Session trickler;
+    const SessionId tricklerId{CROWD};
+    // Its bytes come one at a time, each at a turn of its own, beside the crowd's requests.
+    crowd.turns.arrive(tricklerId, trickler);
+    for (int turns = 0; turns < 5000;) {
+        const SessionId id = crowd.turns.next().value();
+        Session& session = id == tricklerId ? trickler : crowd.sessions[static_cast<int>(id)];
+        crowd.turns.served(id, session, id == tricklerId ? 1us : TurnsCrowd::CHEAP, false, id != tricklerId);
+        turns += id == tricklerId ? 1 : 0;
+        if (id != tricklerId || turns < 5000) {
+            crowd.turns.arrive(id, session);
+        }
+    }
+    crowd.serve(CROWD * 20, 0, [](int, int) { return TurnsCrowd::CHEAP; });
+    const std::vector<int> after(crowd.waited.begin() + 2, crowd.waited.end());
+    EXPECT_GE(std::ranges::min(after), CROWD / 2) << "served in runs";
 }
 
 TEST_F(LimitsTest, ASessionWhoseOutputIsNotTakenHasNoTurnsUntilItIs) {

@@ -4,6 +4,8 @@
 #include "server/core/Secrets.h"
 #include "server/login/Limits.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 
 #include <thread>
@@ -253,6 +255,57 @@ TEST_F(LoginLimitsTest, ACompareThatCannotBeMadeSaysTheServerIsBusyAndCostsNoTry
     EXPECT_TRUE(connect("10.0.0.1").check("ann@sea.org|udid:secret one")) << "let in at once, with no wait of its own";
 }
 
+/// A try whose password could not be compared takes back its own count and the wait it began, and nothing of those of
+/// the real failures before it: by address, by an address and an account, and by an account from many addresses, the
+/// next real failure still begins the wait that follows theirs.
+TEST_F(LoginLimitsTest, ATryThatCouldNotBeComparedTakesBackOnlyItsOwn) {
+    auto canCompare = std::make_shared<std::atomic<bool>>(true);
+    options.compareInPlace = [canCompare](const std::string& hash, std::string_view password) {
+        if (!*canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    RawClient ann = enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    const struct {
+        const char* what;
+        /// The real failures that come first, then the try that cannot be compared, then one more real failure.
+        int failures;
+        std::function<std::string(int)> addressOf;
+        std::function<std::string(int)> credentialOf;
+    } cases[] = {
+        {"by address", 10, [](int) { return std::string("10.1.0.1"); },
+         [](int index) { return fmt::format("nobody{}@sea.org|udid:guess", index); }},
+        {"by address and account", 3, [](int) { return std::string("10.2.0.1"); },
+         [](int) { return std::string("ann@sea.org|udid:guess"); }},
+        {"by account", 3, [](int index) { return fmt::format("10.3.{}.1", index); },
+         [](int) { return std::string("ann@sea.org|udid:guess"); }},
+    };
+    for (const auto& [what, failures, addressOf, credentialOf] : cases) {
+        SCOPED_TRACE(what);
+        int index = 0;
+        for (; index < failures; ++index) {
+            EXPECT_FALSE(connect(addressOf(index)).check(credentialOf(index))) << index;
+        }
+        advance(1.1);
+        *canCompare = false;
+        std::vector<RawClient> busy;
+        busy.push_back(connect(addressOf(index)));
+        sendChecks(busy, credentialOf(index));
+        EXPECT_EQ(turnedAwayWith(busy.front()), SERVER_BUSY);
+        *canCompare = true;
+        ++index;
+        EXPECT_FALSE(connect(addressOf(index)).check(credentialOf(index)));
+        ++index;
+        std::vector<RawClient> next;
+        next.push_back(connect(addressOf(index)));
+        sendChecks(next, credentialOf(index));
+        EXPECT_TRUE(turnedAwayWith(next.front()).starts_with(TOO_MANY_TRIES));
+        advance(HOUR);
+    }
+}
+
 /// Nor do the addresses that tried while it could not be made count among the account's guessers, who slow every
 /// address that has not logged in to it.
 TEST_F(LoginLimitsTest, TriesThatCouldNotBeComparedMakeNoGuessers) {
@@ -373,6 +426,70 @@ TEST_F(HostedLoginTest, AFloodOfChecksIsTurnedAwayAtOnce) {
         }
         EXPECT_GE(busy, fromOne ? 6 : 4) << fromOne;
     }
+}
+
+/// A try under way begins the wait it would cost, so that tries sent together cannot pass the limit; but until its
+/// password has been compared, a try that only that wait holds up is told the network is busy, not that there were too
+/// many tries: the first may yet not be compared at all.
+TEST_F(HostedLoginTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
+    // Compares in place, each held until the test lets it go on.
+    struct Gate {
+        std::atomic<int> entered = 0;
+        std::atomic<bool> isOpen = true;
+        std::atomic<bool> canCompare = true;
+    };
+    const auto gate = std::make_shared<Gate>();
+    options.cheapHashing = true;
+    options.passwordWorker = "/nonexistent/ironshoal-password-worker";
+    options.compareInPlace = [gate](const std::string& hash, std::string_view password) {
+        ++gate->entered;
+        while (!gate->isOpen) {
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!gate->canCompare) {
+            throw std::runtime_error("out of memory");
+        }
+        return matchesPassword(hash, password);
+    };
+    const HostedServer hosted(tables, clock, options);
+    RawClient ann = connectTo(hosted);
+    ann.enter("Ann");
+    bind(ann, "ann@sea.org", "secret one");
+    /// The text that the try which is held gets, and the one that a try sent meanwhile gets at once.
+    const auto whileUnderWay = [&](const std::string& from, const std::string& credential) {
+        std::vector<RawClient> held;
+        held.push_back(connectTo(hosted, from));
+        gate->isOpen = false;
+        const int entered = gate->entered;
+        sendChecks(held, credential);
+        while (gate->entered == entered) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::vector<RawClient> meanwhile;
+        meanwhile.push_back(connectTo(hosted, from));
+        sendChecks(meanwhile, credential);
+        const std::string second = turnedAwayWith(meanwhile.front());
+        gate->isOpen = true;
+        return std::pair(turnedAwayWith(held.front()), second);
+    };
+    // The owner has mistyped it twice, one try short of a wait, and then sends it right while it cannot be compared.
+    for (int tries = 0; tries < 2; ++tries) {
+        EXPECT_FALSE(connectTo(hosted, "127.0.4.1").check("ann@sea.org|udid:secret two"));
+    }
+    gate->canCompare = false;
+    EXPECT_EQ(whileUnderWay("127.0.4.1", "ann@sea.org|udid:secret one"), std::pair(SERVER_BUSY, ADDRESS_BUSY));
+    gate->canCompare = true;
+    EXPECT_TRUE(connectTo(hosted, "127.0.4.1").check("ann@sea.org|udid:secret one")) << "let in at once";
+
+    // Once its password has been compared, a try that was under way holds up the next for what it was.
+    for (int tries = 0; tries < 2; ++tries) {
+        EXPECT_FALSE(connectTo(hosted, "127.0.5.1").check("ann@sea.org|udid:guess"));
+    }
+    EXPECT_EQ(whileUnderWay("127.0.5.1", "ann@sea.org|udid:guess"), std::pair(WRONG, ADDRESS_BUSY));
+    std::vector<RawClient> later;
+    later.push_back(connectTo(hosted, "127.0.5.1"));
+    sendChecks(later, "ann@sea.org|udid:secret one");
+    EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
 }
 
 /// The desktop game's player dials its embedded server on loopback, and may make commanders in every edition.

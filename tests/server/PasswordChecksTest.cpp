@@ -3,12 +3,14 @@
 
 #include "server/login/PasswordChecks.h"
 #include "base/Resources.h"
+#include "base/TempFolder.h"
 #include "server/core/Secrets.h"
 #include "server/login/PasswordWork.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -168,6 +170,29 @@ TEST(PasswordChecks, AWorkerThatEndsAsSoonAsItStartsIsNotStartedOverAndOver) {
     EXPECT_TRUE(matchesPassword(done.at(1).newHash, "secret one"));
 }
 
+/// Such as while the server is being upgraded: once the program is back, logins have their workers again within a
+/// second or two, not after a pause that outlasts it.
+TEST(PasswordChecks, AThreadWhoseWorkerCouldNotStartHasItAgainSoonAfterTheProgramIsBack) {
+    startCryptography();
+    const TempFolder folder;
+    const std::string program = folder.path() + '/' + password_work::WORKER_PROGRAM;
+    PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY, .workerProgram = program});
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
+    ASSERT_EQ(awaitDone(checks, 1).size(), 1U) << "done in place";
+    EXPECT_TRUE(checks.workerProcesses().empty());
+    std::filesystem::create_symlink(programFolder() + '/' + password_work::WORKER_PROGRAM, program);
+    // Far less than the ten seconds it once paused for, yet a good while for a program that fails as it starts.
+    constexpr auto SOON = 4s;
+    int ticket = 2;
+    for (const auto deadline = std::chrono::steady_clock::now() + SOON;
+         checks.workerProcesses().empty() && std::chrono::steady_clock::now() < deadline; ++ticket) {
+        ASSERT_EQ(Refusal::None, checks.start(ticket, "ann", {.newPassword = "secret one"}));
+        ASSERT_EQ(awaitDone(checks, 1).size(), 1U);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(checks.workerProcesses().size(), 1U);
+}
+
 /// A worker that has been stopped, as by a debugger or a terminal, never reads the end of its socket.
 TEST(PasswordChecks, TheirEndDoesNotWaitForAStoppedWorker) {
     startCryptography();
@@ -230,15 +255,55 @@ TEST(PasswordChecks, AHashThatFailsEndsItsJobAsFailedAndNothingElse) {
     }
 }
 
-/// A hash whose compare asks for more memory than any machine has, as a compare does that cannot have its 64 MiB.
-/// Nothing for a machine that grants any mapping, and would set about filling it.
-std::optional<std::string> hashBeyondMemory(const std::string& password) {
-    std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
-    int mode = 1;
-    overcommit >> mode;
-    if (mode == 1) {
-        return std::nullopt;
+/// Holds a limit of a process (this one by default) to a value while it lives, and puts the one before back as it goes,
+/// whatever the test meanwhile asserts.
+class HeldLimit {
+public:
+    HeldLimit(int resource, rlim_t value, pid_t process = 0) : resource_(resource), process_(process) {
+        isHeld_ = prlimit(process_, static_cast<__rlimit_resource>(resource_), nullptr, &before_) == 0;
+        const rlimit held{.rlim_cur = std::min(value, before_.rlim_max), .rlim_max = before_.rlim_max};
+        isHeld_ = isHeld_ && prlimit(process_, static_cast<__rlimit_resource>(resource_), &held, nullptr) == 0;
     }
+    ~HeldLimit() {
+        if (isHeld_) {
+            prlimit(process_, static_cast<__rlimit_resource>(resource_), &before_, nullptr);
+        }
+    }
+    HeldLimit(const HeldLimit&) = delete;
+    HeldLimit& operator=(const HeldLimit&) = delete;
+
+    bool isHeld() const { return isHeld_; }
+
+private:
+    int resource_;
+    pid_t process_;
+    rlimit before_{};
+    bool isHeld_ = false;
+};
+
+/// A process held to the address space that it has mapped and some more, for the library's own bookkeeping of a large
+/// hash: a compare that asks for terabytes cannot have them, however much the machine would grant.
+HeldLimit heldToItsMemory(pid_t process = 0) {
+    constexpr rlim_t MORE = rlim_t{64} << 30;
+    std::ifstream statm("/proc/" + (process == 0 ? std::string("self") : std::to_string(process)) + "/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return {RLIMIT_AS, pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + MORE, process};
+}
+
+/// The worker of checks with one thread, once it has started and answered, so that it has all the memory it maps for
+/// itself.
+pid_t readyWorker(PasswordChecks& checks) {
+    EXPECT_EQ(Refusal::None, checks.start(0, "ann", {.newPassword = "secret one"}));
+    EXPECT_EQ(awaitDone(checks, 1).size(), 1U);
+    const std::vector<int> workers = checks.workerProcesses();
+    EXPECT_EQ(workers.size(), 1U);
+    return workers.empty() ? -1 : workers.front();
+}
+
+/// A hash whose compare asks for far more memory than `heldToItsMemory` leaves, as a compare does that cannot have its
+/// 64 MiB.
+std::string hashBeyondMemory(const std::string& password) {
     std::string hash = hashPassword(password, true);
     const std::size_t from = hash.find("m=") + 2;
     return hash.replace(from, hash.find(',', from) - from, "4294967295");
@@ -248,14 +313,18 @@ std::optional<std::string> hashBeyondMemory(const std::string& password) {
 /// says nothing of the password, in a worker or in place.
 TEST(PasswordChecks, ACompareThatCannotBeMadeIsNoAnswerAboutThePassword) {
     startCryptography();
-    const std::optional<std::string> huge = hashBeyondMemory("secret one");
-    if (!huge) {
-        GTEST_SKIP() << "this machine grants any mapping";
+    const std::string huge = hashBeyondMemory("secret one");
+    {
+        const HeldLimit held = heldToItsMemory();
+        ASSERT_TRUE(held.isHeld());
+        EXPECT_THROW(matchesPassword(huge, "secret one"), std::runtime_error);
     }
-    EXPECT_THROW(matchesPassword(*huge, "secret one"), std::runtime_error);
     {
         PasswordChecks checks({.threads = 1, .cheaply = true, .bounds = ROOMY});
-        ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = *huge, .password = "secret one"}));
+        const HeldLimit worker = heldToItsMemory(readyWorker(checks));
+        const HeldLimit held = heldToItsMemory();
+        ASSERT_TRUE(worker.isHeld() && held.isHeld());
+        ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = huge, .password = "secret one"}));
         const std::map<int, Done> done = awaitDone(checks, 1);
         ASSERT_EQ(done.size(), 1U);
         EXPECT_TRUE(done.at(1).failed);
@@ -269,9 +338,10 @@ TEST(PasswordChecks, ACompareThatCannotBeMadeIsNoAnswerAboutThePassword) {
                                ++inPlace;
                                return password == "secret one";
                            }});
-    ASSERT_EQ(checks.workerProcesses().size(), 1U);
-    const int worker = checks.workerProcesses().front();
-    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = *huge, .password = "secret one"}));
+    const int worker = readyWorker(checks);
+    const HeldLimit held = heldToItsMemory(worker);
+    ASSERT_TRUE(held.isHeld());
+    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.hash = huge, .password = "secret one"}));
     const std::map<int, Done> done = awaitDone(checks, 1);
     ASSERT_EQ(done.size(), 1U);
     EXPECT_FALSE(done.at(1).failed);
@@ -340,22 +410,22 @@ TEST(PasswordChecks, AThreadThatCannotWatchItsDescriptorsDoesNotSpin) {
                            .bounds = ROOMY,
                            .workerProgram = "/nonexistent/ironshoal-password-worker",
                            .hashInPlace = [](std::string_view, bool) { return std::string("hashed"); }});
-    rlimit descriptors{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
-    const rlimit two{.rlim_cur = 2, .rlim_max = descriptors.rlim_max};
     const auto spent = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     };
-    // Fewer descriptors than the thread watches: its next poll fails.
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &two), 0);
-    ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
-    const auto before = spent();
-    std::this_thread::sleep_for(500ms);
-    const auto during = spent() - before;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    std::chrono::microseconds during{};
+    {
+        // Fewer descriptors than the thread watches: its next poll fails. Later tests have them all again.
+        const HeldLimit two(RLIMIT_NOFILE, 2);
+        ASSERT_TRUE(two.isHeld());
+        ASSERT_EQ(Refusal::None, checks.start(1, "ann", {.newPassword = "secret one"}));
+        const auto before = spent();
+        std::this_thread::sleep_for(500ms);
+        during = spent() - before;
+    }
     EXPECT_LT(during, 100ms);
     ASSERT_EQ(Refusal::None, checks.start(2, "bo", {.newPassword = "secret two"}));
     EXPECT_EQ(awaitDone(checks, 2).size(), 2U) << "the thread goes on once it can";
