@@ -510,7 +510,7 @@ StandingsPage findAlliances(const Context& context, const std::string& part, std
     const auto& byPiece = context.kept<NamePieces>().byKey();
     const auto holders = part.empty() ? byPiece.end() : byPiece.find(part);
     const std::size_t count = part.empty() ? total : holders != byPiece.end() ? holders->second.size() : 0;
-    if (count * count > most * static_cast<std::size_t>(total)) {
+    if (part.empty() || count * count > most * static_cast<std::size_t>(total)) {
         // So many hold it that the first of them in order are soon met.
         int index = 0;
         present.order.walk([&](StandingKey key) {
