@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <limits>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <variant>
@@ -161,29 +162,20 @@ int powerOfMembers(const Context& context, const Alliance& alliance) {
     return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
 }
 
-/// Each alliance under every part of its folded name, from one character to all of them, once each: what a search
-/// finds it by.
-class NamePieces
-    : public EntriesByKey<NamePieces, Alliance, std::unordered_map<std::string, KeyEntries<std::monostate>>> {
+/// Each alliance under every end of its folded name, from its last character to all of them: a part of the name is
+/// the beginning of one of them, so that a search walks only the ends that begin with what it looks for.
+class NameEnds : public EntriesByKey<NameEnds, Alliance, std::map<std::string, KeyEntries<std::monostate>>> {
 public:
     using EntriesByKey::EntriesByKey;
 
     static void entriesOf(const Context& world, int id, const auto& put) {
         const Alliance* alliance = world.store().find<Alliance>(id);
         const std::string name = alliance ? folded(alliance->name) : std::string();
-        const auto isStart = [&](std::size_t at) {
-            return at == name.size() || (static_cast<unsigned char>(name[at]) & 0xC0U) != 0x80U;
-        };
-        std::set<std::string> pieces;
         for (std::size_t from = 0; from < name.size(); ++from) {
-            for (std::size_t to = from + 1; isStart(from) && to <= name.size(); ++to) {
-                if (isStart(to)) {
-                    pieces.insert(name.substr(from, to - from));
-                }
+            // A part that is whole UTF-8 begins at the start of a character.
+            if ((static_cast<unsigned char>(name[from]) & 0xC0U) != 0x80U) {
+                put(name.substr(from), std::monostate());
             }
-        }
-        for (const std::string& piece : pieces) {
-            put(piece, std::monostate());
         }
     }
 };
@@ -355,7 +347,7 @@ public:
     }
 
     void remember(int commanderId, const Order& shown, Timestamp now) {
-        constexpr Timestamp KEPT_FOR = HOUR;
+        constexpr Timestamp KEPT_FOR = 10 * MINUTE;
         for (; !shownAt_.empty() && shownAt_.front().first + KEPT_FOR < now; shownAt_.pop_front()) {
             if (const auto old = shown_.find(shownAt_.front().second);
                 old != shown_.end() && old->second.second == shownAt_.front().first) {
@@ -432,19 +424,16 @@ private:
 };
 
 /// The order as it stands in the transaction: the kept one, with every alliance that the transaction has changed, or
-/// whose members it has, counted afresh, as is `also`.
+/// whose members it has, counted afresh.
 struct Present {
     Order order;
     /// Of those counted afresh.
     std::unordered_map<int, int> powers;
 };
 
-Present presentStandings(const Context& context, std::optional<int> also) {
+Present presentStandings(const Context& context) {
     const Standings& standings = context.kept<Standings>();
     std::set<int> changed;
-    if (also) {
-        changed.insert(*also);
-    }
     for (const int id : context.store().touchedIds()) {
         if (id == WORLD) {
             continue;
@@ -487,8 +476,11 @@ StandingsPage pageOf(const Context& context, const Order& order, int first, int 
 } // namespace
 
 Standing standingOf(const Context& context, const Alliance& alliance) {
-    const Present present = presentStandings(context, alliance.id);
-    const int power = present.powers.at(alliance.id);
+    // Its members are seen as their cards are written, so that their due work is done by the time the answer counts.
+    const Present present = presentStandings(context);
+    const auto fresh = present.powers.find(alliance.id);
+    const int power =
+        fresh != present.powers.end() ? fresh->second : context.kept<Standings>().powerOf(alliance.id).value_or(0);
     return {.ranking = present.order.countBefore(keyOf(alliance.id, power)) + 1, .power = power};
 }
 
@@ -496,22 +488,27 @@ StandingsPage listFrom(const Context& context, int first, int wanted, bool isFir
     Standings& standings = context.kept<Standings>();
     const Order* shown = isFirstPage ? nullptr : standings.shownTo(context.id());
     if (!shown) {
-        standings.remember(context.id(), presentStandings(context, std::nullopt).order, context.now());
+        standings.remember(context.id(), presentStandings(context).order, context.now());
         shown = standings.shownTo(context.id());
     }
     return pageOf(context, *shown, first, wanted);
 }
 
 StandingsPage findAlliances(const Context& context, const std::string& part, std::size_t most) {
-    const Present present = presentStandings(context, std::nullopt);
+    const Present present = presentStandings(context);
     const int total = present.order.size();
     StandingsPage page{.total = total};
     const auto passes = [&](const Alliance& alliance) { return folded(alliance.name).find(part) != std::string::npos; };
-    const auto& byPiece = context.kept<NamePieces>().byKey();
-    const auto holders = part.empty() ? byPiece.end() : byPiece.find(part);
-    const std::size_t count = part.empty() ? total : holders != byPiece.end() ? holders->second.size() : 0;
-    if (part.empty() || count * count > most * static_cast<std::size_t>(total)) {
-        // So many hold it that the first of them in order are soon met.
+    // Those that held it as last committed, until there are so many that the first of them in order are soon met.
+    std::set<int> found;
+    bool isDense = part.empty();
+    const auto& byEnd = context.kept<NameEnds>().byKey();
+    for (auto end = byEnd.lower_bound(part); !isDense && end != byEnd.end() && end->first.starts_with(part); ++end) {
+        std::ranges::transform(end->second, std::inserter(found, found.end()),
+                               [](const auto& entry) { return entry.first; });
+        isDense = found.size() * found.size() > most * static_cast<std::size_t>(total);
+    }
+    if (isDense) {
         int index = 0;
         present.order.walk([&](StandingKey key) {
             const Alliance* alliance = context.store().find<Alliance>(key.second);
@@ -523,12 +520,7 @@ StandingsPage findAlliances(const Context& context, const std::string& part, std
         });
         return page;
     }
-    // The index holds what was committed: the alliances that the transaction has changed are looked at afresh.
-    std::set<int> found;
-    if (holders != byPiece.end()) {
-        std::ranges::transform(holders->second, std::inserter(found, found.end()),
-                               [](const auto& entry) { return entry.first; });
-    }
+    // The alliances that the transaction has changed are looked at afresh.
     for (const int id : context.store().touchedIds()) {
         const Alliance* alliance = context.store().find<Alliance>(id);
         if (alliance && passes(*alliance)) {
@@ -562,7 +554,7 @@ void keepAllianceStandings(Rules& rules) {
         }
     });
     rules.onLogin([](Context& context) { context.kept<Standings>().forget(context.id()); });
-    rules.keep<NamePieces>();
+    rules.keep<NameEnds>();
 }
 
 void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance, Standing standing) {

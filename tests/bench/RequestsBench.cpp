@@ -23,6 +23,8 @@ struct Asked {
     /// Its answer holds more on the larger world, as a search that finds many does: at most 50 there, as many as a new
     /// world holds here. Its cost is shown, but it is no world's ratio.
     bool holdsMoreThere = false;
+    /// The whole login on a new connection, which then asks the requests after it.
+    bool isLogin = false;
 };
 
 constexpr int OWN_ALLIANCE = 2;
@@ -73,6 +75,7 @@ std::vector<Asked> clientRequests(const std::string& strongest) {
         {"medal shop", Port::Honour, body(3)},
         {"commander by id", Port::Friend, body(6).writeInt(1)},
         {"map area", mapAreaRequest().front().first, mapAreaRequest().front().second},
+        {"login, to the chat cache", Port::Login, ByteBuffer(), false, false, true},
     };
     return all;
 }
@@ -89,6 +92,11 @@ struct SampleAsker {
 
     /// Throws when nothing comes back.
     Result ask(const Asked& asked) {
+        if (asked.isLogin) {
+            client = std::make_unique<RawClient>(std::make_unique<MemoryWire>(server), server->publicKey());
+            client->enter("Stored0");
+            return Result::Ok;
+        }
         if (!asked.isBare) {
             return client->resultOf(asked.port, asked.request);
         }
