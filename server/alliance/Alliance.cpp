@@ -504,9 +504,10 @@ StandingsPage findAlliances(const Context& context, const std::string& part, std
     bool isDense = part.empty();
     const auto& byEnd = context.kept<NameEnds>().byKey();
     for (auto end = byEnd.lower_bound(part); !isDense && end != byEnd.end() && end->first.starts_with(part); ++end) {
-        std::ranges::transform(end->second, std::inserter(found, found.end()),
-                               [](const auto& entry) { return entry.first; });
-        isDense = found.size() * found.size() > most * static_cast<std::size_t>(total);
+        for (auto entry = end->second.begin(); !isDense && entry != end->second.end(); ++entry) {
+            found.insert(entry->first);
+            isDense = found.size() * found.size() > most * static_cast<std::size_t>(total);
+        }
     }
     if (isDense) {
         int index = 0;

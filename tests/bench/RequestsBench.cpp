@@ -25,6 +25,8 @@ struct Asked {
     bool holdsMoreThere = false;
     /// The whole login on a new connection, which then asks the requests after it.
     bool isLogin = false;
+    /// It may be asked once a day: its one time on each world is shown, but it is no world's ratio.
+    bool isOnce = false;
 };
 
 constexpr int OWN_ALLIANCE = 2;
@@ -76,6 +78,7 @@ std::vector<Asked> clientRequests(const std::string& strongest) {
         {"commander by id", Port::Friend, body(6).writeInt(1)},
         {"map area", mapAreaRequest().front().first, mapAreaRequest().front().second},
         {"login, to the chat cache", Port::Login, ByteBuffer(), false, false, true},
+        {"daily medals, once", Port::Honour, body(1), false, false, false, true},
     };
     return all;
 }
@@ -128,6 +131,21 @@ std::vector<Cost> costsOf(const std::function<std::vector<Asked>(SampleAsker& fr
     const std::vector<Asked> requests = asking(fresh);
     std::vector<Cost> costs;
     for (const Asked& asked : requests) {
+        if (asked.isOnce) {
+            const auto once = [&](SampleAsker& asker) {
+                Result result = Result::Ok;
+                const double ms = bench::millisecondsPer(1, [&] { result = asker.ask(asked); });
+                if (result != Result::Ok) {
+                    throw std::runtime_error(fmt::format("{}: answered {}", asked.name, static_cast<int>(result)));
+                }
+                return ms;
+            };
+            const Cost cost{.freshMs = once(fresh), .storedMs = once(crowded)};
+            fmt::print(stderr, "| {} | {:.3f} ms | {:.3f} ms | {:.2f} (one of each) |\n", asked.name, cost.freshMs,
+                       cost.storedMs, cost.storedMs / cost.freshMs);
+            costs.push_back(cost);
+            continue;
+        }
         for (SampleAsker* asker : {&fresh, &crowded}) {
             if (const Result result = asker->ask(asked); result != Result::Ok) {
                 fmt::print(stderr, "{}: answered {} on the {} world\n", asked.name, static_cast<int>(result),
