@@ -30,6 +30,8 @@ struct Asked {
 };
 
 constexpr int OWN_ALLIANCE = 2;
+/// How many of the stored commanders ask a request that each may ask only once a day; a new world stores as many.
+constexpr int ONCE_ASKERS = 11;
 constexpr int ALLIANCE_LIST = 3;
 
 Asked ownAlliance() {
@@ -83,7 +85,8 @@ std::vector<Asked> clientRequests(const std::string& strongest) {
     return all;
 }
 
-/// The first of the sample bases that a world stores, in memory, asking one request after another.
+/// The first of the sample bases that a world stores, in memory, asking one request after another; a new world here
+/// stores a few, so that each of them may ask a request of once a day.
 struct SampleAsker {
     explicit SampleAsker(int stored) {
         bench.options.sample = true;
@@ -126,23 +129,30 @@ struct Cost {
 std::vector<Cost> costsOf(const std::function<std::vector<Asked>(SampleAsker& fresh)>& asking) {
     constexpr int ROUNDS = 15;
     constexpr double BATCH_MS = 20;
-    SampleAsker fresh(1);
+    SampleAsker fresh(ONCE_ASKERS);
     SampleAsker crowded(STORED_COMMANDERS);
     const std::vector<Asked> requests = asking(fresh);
     std::vector<Cost> costs;
     for (const Asked& asked : requests) {
         if (asked.isOnce) {
+            // Once by each of the first stored commanders, who log in for it: the median.
             const auto once = [&](SampleAsker& asker) {
-                Result result = Result::Ok;
-                const double ms = bench::millisecondsPer(1, [&] { result = asker.ask(asked); });
-                if (result != Result::Ok) {
-                    throw std::runtime_error(fmt::format("{}: answered {}", asked.name, static_cast<int>(result)));
+                std::vector<double> times;
+                for (int index = 0; index < ONCE_ASKERS; ++index) {
+                    asker.client = std::make_unique<RawClient>(std::make_unique<MemoryWire>(asker.server),
+                                                               asker.server->publicKey());
+                    asker.client->enter(fmt::format("Stored{}", index));
+                    Result result = Result::Ok;
+                    times.push_back(bench::millisecondsPer(1, [&] { result = asker.ask(asked); }));
+                    if (result != Result::Ok) {
+                        throw std::runtime_error(fmt::format("{}: answered {}", asked.name, static_cast<int>(result)));
+                    }
                 }
-                return ms;
+                return percentile(times, 50);
             };
             const Cost cost{.freshMs = once(fresh), .storedMs = once(crowded)};
-            fmt::print(stderr, "| {} | {:.3f} ms | {:.3f} ms | {:.2f} (one of each) |\n", asked.name, cost.freshMs,
-                       cost.storedMs, cost.storedMs / cost.freshMs);
+            fmt::print(stderr, "| {} | {:.3f} ms | {:.3f} ms | {:.2f} (medians of {} single askings) |\n", asked.name,
+                       cost.freshMs, cost.storedMs, cost.storedMs / cost.freshMs, ONCE_ASKERS);
             costs.push_back(cost);
             continue;
         }
