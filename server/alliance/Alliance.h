@@ -37,9 +37,6 @@ struct Alliance {
     int id = 0;
     std::string name;
     int level = 1;
-    /// Its place among the alliances, and its members' fight values together, as last worked out.
-    int ranking = 0;
-    int power = 0;
     JoinMode joinMode = JoinMode::ByApproval;
     std::string declaration;
     std::string announcement;
@@ -48,8 +45,7 @@ struct Alliance {
     std::vector<int> applicants;
     std::map<int, Science> sciences;
     std::map<int, int> daily;
-    STORED_FIELDS(id, name, level, ranking, power, joinMode, declaration, announcement, members, applicants, sciences,
-                  daily)
+    STORED_FIELDS(id, name, level, joinMode, declaration, announcement, members, applicants, sciences, daily)
 
     Science science(int sid) const { return sciences.contains(sid) ? sciences.at(sid) : Science{}; }
     int today(AllianceDaily key) const { return daily.contains(key) ? daily.at(key) : 0; }
@@ -92,16 +88,34 @@ void dropApplication(Context& applicant, Alliance& alliance);
 /// Admits an applicant, and tells them so in a letter.
 void acceptApplication(Context& applicant, Alliance& alliance);
 
-/// Works out every alliance's power and place.
-void rankAlliances(Context& context);
-/// Works out the power and place of one alliance among the others as they were last ranked, from an index of their
-/// powers that `keepAlliancesRanked` keeps, so that its cost does not grow with the world.
-void rankAlliance(const Context& context, Alliance& alliance);
-/// Makes that index as the server starts and keeps it as alliances change.
-void keepAlliancesRanked(Rules& rules);
+/// An alliance's place among the alliances, from 1, strongest first and by id where equal, and its power: its members'
+/// fight values together.
+struct Standing {
+    int ranking = 0;
+    int power = 0;
+};
+
+/// Alliances in order of standing, from a place, as they stand in the transaction. Its cost does not grow with the
+/// world: the powers of everyone else come from an index that `keepAllianceStandings` keeps.
+struct StandingsPage {
+    /// Of all alliances.
+    int total = 0;
+    std::vector<std::pair<const Alliance*, Standing>> rows;
+};
+
+/// The alliance's standing as it is now.
+Standing standingOf(const Context& context, const Alliance& alliance);
+/// From the first place (from 0): the list as it stands now, which the commander's later pages go on with, so that a
+/// list shown page by page keeps its order whatever changes meanwhile.
+StandingsPage listFrom(const Context& context, int first, int wanted, bool isFirstPage);
+/// The first of those whose folded name holds the part, in order of standing.
+StandingsPage findAlliances(const Context& context, const std::string& part, std::size_t most);
+/// Makes the index of standings as the server starts, keeps it as alliances and their members change, and forgets a
+/// commander's list as they log in.
+void keepAllianceStandings(Rules& rules);
 
 /// As the list of alliances shows it.
-void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance);
+void writeAllianceSummary(ByteBuffer& out, const Context& context, const Alliance& alliance, Standing standing);
 void writeAlliance(ByteBuffer& out, const Context& context, const Alliance& alliance);
 /// All seven, without a count.
 void writeSciences(ByteBuffer& out, const Context& context, const Alliance& alliance);

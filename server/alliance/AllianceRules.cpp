@@ -68,17 +68,17 @@ Member& readOtherMember(Context& context, Alliance& alliance) {
     return member;
 }
 
-std::vector<const Alliance*> byRanking(const Context& context) {
-    std::vector<const Alliance*> all;
-    for (const int id : context.store().ids<Alliance>()) {
-        all.push_back(&context.store().read<Alliance>(id));
+std::string foldedAllianceName(const Alliance& alliance) {
+    return folded(alliance.name);
+}
+
+void writePage(Context& context, const StandingsPage& page) {
+    for (const auto& [alliance, standing] : page.rows) {
+        writeAllianceSummary(context.reply(), context, *alliance, standing);
     }
-    std::ranges::stable_sort(all, {}, &Alliance::ranking);
-    return all;
 }
 
 void tellOwnAlliance(Context& context) {
-    rankAlliances(context);
     writeAlliance(context.reply(), context, ownAlliance(context));
 }
 
@@ -89,26 +89,16 @@ void tellOwnSciences(Context& context) {
 void tellPage(Context& context) {
     const int offset = context.request().readUnsignedShort();
     const int wanted = context.request().readUnsignedByte();
-    if (offset == 0) {
-        rankAlliances(context); // Not for later pages, which must go on in the same order.
-    }
-    const auto all = byRanking(context);
-    const int count = std::clamp(static_cast<int>(all.size()) - offset, 0, wanted);
-    context.reply().writeShort(all.size()).writeByte(count);
-    for (int index = offset; index < offset + count; ++index) {
-        writeAllianceSummary(context.reply(), context, *all.at(index));
-    }
+    const StandingsPage page = listFrom(context, offset, wanted, offset == 0);
+    context.reply().writeShort(page.total).writeByte(page.rows.size());
+    writePage(context, page);
 }
 
 void find(Context& context) {
     const std::string part = folded(context.request().readUTF());
-    auto matches = byRanking(context);
-    std::erase_if(matches, [&](const Alliance* each) { return folded(each->name).find(part) == std::string::npos; });
-    matches.resize(std::min(matches.size(), MAX_MATCHES));
-    context.reply().writeShort(matches.size());
-    for (const Alliance* alliance : matches) {
-        writeAllianceSummary(context.reply(), context, *alliance);
-    }
+    const StandingsPage matches = findAlliances(context, part, MAX_MATCHES);
+    context.reply().writeShort(matches.rows.size());
+    writePage(context, matches);
 }
 
 Assets foundingPrice(const Context& context, bool withDiamonds) {
@@ -123,13 +113,10 @@ void create(Context& context) {
     const std::string name = context.request().readUTF();
     requireFitText(name, MAX_NAME_LENGTH);
     requireFitName(name, 2 * MAX_NAME_LENGTH);
-    for (const Alliance* other : byRanking(context)) {
-        require(folded(other->name) != folded(name), Result::NameTaken);
-    }
+    require(context.store().idsWhere<foldedAllianceName>(folded(name)).empty(), Result::NameTaken);
     const std::string declaration = readNotice(context);
     const Alliance& alliance = foundAlliance(context, name, declaration, readJoinMode(context));
     pay(context, foundingPrice(context, context.request().readBoolen()));
-    rankAlliances(context);
     writeAlliance(context.reply(), context, alliance);
 }
 
@@ -197,7 +184,8 @@ void edit(Context& context) {
 } // namespace
 
 void addAllianceRules(Rules& rules) {
-    keepAlliancesRanked(rules);
+    keepAllianceStandings(rules);
+    rules.onStart([](const Context& world) { world.store().idsWhere<foldedAllianceName>(std::string()); });
     rules.on(Port::Alliance, OWN_SCIENCES, tellOwnSciences);
     rules.on(Port::Alliance, OWN_ALLIANCE, tellOwnAlliance);
     rules.on(Port::Alliance, LIST, tellPage);

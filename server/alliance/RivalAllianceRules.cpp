@@ -101,7 +101,6 @@ void foundRivalAlliances(Context& world) {
         }
         season(world, alliance, ALLIANCE_COUNT - index++, dice);
     }
-    rankAlliances(world);
 }
 
 void signAllRivalsIn(Context& world) {
@@ -179,7 +178,6 @@ void leadSampleAlliance(Context& context) {
     season(context, alliance, LEVEL, dice);
     alliance.member(context.id()).contribution = 420;
     setStatus(context, LEGION_CONTRIBUTION, 180);
-    rankAlliance(context, alliance);
 }
 
 } // namespace

@@ -37,4 +37,8 @@ struct ArenaEntry {
     STORED_FIELDS(formation, yesterdayRank, nextRollover)
 };
 
+/// The commander's place in the honour ranking, from 1, among everyone as last committed and with their own glory as it
+/// is now: after every other of more glory, or of as much and a lower id.
+int honourPlaceOf(const Context& context);
+
 } // namespace ironshoal::server

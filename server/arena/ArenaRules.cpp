@@ -137,7 +137,8 @@ void tellRanking(Context& context) {
     const int first = context.request().readUnsignedByte();
     const int wanted = context.request().readByte();
     require(first >= 1 && wanted >= 0);
-    const Ladder& ladder = openLadder(context);
+    // Only to read, once it is open: taking it to change would write every commander's place again.
+    const Ladder& ladder = ladderOf(context).commanders.empty() ? openLadder(context) : ladderOf(context);
     const int count = std::clamp(static_cast<int>(ladder.commanders.size()) - first + 1, 0, wanted);
     ByteBuffer& out = context.reply().writeByte(count);
     for (int rank = first; rank < first + count; ++rank) {

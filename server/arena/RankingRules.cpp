@@ -37,6 +37,14 @@ public:
         return static_cast<int>(std::ranges::lower_bound(order_, keyOf(id, score->second)) - order_.begin()) + 1;
     }
 
+    /// From 1, for that score: after every other of a better one, or of the same and a lower id.
+    int placeFor(int id, int score) const {
+        const auto key = keyOf(id, score);
+        const auto before = std::ranges::lower_bound(order_, key) - order_.begin();
+        const auto known = scores_.find(id);
+        return static_cast<int>(before) + 1 - (known != scores_.end() && keyOf(id, known->second) < key ? 1 : 0);
+    }
+
     /// The id and the score. Throws beyond the last place.
     std::pair<int, int> at(int place) const {
         const auto& [negated, id] = order_.at(place - 1);
@@ -146,6 +154,10 @@ void tellPage(Context& context, Board board) {
 }
 
 } // namespace
+
+int honourPlaceOf(const Context& context) {
+    return context.kept<Boards>().ladders[HONOUR - 1].placeFor(context.id(), context.peek<Profile>().attackGlory);
+}
 
 void addRankingRules(Rules& rules) {
     for (const Board board : BOARDS) {

@@ -2,6 +2,7 @@
 #include "server/Domains.h"
 
 #include "app/config/GameTables.h"
+#include "server/arena/Arena.h"
 #include "server/core/Rules.h"
 #include "server/player/Assets.h"
 #include "server/player/Directory.h"
@@ -45,17 +46,9 @@ constexpr std::array<HonourOffer, 8> OFFERS{{
     {Ware::Equipment, 4, 9, 1200, 1000},
 }};
 
-/// By the commander's place in the honour ranking, where equals stand in the order of `allCommanders`.
+/// By the commander's place in the honour ranking.
 int dailyMedals(const Context& context) {
-    const int own = context.peek<Profile>().attackGlory;
-    int place = 1;
-    bool passed = false;
-    for (const int id : allCommanders(context)) {
-        const Rival* rival = findRival(context, id);
-        const int glory = rival ? rival->attackGlory : context.as(id).peek<Profile>().attackGlory;
-        passed = passed || id == context.id();
-        place += glory > own || (glory == own && !passed) ? 1 : 0;
-    }
+    const int place = honourPlaceOf(context);
     const auto bracket = std::ranges::lower_bound(BRACKETS, place, {}, &Bracket::lastPlace);
     return bracket != BRACKETS.end() ? bracket->medals : UNPLACED_MEDALS;
 }

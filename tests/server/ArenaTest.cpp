@@ -282,6 +282,21 @@ TEST_F(Arena, TheBoardsKeepTheirOrderAsScoresChange) {
                 EXPECT_EQ(boardOf(*asker, board), expected) << "board " << board << " after change " << step;
             }
         }
+        // The daily medals go by the honour ranking's place, with equals in the order of their ids.
+        for (RawClient* asker : {&ann, &bo, &cy}) {
+            EXPECT_EQ(inspect(*asker, honourPlaceOf),
+                      inspect(*asker,
+                              [](Context& context) {
+                                  const int own = context.peek<Profile>().attackGlory;
+                                  int place = 1;
+                                  for (const int id : allCommanders(context)) {
+                                      const int glory = cardOf(context, id).attackGlory;
+                                      place += glory > own || (glory == own && id < context.id()) ? 1 : 0;
+                                  }
+                                  return place;
+                              }))
+                << "after change " << step;
+        }
         ++step;
     }
 }
