@@ -691,6 +691,48 @@ TEST_F(SliceTest, ANewDayComesInPiecesBetweenTurns) {
     EXPECT_EQ(wakes, turns - 1) << "nothing is left";
 }
 
+/// Timed work runs in the order of its times, also for the time that the server was off: a world of sample bases that
+/// was stopped for a day and an hour, across two midnights, is caught up as it starts to what a server that ran all
+/// along made of it, record for record.
+TEST_F(SliceTest, AWorldCaughtUpAfterADayOffIsTheOneThatRanAllAlong) {
+    const TempFolder folder;
+    const std::string ranAlong = folder.path() + "/along.db";
+    const std::string caughtUp = folder.path() + "/off.db";
+    options.database = ranAlong;
+    { const std::array clients{enterSample(), enter("Bo"), enter("Cy")}; }
+    stopServer();
+    const std::vector<std::filesystem::directory_entry> stored(std::filesystem::directory_iterator(folder.path()), {});
+    for (const auto& file : stored) {
+        const std::string name = file.path().filename().string();
+        std::filesystem::copy_file(file.path(), caughtUp + name.substr(std::string("along.db").size()));
+    }
+    const Timestamp stopped = clock.now();
+    constexpr int STEPS = 25 * 6;
+    for (int step = 0; step < STEPS; ++step) {
+        advance(10 * MINUTE);
+    }
+    stopServer();
+    ServerOptions off = options;
+    off.database = caughtUp;
+    const ManualClock later(stopped + STEPS * 10 * MINUTE);
+    std::make_unique<Server>(tables, later, off).reset();
+    const auto rowsOf = [](const std::string& file) {
+        std::map<std::pair<std::string, int>, std::optional<std::string>> rows;
+        for (Database::Row& row : Database(file).readAll()) {
+            rows.emplace(std::pair(row.kind, row.id), std::move(row.bytes));
+        }
+        return rows;
+    };
+    const auto along = rowsOf(ranAlong);
+    const auto afterOff = rowsOf(caughtUp);
+    EXPECT_GT(along.size(), 100u);
+    for (const auto& [key, bytes] : along) {
+        const auto found = afterOff.find(key);
+        EXPECT_TRUE(found != afterOff.end() && found->second == bytes) << key.first << " of " << key.second;
+    }
+    EXPECT_EQ(along.size(), afterOff.size());
+}
+
 /// In the builds for tests, a rule that reads a commander from the store without seeing them is a fault, since their
 /// due work would not have been done first; the same read after `see` is not.
 TEST_F(GameTest, ARuleThatReadsACommanderItDidNotSeeIsAFault) {
