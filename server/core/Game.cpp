@@ -191,6 +191,7 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
                 transaction.outcome.reply.writeShort(static_cast<int>(Result::Ok));
             }
             route.handler(transaction.enter(commanderId));
+            transaction.noteChangedOverdue();
             if (!overdue.empty()) {
                 return std::nullopt;
             }

@@ -620,6 +620,64 @@ TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFir
     EXPECT_FALSE(waiting.firstAsked.has_value());
 }
 
+/// A request that reads two commanders whose alarms rang, waits for the work of one of them, and meanwhile the alarm of
+/// a third falls due, whom it then reads, or changes too: asked again, it may read the third as they were when it was
+/// first asked, but a change waits until their alarm has rung, as it would have, had every alarm rung on time.
+class AskedAgainTest : public SlicedDueWorkTest {
+protected:
+    static constexpr int NOTE = 4;
+
+    void SetUp() override {
+        rules.on(Port::Item, NOTE, [](Context& context) {
+            const bool changes = context.request().readBoolen();
+            for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+                context.as(id).peek<Diary>();
+            }
+            Context& third = context.as(context.request().readInt());
+            context.reply().writeByte(static_cast<int>(third.peek<Diary>().lines.size()));
+            if (changes) {
+                third.state<Diary>().lines.push_back("noted");
+            }
+        });
+        SlicedDueWorkTest::SetUp();
+    }
+};
+
+TEST_F(AskedAgainTest, ARequestAskedAgainReadsAsWhenFirstAskedButChangesNobodyWhoseWorkIsDue) {
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "a change" : "a read");
+        const auto ringAt = [&](int id, Timestamp time) {
+            game->run(id, [&](Context& context) { context.state<Diary>().alarms = {time}; });
+        };
+        ringAt(ids[2], clock.now());
+        ringAt(ids[3], clock.now());
+        const int third = addCommander();
+        ringAt(third, clock.now() + MINUTE);
+        const ByteBuffer request =
+            body(NOTE).writeBoolean(changes).writeInt(ids[2]).writeInt(ids[3]).writeInt(0).writeInt(third);
+        Waiting waiting;
+        ASSERT_FALSE(game->answer(ids[1], Port::Item, request, waiting).has_value());
+        clock.advance(MINUTE);
+        std::optional<Outcome> answered;
+        int attempts = 2;
+        for (; !(answered = game->answer(ids[1], Port::Item, request, waiting)) && attempts < 5; ++attempts) {
+        }
+        ASSERT_TRUE(answered.has_value());
+        if (changes) {
+            EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 1}));
+        } else {
+            EXPECT_EQ(attempts, 2) << "a read waits only for what fell due before it was first asked";
+            EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 0}));
+        }
+        catchUp();
+        const std::vector<std::string> inOrder =
+            changes ? std::vector<std::string>{"rang", "noted"} : std::vector<std::string>{"rang"};
+        std::vector<std::string> lines;
+        game->run(third, [&](Context& context) { lines = context.peek<Diary>().lines; });
+        EXPECT_EQ(lines, inOrder);
+    }
+}
+
 /// A read of many that takes a slice to run, and finds many of them with due work: the work that one run found is done
 /// before it runs again, rather than a few of them at each attempt with a run each time.
 TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
