@@ -684,7 +684,9 @@ TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
     constexpr int MANY = 24;
     static constexpr auto SLICE = std::chrono::milliseconds(12);
     options.timedWorkSlice = SLICE;
-    rules.onTimer(lastAlarm, [](Context& context) {
+    int rung = 0;
+    rules.onTimer(lastAlarm, [&](Context& context) {
+        ++rung;
         spin(SLICE / 4);
         context.state<Diary>().alarms.clear();
     });
@@ -706,10 +708,19 @@ TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
     request.writeInt(0);
     const int asker = addCommander();
     Waiting waiting;
-    for (int attempts = 1; !game->answer(asker, Port::Item, request, waiting) && attempts < 2 * MANY; ++attempts) {
+    // Nor does it do all of that work at once, which would hold the thread for many slices.
+    int mostRung = 0;
+    for (int attempts = 1; attempts < 2 * MANY; ++attempts) {
+        const int before = rung;
+        const bool answered = game->answer(asker, Port::Item, request, waiting).has_value();
+        mostRung = std::max(mostRung, rung - before);
+        if (answered) {
+            break;
+        }
     }
     EXPECT_TRUE(waiting.overdue.empty());
     EXPECT_LE(runs, 3) << "it ran again after each few of them";
+    EXPECT_LE(mostRung, 4) << "a slice holds four of them";
 }
 
 /// The timed work that a request does on its way is committed whatever becomes of the request.
