@@ -89,6 +89,7 @@ void Store::writeAtOnce(const std::function<void()>& work) {
     held_.reset();
     if (!rows.empty()) {
         database_->write(rows);
+        database_->checkpoint();
     }
 }
 
