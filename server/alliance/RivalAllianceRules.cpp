@@ -19,6 +19,10 @@ constexpr int SCATTER = 3;
 constexpr int ANSWER_DELAY = 20;
 constexpr int FIRST_CALL_DELAY = 15;
 constexpr int CALL_INTERVAL = 5 * MINUTE;
+/// A call that finds nobody to send, or no room, waits twice as long for the next, up to 32 intervals: on a world whose
+/// rivals are all taken, thousands of leaders would otherwise each call every five minutes, whether anyone is online
+/// or not, and a start after a day off would have their three hundred calls each to make up before it listens.
+constexpr int MOST_DOUBLINGS = 5;
 /// Rivals stop calling at so many unanswered applications, and leave so many places to people.
 constexpr int CROWD = 5;
 
@@ -32,19 +36,30 @@ constexpr int TEXT_ANNOUNCEMENT = 618105;
 struct Recruiting {
     static constexpr auto KIND = "recruiting";
     Timestamp nextCall = 0;
-    STORED_FIELDS(nextCall)
+    /// The calls in a row that found nobody.
+    int idleCalls = 0;
+    STORED_FIELDS(nextCall, idleCalls)
 };
 
 bool isRival(int id) {
     return id < FIRST_HUMAN_ID;
 }
 
-/// Those outside any alliance who have not applied to one, the nearest to a level first.
+/// Outside any alliance, and has not applied to one.
+bool isIndependent(const Context& context, const Rival& rival) {
+    const auto& membership = context.store().read<Membership>(rival.id);
+    return membership.allianceId == 0 && membership.applications.empty();
+}
+
+bool hasIndependents(const Context& context) {
+    return std::ranges::any_of(rivals(context), [&](const Rival& rival) { return isIndependent(context, rival); });
+}
+
+/// The independent rivals, the nearest to a level first.
 std::vector<int> independents(const Context& context, int level) {
     std::vector<int> ids;
     for (const Rival& rival : rivals(context)) {
-        const auto& membership = context.store().read<Membership>(rival.id);
-        if (membership.allianceId == 0 && membership.applications.empty()) {
+        if (isIndependent(context, rival)) {
             ids.push_back(rival.id);
         }
     }
@@ -136,7 +151,7 @@ void answerApplication(Context& context) {
 
 void startRecruiting(Context& context, const Deed& deed) {
     if (deed.kind == DeedKind::JoinedAlliance) {
-        context.state<Recruiting>().nextCall = context.now() + FIRST_CALL_DELAY;
+        context.state<Recruiting>() = {.nextCall = context.now() + FIRST_CALL_DELAY};
     }
 }
 
@@ -147,15 +162,15 @@ Due whenRivalCalls(const Context& context) {
 }
 
 void receiveRival(Context& context) {
-    context.state<Recruiting>().nextCall = context.now() + CALL_INTERVAL;
+    auto& recruiting = context.state<Recruiting>();
     const Alliance* seen = allianceOf(context);
-    if (!seen || std::ssize(seen->applicants) >= CROWD || seen->room() <= CROWD) {
+    if (!seen || std::ssize(seen->applicants) >= CROWD || seen->room() <= CROWD || !hasIndependents(context)) {
+        recruiting.nextCall = context.now() + (CALL_INTERVAL << std::min(recruiting.idleCalls, MOST_DOUBLINGS));
+        ++recruiting.idleCalls;
         return;
     }
+    recruiting = {.nextCall = context.now() + CALL_INTERVAL};
     auto callers = independents(context, cardOf(context, context.id()).level);
-    if (callers.empty()) {
-        return;
-    }
     callers.resize(std::min<std::size_t>(callers.size(), CROWD));
     Context& caller = context.as(context.dice().pick(callers));
     if (Alliance& alliance = ownAlliance(context); alliance.joinMode == JoinMode::Open) {

@@ -199,6 +199,11 @@ void Database::write(const std::vector<Row>& rows) {
     }
 }
 
+void Database::checkpoint() {
+    // What it leaves, such as when the other thread checkpoints at the same moment, the next checkpoint does.
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 void Database::writeRow(const Row& row) {
     Statement statement(connection_.get(), row.bytes ? "REPLACE INTO records VALUES (?, ?, ?)"
                                                      : "DELETE FROM records WHERE kind = ? AND id = ?");

@@ -30,6 +30,9 @@ public:
     std::vector<Row> readAll();
     /// Writes all the rows or none.
     void write(const std::vector<Row>& rows);
+    /// Copies what the log holds into the file now, and waits for the disk: after a large write, rather than leave it
+    /// to the thread of the checkpoints, beside which the commits that follow at once are slowed for as long.
+    void checkpoint();
 
 private:
     struct Closer {

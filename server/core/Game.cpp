@@ -76,10 +76,13 @@ std::size_t Game::madeSoFar() const {
 }
 
 void Game::catchUpEveryone() {
-    // In the order of time, as between turns; nobody is online yet to be pushed anything.
-    while (hasDueWork()) {
-        runDueWork();
-    }
+    // In the order of time, as between turns; nobody is online yet to be pushed anything. Should the server stop on the
+    // way, it does it all again from what the file holds when it starts next, so the file is written once, at the end.
+    store_.writeAtOnce([&] {
+        while (hasDueWork()) {
+            runDueWork();
+        }
+    });
 }
 
 void Game::asCommitted(const std::function<void(const Context&)>& work) {
@@ -188,6 +191,7 @@ std::optional<Outcome> Game::attemptOnce(int commanderId, const Rules::Route& ro
                 transaction.outcome.reply.writeShort(static_cast<int>(Result::Ok));
             }
             route.handler(transaction.enter(commanderId));
+            transaction.noteChangedOverdue();
             if (!overdue.empty()) {
                 return std::nullopt;
             }

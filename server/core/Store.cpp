@@ -42,7 +42,12 @@ std::set<int> Store::commit() {
             rows.push_back({std::string(kind), id, std::move(bytes)});
         }
     }
-    if (!rows.empty()) {
+    if (held_) {
+        // Its bytes are read from the entry as the holding ends.
+        for (const auto& row : rows) {
+            held_->insert(*touched_.find({row.kind, row.id}));
+        }
+    } else if (!rows.empty()) {
         database_->write(rows);
     }
     std::set<int> changed;
@@ -67,6 +72,25 @@ void Store::rollback() {
         touched.exists = touched.saved.has_value();
     }
     endTransaction();
+}
+
+void Store::writeAtOnce(const std::function<void()>& work) {
+    held_.emplace();
+    try {
+        work();
+    } catch (...) {
+        held_.reset();
+        throw;
+    }
+    std::vector<Database::Row> rows;
+    for (const auto& [kind, id] : *held_) {
+        rows.push_back({std::string(kind), id, entriesOf(kind).at(id).saved});
+    }
+    held_.reset();
+    if (!rows.empty()) {
+        database_->write(rows);
+        database_->checkpoint();
+    }
 }
 
 void Store::asCommitted(const std::function<void()>& work) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -138,6 +139,10 @@ public:
     void rollback();
     /// Runs `work`, which only reads, on the store as it was last committed, and then gives the edits back.
     void asCommitted(const std::function<void()>& work);
+    /// Runs `work`, whose commits reach the file together, in one write, as it ends, and not at all if it throws: for
+    /// work that can be done again from what the file holds, whose tens of thousands of commits would otherwise each
+    /// write their records anew.
+    void writeAtOnce(const std::function<void()>& work);
 
     /// In the builds for tests, the ids under which the transaction has read or changed a record, for the check that a
     /// rule saw every commander whom it read; otherwise nothing is noted.
@@ -250,6 +255,8 @@ private:
     /// The entries that were made only to be read, and those that may have changed.
     mutable std::vector<Key> improvised_;
     std::set<Key> touched_;
+    /// While `writeAtOnce` holds the writes, the records that its commits have changed.
+    std::optional<std::set<Key>> held_;
     /// By kind, then by the key's own tag.
     mutable std::map<std::string_view, std::map<const void*, std::unique_ptr<Index>>> indexes_;
     mutable std::set<int> idsRead_;

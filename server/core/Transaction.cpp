@@ -38,13 +38,29 @@ void Transaction::see(int commanderId) {
     }
 }
 
-std::set<int> Transaction::commit() {
+void Transaction::deliverDeeds() {
     for (; !deeds.empty(); deeds.pop_front()) {
         const auto [commanderId, deed] = deeds.front();
         for (const DeedListener& listener : game.rules().deedListeners_) {
             listener(enter(commanderId), deed);
         }
     }
+}
+
+void Transaction::noteChangedOverdue() {
+    deliverDeeds();
+    if (!overdue || dueBy >= now) {
+        return;
+    }
+    for (const int id : game.store().touchedIds()) {
+        if (id != WORLD && game.isOverdue(id, now) && game.hasCommander(id)) {
+            overdue->insert(id);
+        }
+    }
+}
+
+std::set<int> Transaction::commit() {
+    deliverDeeds();
     if (outcome.reply.bytes().size() > Frame::MAX_BODY_SIZE) {
         throw std::length_error("the reply does not fit into a frame");
     }

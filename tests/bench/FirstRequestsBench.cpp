@@ -138,4 +138,15 @@ BENCH(server_start_s) {
     return world.start("world-copy.db", sameDay).second;
 }
 
+/// The same after 25 hours off, across two midnights: every commander's two new days and all that fell due meanwhile.
+BENCH(server_start_after_day_s) {
+    SampleWorld world;
+    const ShiftedClock dayLater(SampleWorld::STORED_AT + DAY + HOUR);
+    auto [hosted, started] = world.start("day-later.db", dayLater);
+    const Moment stopping = std::chrono::steady_clock::now();
+    hosted.reset();
+    fmt::print(stderr, "listening in {:.1f} s, stopped in {:.1f} s\n", started, secondsSince(stopping));
+    return started;
+}
+
 } // namespace ironshoal::server

@@ -658,13 +658,73 @@ TEST_F(GameTest, ARequestThatTakesLongToRunWaitsOnlyForWhatFellDueBeforeItWasFir
     EXPECT_FALSE(waiting.firstAsked.has_value());
 }
 
+/// A request that reads two commanders whose alarms rang, waits for the work of one of them, and meanwhile the alarm of
+/// a third falls due, whom it then reads, or changes too: asked again, it may read the third as they were when it was
+/// first asked, but a change waits until their alarm has rung, as it would have, had every alarm rung on time.
+class AskedAgainTest : public SlicedDueWorkTest {
+protected:
+    static constexpr int NOTE = 4;
+
+    void SetUp() override {
+        rules.on(Port::Item, NOTE, [](Context& context) {
+            const bool changes = context.request().readBoolen();
+            for (int id = context.request().readInt(); id != 0; id = context.request().readInt()) {
+                context.as(id).peek<Diary>();
+            }
+            Context& third = context.as(context.request().readInt());
+            context.reply().writeByte(static_cast<int>(third.peek<Diary>().lines.size()));
+            if (changes) {
+                third.state<Diary>().lines.push_back("noted");
+            }
+        });
+        SlicedDueWorkTest::SetUp();
+    }
+};
+
+TEST_F(AskedAgainTest, ARequestAskedAgainReadsAsWhenFirstAskedButChangesNobodyWhoseWorkIsDue) {
+    for (const bool changes : {false, true}) {
+        SCOPED_TRACE(changes ? "a change" : "a read");
+        const auto ringAt = [&](int id, Timestamp time) {
+            game->run(id, [&](Context& context) { context.state<Diary>().alarms = {time}; });
+        };
+        ringAt(ids[2], clock.now());
+        ringAt(ids[3], clock.now());
+        const int third = addCommander();
+        ringAt(third, clock.now() + MINUTE);
+        const ByteBuffer request =
+            body(NOTE).writeBoolean(changes).writeInt(ids[2]).writeInt(ids[3]).writeInt(0).writeInt(third);
+        Waiting waiting;
+        ASSERT_FALSE(game->answer(ids[1], Port::Item, request, waiting).has_value());
+        clock.advance(MINUTE);
+        std::optional<Outcome> answered;
+        int attempts = 2;
+        for (; !(answered = game->answer(ids[1], Port::Item, request, waiting)) && attempts < 5; ++attempts) {
+        }
+        ASSERT_TRUE(answered.has_value());
+        if (changes) {
+            EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 1}));
+        } else {
+            EXPECT_EQ(attempts, 2) << "a read waits only for what fell due before it was first asked";
+            EXPECT_EQ(answered->reply.bytes(), (Bytes{0, 0, 0}));
+        }
+        catchUp();
+        const std::vector<std::string> inOrder =
+            changes ? std::vector<std::string>{"rang", "noted"} : std::vector<std::string>{"rang"};
+        std::vector<std::string> lines;
+        game->run(third, [&](Context& context) { lines = context.peek<Diary>().lines; });
+        EXPECT_EQ(lines, inOrder);
+    }
+}
+
 /// A read of many that takes a slice to run, and finds many of them with due work: the work that one run found is done
 /// before it runs again, rather than a few of them at each attempt with a run each time.
 TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
     constexpr int MANY = 24;
     static constexpr auto SLICE = std::chrono::milliseconds(12);
     options.timedWorkSlice = SLICE;
-    rules.onTimer(lastAlarm, [](Context& context) {
+    int rung = 0;
+    rules.onTimer(lastAlarm, [&](Context& context) {
+        ++rung;
         spin(SLICE / 4);
         context.state<Diary>().alarms.clear();
     });
@@ -686,10 +746,19 @@ TEST_F(GameTest, AWaitingRequestDoesTheWorkItsLastRunFoundBeforeItRunsAgain) {
     request.writeInt(0);
     const int asker = addCommander();
     Waiting waiting;
-    for (int attempts = 1; !game->answer(asker, Port::Item, request, waiting) && attempts < 2 * MANY; ++attempts) {
+    // Nor does it do all of that work at once, which would hold the thread for many slices.
+    int mostRung = 0;
+    for (int attempts = 1; attempts < 2 * MANY; ++attempts) {
+        const int before = rung;
+        const bool answered = game->answer(asker, Port::Item, request, waiting).has_value();
+        mostRung = std::max(mostRung, rung - before);
+        if (answered) {
+            break;
+        }
     }
     EXPECT_TRUE(waiting.overdue.empty());
     EXPECT_LE(runs, 3) << "it ran again after each few of them";
+    EXPECT_LE(mostRung, 4) << "a slice holds four of them";
 }
 
 /// The timed work that a request does on its way is committed whatever becomes of the request.
@@ -727,6 +796,48 @@ TEST_F(SliceTest, ANewDayComesInPiecesBetweenTurns) {
     EXPECT_EQ(ann.resultOf(Port::Binding, body(2)), Result::Ok);
     server().poll();
     EXPECT_EQ(wakes, turns - 1) << "nothing is left";
+}
+
+/// Timed work runs in the order of its times, also for the time that the server was off: a world of sample bases that
+/// was stopped for a day and an hour, across two midnights, is caught up as it starts to what a server that ran all
+/// along made of it, record for record.
+TEST_F(SliceTest, AWorldCaughtUpAfterADayOffIsTheOneThatRanAllAlong) {
+    const TempFolder folder;
+    const std::string ranAlong = folder.path() + "/along.db";
+    const std::string caughtUp = folder.path() + "/off.db";
+    options.database = ranAlong;
+    { const std::array clients{enterSample(), enter("Bo"), enter("Cy")}; }
+    stopServer();
+    const std::vector<std::filesystem::directory_entry> stored(std::filesystem::directory_iterator(folder.path()), {});
+    for (const auto& file : stored) {
+        const std::string name = file.path().filename().string();
+        std::filesystem::copy_file(file.path(), caughtUp + name.substr(std::string("along.db").size()));
+    }
+    const Timestamp stopped = clock.now();
+    constexpr int STEPS = 25 * 6;
+    for (int step = 0; step < STEPS; ++step) {
+        advance(10 * MINUTE);
+    }
+    stopServer();
+    ServerOptions off = options;
+    off.database = caughtUp;
+    const ManualClock later(stopped + STEPS * 10 * MINUTE);
+    std::make_unique<Server>(tables, later, off).reset();
+    const auto rowsOf = [](const std::string& file) {
+        std::map<std::pair<std::string, int>, std::optional<std::string>> rows;
+        for (Database::Row& row : Database(file).readAll()) {
+            rows.emplace(std::pair(row.kind, row.id), std::move(row.bytes));
+        }
+        return rows;
+    };
+    const auto along = rowsOf(ranAlong);
+    const auto afterOff = rowsOf(caughtUp);
+    EXPECT_GT(along.size(), 100u);
+    for (const auto& [key, bytes] : along) {
+        const auto found = afterOff.find(key);
+        EXPECT_TRUE(found != afterOff.end() && found->second == bytes) << key.first << " of " << key.second;
+    }
+    EXPECT_EQ(along.size(), afterOff.size());
 }
 
 /// In the builds for tests, a rule that reads a commander from the store without seeing them is a fault, since their
