@@ -103,9 +103,11 @@ void TextField::insertText(std::string_view text) {
         // half comes in a text of its own.
         joined = std::string(utf8::cut(joined, static_cast<std::size_t>(maxLength_)));
     }
+    // What was being composed goes in any case, also where the limit leaves no room for what it came to.
+    const bool inserted = joined != string_;
     composition_.clear();
-    if (joined != string_) {
-        setString(std::move(joined));
+    setString(std::move(joined));
+    if (inserted) {
         listener_(TextFieldEvent::Insert);
     }
 }

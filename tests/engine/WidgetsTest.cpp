@@ -1,4 +1,5 @@
 #include "engine/EngineFixture.h"
+#include "engine/Text.h"
 #include "engine/TextField.h"
 
 #include <fmt/format.h>
@@ -117,6 +118,19 @@ TEST_F(Widgets, ATextFieldCountsCharactersAndReportsOnlyThePlayersEdits) {
     EXPECT_THAT(events, ElementsAre(Attach, Insert, DeleteBackward, Detach));
 }
 
+/// What a field shows: its text and what is being composed after it.
+std::string shownText(const Node& field) {
+    for (const auto& child : field.getChildren()) {
+        if (const auto text = std::dynamic_pointer_cast<Text>(child)) {
+            return text->getString();
+        }
+        if (std::string shown = shownText(*child); !shown.empty()) {
+            return shown;
+        }
+    }
+    return "";
+}
+
 TEST_F(Widgets, ATextFieldsLimitTakesAFlagOrAFamilyWholeOrNotAtAll) {
     constexpr std::string_view FLAG = "\U0001F1EB\U0001F1F7";
     constexpr std::string_view FAMILY = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
@@ -145,6 +159,11 @@ TEST_F(Widgets, ATextFieldsLimitTakesAFlagOrAFamilyWholeOrNotAtAll) {
     field->setString("ok" + std::string(FLAG));
     field->deleteBackward();
     EXPECT_EQ(field->getString(), "ok");
+    // What is being composed goes when its text comes, also where the limit leaves no room for that text.
+    field->setMaxLength(2);
+    field->setComposition("zhong");
+    field->insertText("中");
+    EXPECT_EQ(shownText(*field), "ok");
 }
 
 TEST_F(Widgets, LinesBreakAtWordsAndNeverBeforeClosingPunctuation) {
