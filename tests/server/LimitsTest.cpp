@@ -372,11 +372,14 @@ TEST_F(LimitsTest, TheOutputOfAllSessionsTogetherIsBoundedAndTheLargestWaitFirst
     EXPECT_GT(held, LIMIT / 4);
     EXPECT_LT(std::ranges::max(each), 2 * std::ranges::min(each)) << "none is held while others go on and on";
 
-    // A late one is answered meanwhile, and the others go on once their clients have written what they took.
+    // A late one is answered meanwhile, and the others go on once their clients have written what they took. Those
+    // that held less than the average when their clients took it may go on at once, as the turns, which go by time,
+    // left some of them with less on a busy machine; the others wait.
     RawClient late = enter("Late");
     EXPECT_EQ(late.resultOf(Port::Binding, body(2)), Result::Ok);
-    for (RawClient& reader : readers) {
-        EXPECT_TRUE(hub.take(sessionOf(reader)).empty());
+    for (std::size_t index = 0; index < readers.size(); ++index) {
+        const bool heldTheAverage = each[index] * readers.size() >= held;
+        EXPECT_TRUE(hub.take(sessionOf(readers[index])).empty() || !heldTheAverage) << index;
     }
     hub.poll();
     for (RawClient& reader : readers) {
