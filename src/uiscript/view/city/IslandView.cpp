@@ -106,7 +106,13 @@ void IslandView::excuteMove(Vec2 position) {
     setPosition({keepBetween(position.x, screen.w - half.x, half.x),
                  keepBetween(position.y, screen.h - half.y - TOP_MARGIN, half.y + BOTTOM_MARGIN)});
     camera_.position = getPosition();
-    placeCaptions();
+    // What covers the map stands on the screen, not on the map, so a drag leaves the room as it was; the glance at
+    // the covers sees any change.
+    if (lastRoom_) {
+        placeCaptions(*lastRoom_);
+    } else {
+        placeCaptions();
+    }
 }
 
 void IslandView::setCaptionCovers(std::vector<Weak<Node>> covers) {
@@ -120,8 +126,12 @@ void IslandView::addCaptionCover(const Ref<Node>& cover) {
 }
 
 void IslandView::placeCaptions() {
-    const CaptionRoom room = captionRoom();
+    placeCaptions(captionRoom());
+}
+
+void IslandView::placeCaptions(const CaptionRoom& room) {
     placedUnder_ = room.covers;
+    lastRoom_ = room;
     for (const auto& [slot, button] : buildbuttons_) {
         button->keepCaptionsWithin(room);
     }

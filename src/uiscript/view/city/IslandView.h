@@ -3,14 +3,16 @@
 
 #include "framework/api/IEventListener.h"
 #include "framework/mComponent/TouchesScrollView.h"
+#include "uiscript/view/city/BuildButton.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ironshoal {
 
 class BuildButton;
-struct CaptionRoom;
+
 struct MapCamera;
 
 /// Its position is that of the map's centre on the screen. Whatever stands on the map is a child of `container`.
@@ -51,6 +53,7 @@ protected:
 
 private:
     void placeCaptions();
+    void placeCaptions(const CaptionRoom& room);
     CaptionRoom captionRoom() const;
 
     std::string_view mapImage_;
@@ -69,6 +72,8 @@ private:
     std::vector<Weak<Node>> ownCaptionCovers_;
     /// The boxes of those, as the captions were last placed.
     std::vector<Rect> placedUnder_;
+    /// The room that the captions were last placed in, which a drag of the map leaves as it is.
+    std::optional<CaptionRoom> lastRoom_;
 };
 
 } // namespace ironshoal
