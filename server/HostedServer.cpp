@@ -231,6 +231,10 @@ private:
                 link->framesBefore = framesRead;
             }
             link->hasLoggedIn = link->hasLoggedIn || server_.isLoggedIn(session);
+            if (server_.waitsForServer(session)) {
+                // Its keep-alives wait unread in the socket behind that request, however long it waits.
+                link->lastHeard = now;
+            }
             if (now - link->lastHeard > host_.silenceLimit ||
                 (link->frameSeen && now - *link->frameSeen > host_.frameLimit) ||
                 (!link->hasLoggedIn && now - link->opened > host_.loginLimit) ||

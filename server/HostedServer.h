@@ -27,7 +27,8 @@ struct HostOptions {
     /// as soon as they are accepted, and closed. A household, or a few behind one router, stays well within the second.
     int maxConnections = 3000;
     int maxPerAddress = 16;
-    /// A game connection is closed when it sends nothing for this long (the client says something every five seconds),
+    /// A game connection is closed when it sends nothing for this long (the client says something every five seconds;
+    /// a whole request that waits for the server keeps it heard, since its socket is not read meanwhile),
     /// when a frame that it has begun is not whole within the second limit (a whole request that waits for its turn
     /// counts for nothing there, however long it waits), when it has not logged in within the third
     /// (which leaves time to choose a commander's name), or when it has taken none of its output for the fourth (the

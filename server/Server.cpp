@@ -96,15 +96,28 @@ std::vector<SessionId> Server::takeReady() {
     return parts_->reception.takeReady();
 }
 
+namespace {
+
+/// A whole request of it waits, for its turn, for the timed work that it sees or for its password work: it is the
+/// server's to answer, and the socket is not read meanwhile.
+bool holdsRequest(const Session& session) {
+    return session.incoming.holdsFrame() || session.waitingForTimedWork || session.passwordCheck;
+}
+
+} // namespace
+
 std::pair<std::size_t, std::uint64_t> Server::progress(SessionId id) const {
     const Session* session = parts_->reception.find(id);
     if (!session) {
         return {};
     }
-    // A whole request that waits, for its turn, for the timed work that it sees or for its password work, is the
-    // server's to answer, and the socket is not read meanwhile, so nothing behind it is the client's to finish yet.
-    const bool holdsRequest = session->incoming.holdsFrame() || session->waitingForTimedWork || session->passwordCheck;
-    return {holdsRequest ? 0 : session->unreadSize, session->framesRead};
+    // Nothing behind a whole request that waits is the client's to finish yet.
+    return {holdsRequest(*session) ? 0 : session->unreadSize, session->framesRead};
+}
+
+bool Server::waitsForServer(SessionId id) const {
+    const Session* session = parts_->reception.find(id);
+    return session && session->flow != Flow::Held && holdsRequest(*session);
 }
 
 std::size_t Server::heldFrameBytes() const {

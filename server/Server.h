@@ -76,6 +76,9 @@ public:
     /// many frames have been read in all. None are unfinished while a whole request of the session waits, however
     /// long: for its turn, for the timed work that it sees or for its password work.
     std::pair<std::size_t, std::uint64_t> progress(SessionId session) const;
+    /// Whether a whole request of the session waits for the server, as above, rather than for its client to take its
+    /// output: its socket is not read meanwhile, so that what the client says then is not heard.
+    bool waitsForServer(SessionId session) const;
     /// The bytes that unfinished frames hold, but for the small part of each session.
     std::size_t heldFrameBytes() const;
     /// The client has gone; the session is forgotten.

@@ -218,6 +218,31 @@ TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNev
     }
 }
 
+/// Nor is it closed as silent: its socket is not read while the request waits, so what its client says meanwhile is not
+/// heard, and a wait longer than the limit of silence is the server's, not the client's.
+TEST_F(LimitsTest, AWholeRequestThatWaitsLongerThanTheSilenceLimitIsNotClosedAsSilent) {
+    StallingClock slow(clock);
+    const HostedServer hosted(tables, slow, options, {.silenceLimit = 1s});
+    std::vector<RawClient> players;
+    for (const std::string name : {"Ann", "Bo", "Cy"}) {
+        players.emplace_back(std::make_unique<TcpWire>(hosted.gameAddress(), 20s), hosted.publicKey()).enter(name);
+    }
+    // Each request holds the thread for well under that limit, but the last of theirs waits for seconds.
+    slow.stall = 10ms;
+    constexpr int PIPELINED = 12;
+    std::vector<int> replies(players.size());
+    {
+        std::vector<std::jthread> askers;
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], PIPELINED); });
+        }
+    }
+    slow.stall = 0ms;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        EXPECT_EQ(replies[index], PIPELINED) << index;
+    }
+}
+
 TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
     options.passwordThreads = 1;
     const HostedServer hosted(tables, clock, options);
