@@ -492,6 +492,38 @@ TEST_F(HostedLoginTest, ATryHeldUpOnlyByTriesUnderWayIsNotToldOfTooManyTries) {
     EXPECT_TRUE(turnedAwayWith(later.front()).starts_with(TOO_MANY_TRIES)) << "once it was known to be wrong";
 }
 
+/// While its password is compared its socket is not read, so the client's keep-alives wait there unheard: the
+/// connection counts as heard until it is answered, however long the compare takes, and one that says nothing is
+/// still closed meanwhile.
+TEST_F(HostedLoginTest, ATryWhosePasswordWorkOutlastsTheSilenceLimitIsStillAnswered) {
+    std::atomic<int> entered = 0;
+    std::atomic<bool> isOpen = false;
+    options.cheapHashing = true;
+    options.passwordWorker = "/nonexistent/ironshoal-password-worker";
+    options.compareInPlace = [&](const std::string& hash, std::string_view password) {
+        ++entered;
+        while (!isOpen) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return matchesPassword(hash, password);
+    };
+    const HostedServer hosted(tables, clock, options, {.silenceLimit = 300ms});
+    TcpWire silent(hosted.gameAddress(), 10s);
+    std::vector<RawClient> held;
+    held.push_back(connectTo(hosted, "127.0.4.1"));
+    sendChecks(held, "nobody@sea.org|udid:a guess");
+    for (int waits = 0; waits < 10'000 && entered == 0; ++waits) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(entered, 1);
+    // The silent one is closed by then, and the held one would be, were it not heard.
+    EXPECT_TRUE(silent.receive().empty());
+    EXPECT_TRUE(silent.wasClosed());
+    std::this_thread::sleep_for(1s);
+    isOpen = true;
+    EXPECT_EQ(turnedAwayWith(held.front()), WRONG) << "answered, not closed";
+}
+
 /// The desktop game's player dials its embedded server on loopback, and may make commanders in every edition.
 TEST_F(HostedLoginTest, TheEmbeddedGamesOwnPlayerIsNeverLimited) {
     options.cheapHashing = true;
