@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <thread>
@@ -188,29 +189,41 @@ int repliesTo(RawClient& client, int requests) {
     return replies;
 }
 
-TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNeverEndsIs) {
-    StallingClock slow(clock);
-    const HostedServer hosted(tables, slow, options, {.frameLimit = 100ms});
+std::vector<RawClient> threePlayers(const HostedServer& hosted) {
     std::vector<RawClient> players;
     for (const std::string name : {"Ann", "Bo", "Cy"}) {
         players.emplace_back(std::make_unique<TcpWire>(hosted.gameAddress(), 20s), hosted.publicKey()).enter(name);
     }
+    return players;
+}
+
+/// How many of their pipelined requests each of them had answered, while `meanwhile` ran beside them.
+std::vector<int> repliesOfEach(std::vector<RawClient>& players, int pipelined, const std::function<void()>& meanwhile) {
+    std::vector<int> replies(players.size());
+    std::vector<std::jthread> askers;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], pipelined); });
+    }
+    meanwhile();
+    askers.clear();
+    return replies;
+}
+
+TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNeverEndsIs) {
+    StallingClock slow(clock);
+    const HostedServer hosted(tables, slow, options, {.frameLimit = 100ms});
+    std::vector<RawClient> players = threePlayers(hosted);
     // Each turn and each request now holds the thread for far longer than the limit of a frame, and each request of
     // theirs waits for a turn of each of the others.
     slow.stall = 30ms;
     constexpr int PIPELINED = 4;
-    std::vector<int> replies(players.size());
-    {
-        std::vector<std::jthread> askers;
-        for (std::size_t index = 0; index < players.size(); ++index) {
-            askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], PIPELINED); });
-        }
+    const std::vector<int> replies = repliesOfEach(players, PIPELINED, [&] {
         TcpWire unfinished(hosted.gameAddress(), 20s);
         const Bytes frame = versionRequest(1);
         unfinished.send(Bytes(frame.begin(), frame.end() - 1));
         EXPECT_TRUE(unfinished.receive().empty());
         EXPECT_TRUE(unfinished.wasClosed()) << "a frame that never ends is still cut off, whoever else waits";
-    }
+    });
     slow.stall = 0ms;
     for (std::size_t index = 0; index < players.size(); ++index) {
         EXPECT_EQ(replies[index], PIPELINED) << index;
@@ -223,24 +236,13 @@ TEST_F(LimitsTest, AWholeRequestThatWaitsForItsTurnIsNeverClosedButAFrameThatNev
 TEST_F(LimitsTest, AWholeRequestThatWaitsLongerThanTheSilenceLimitIsNotClosedAsSilent) {
     StallingClock slow(clock);
     const HostedServer hosted(tables, slow, options, {.silenceLimit = 1s});
-    std::vector<RawClient> players;
-    for (const std::string name : {"Ann", "Bo", "Cy"}) {
-        players.emplace_back(std::make_unique<TcpWire>(hosted.gameAddress(), 20s), hosted.publicKey()).enter(name);
-    }
+    std::vector<RawClient> players = threePlayers(hosted);
     // Each request holds the thread for well under that limit, but the last of theirs waits for seconds.
     slow.stall = 10ms;
     constexpr int PIPELINED = 12;
-    std::vector<int> replies(players.size());
-    {
-        std::vector<std::jthread> askers;
-        for (std::size_t index = 0; index < players.size(); ++index) {
-            askers.emplace_back([&, index] { replies[index] = repliesTo(players[index], PIPELINED); });
-        }
-    }
+    const std::vector<int> replies = repliesOfEach(players, PIPELINED, [] {});
     slow.stall = 0ms;
-    for (std::size_t index = 0; index < players.size(); ++index) {
-        EXPECT_EQ(replies[index], PIPELINED) << index;
-    }
+    EXPECT_EQ(replies, std::vector<int>(players.size(), PIPELINED));
 }
 
 TEST_F(LimitsTest, APasswordIsComparedAsideAndTheRepliesKeepTheirOrder) {
